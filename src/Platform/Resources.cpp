@@ -1,0 +1,22 @@
+#include "Platform/Resources.h"
+
+#include <gio/gio.h>
+
+extern "C" void mivo_resources_register_resource(void);
+
+std::optional<std::string> resourceText(const std::string& path) {
+    static const bool registered = [] {
+        mivo_resources_register_resource();
+        return true;
+    }();
+    (void)registered;
+    std::string full = "/org/mivo/browser/" + path;
+    GBytes* bytes = g_resources_lookup_data(full.c_str(), G_RESOURCE_LOOKUP_FLAGS_NONE, nullptr);
+    if (!bytes)
+        return std::nullopt;
+    gsize size = 0;
+    const char* data = static_cast<const char*>(g_bytes_get_data(bytes, &size));
+    std::string text(data, size);
+    g_bytes_unref(bytes);
+    return text;
+}

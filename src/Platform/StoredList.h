@@ -1,0 +1,33 @@
+#pragma once
+
+#include "Platform/Preferences.h"
+
+#include <optional>
+#include <string>
+
+// One stored list under a data key of the preferences store. A stored value that its owner
+// could not read is never lost: before the first write replaces it, it is copied aside to
+// "<key>.unreadable" (or "<key>.unreadable.N" when an earlier one is kept there already).
+class StoredList {
+public:
+    StoredList(Preferences& preferences, std::string key);
+
+    // The stored bytes; none when the key holds no data value.
+    std::optional<std::string> read() const;
+    // The owner could not decode what read() returned: keep it for the next write to set aside.
+    void markUnreadable(std::string bytes);
+    // Writes the whole list, first setting aside an unreadable value. False when nothing was written.
+    bool write(const std::string& bytes);
+
+    const std::string& key() const { return m_key; }
+    // Where the unreadable value was kept, once it has been set aside.
+    const std::optional<std::string>& keptAsideKey() const { return m_keptAsideKey; }
+
+private:
+    bool setAside();
+
+    Preferences& m_preferences;
+    std::string m_key;
+    std::optional<std::string> m_unreadable;
+    std::optional<std::string> m_keptAsideKey;
+};

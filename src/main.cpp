@@ -1,0 +1,3 @@
+#include "OndrelApp.h"
+
+int main(int argc, char** argv) { return OndrelApp::run(argc, argv); }
