@@ -1,3 +1,5 @@
 #include "OndrelApp.h"
 
-int main(int argc, char** argv) { return OndrelApp::run(argc, argv); }
+int main(int argc, char** argv) {
+    return OndrelApp::run(argc, argv);
+}

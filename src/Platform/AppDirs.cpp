@@ -25,4 +25,6 @@ AppDirs AppDirs::underRoot(const std::string& root) {
                    join(join(root, "cache"), "mivo"));
 }
 
-bool AppDirs::ensureDir(const std::string& path) { return g_mkdir_with_parents(path.c_str(), 0700) == 0; }
+bool AppDirs::ensureDir(const std::string& path) {
+    return g_mkdir_with_parents(path.c_str(), 0700) == 0;
+}

@@ -5,7 +5,9 @@
 namespace {
 class SystemClock final : public Clock {
 public:
-    Date now() const override { return static_cast<double>(g_get_real_time()) / 1e6 - kReferenceDateUnixSeconds; }
+    Date now() const override {
+        return static_cast<double>(g_get_real_time()) / 1e6 - kReferenceDateUnixSeconds;
+    }
 };
 } // namespace
 

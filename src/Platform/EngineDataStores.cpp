@@ -17,7 +17,9 @@ private:
     bool m_persistent;
 };
 
-std::string spacesFolder(const std::string& base, const Uuid& id) { return base + "/spaces/" + id.string(); }
+std::string spacesFolder(const std::string& base, const Uuid& id) {
+    return base + "/spaces/" + id.string();
+}
 } // namespace
 
 EngineDataStores::EngineDataStores(const AppDirs& dirs) : m_dirs(dirs) {}
@@ -36,7 +38,8 @@ WebsiteDataStorePtr EngineDataStores::persistentStore(const Uuid& spaceID) {
     std::string cacheDir = spacesFolder(m_dirs.cacheDir(), spaceID);
     AppDirs::ensureDir(dataDir);
     AppDirs::ensureDir(cacheDir);
-    auto session = GObjectPtr<WebKitNetworkSession>::adopt(webkit_network_session_new(dataDir.c_str(), cacheDir.c_str()));
+    auto session = GObjectPtr<WebKitNetworkSession>::adopt(
+        webkit_network_session_new(dataDir.c_str(), cacheDir.c_str()));
     // Without a cookie file the session keeps cookies in memory only and every login is lost at exit.
     std::string cookies = dataDir + "/cookies.sqlite";
     webkit_cookie_manager_set_persistent_storage(webkit_network_session_get_cookie_manager(session.get()),

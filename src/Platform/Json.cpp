@@ -67,7 +67,9 @@ Uuid uuidFrom(const Value& value) {
     return *id;
 }
 
-Uuid requireUuid(const Value& object, const char* key) { return uuidFrom(require(object, key)); }
+Uuid requireUuid(const Value& object, const char* key) {
+    return uuidFrom(require(object, key));
+}
 
 namespace {
 const Value* optionalValue(const Value& object, const char* key) {

@@ -39,7 +39,8 @@ std::optional<Uuid> optionalUuid(const Value& object, const char* key);
 Uuid uuidFrom(const Value& value);
 
 // A stored list: a JSON array with one encoded element per item.
-template <typename T, typename Encode> std::optional<std::string> encodeArray(const std::vector<T>& list, Encode encode) {
+template <typename T, typename Encode>
+std::optional<std::string> encodeArray(const std::vector<T>& list, Encode encode) {
     Value array = Value::array();
     for (const auto& item : list)
         array.push_back(encode(item));
@@ -49,7 +50,8 @@ template <typename T, typename Encode> std::optional<std::string> encodeArray(co
 // Reads a stored list all or nothing: none when the text is not a JSON array or any element
 // fails to decode (the decoder throws JsonError).
 template <typename Decode>
-auto decodeArray(const std::string& text, Decode decode) -> std::optional<std::vector<decltype(decode(Value()))>> {
+auto decodeArray(const std::string& text, Decode decode)
+    -> std::optional<std::vector<decltype(decode(Value()))>> {
     auto value = parse(text);
     if (!value)
         return std::nullopt;

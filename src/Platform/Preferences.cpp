@@ -62,8 +62,9 @@ bool Preferences::write(const std::string& key, Kind kind, const std::string& co
     if (!isSafeKey(key) || g_mkdir_with_parents(m_folder.c_str(), 0700) != 0)
         return false;
     g_chmod(m_folder.c_str(), 0700);
-    if (!g_file_set_contents_full(pathFor(key, kind).c_str(), contents.data(), static_cast<gssize>(contents.size()),
-                                  G_FILE_SET_CONTENTS_CONSISTENT, 0600, nullptr))
+    if (!g_file_set_contents_full(pathFor(key, kind).c_str(), contents.data(),
+                                  static_cast<gssize>(contents.size()), G_FILE_SET_CONTENTS_CONSISTENT, 0600,
+                                  nullptr))
         return false;
     for (Kind other : kAllKinds)
         if (other != kind)
@@ -71,7 +72,9 @@ bool Preferences::write(const std::string& key, Kind kind, const std::string& co
     return true;
 }
 
-std::optional<std::string> Preferences::data(const std::string& key) const { return read(key, Kind::Data); }
+std::optional<std::string> Preferences::data(const std::string& key) const {
+    return read(key, Kind::Data);
+}
 
 std::optional<std::string> Preferences::text(const std::string& key) const {
     auto value = read(key, Kind::Text);
@@ -100,8 +103,12 @@ std::optional<double> Preferences::date(const std::string& key) const {
     return seconds;
 }
 
-bool Preferences::setData(const std::string& key, const std::string& bytes) { return write(key, Kind::Data, bytes); }
-bool Preferences::setText(const std::string& key, const std::string& text) { return write(key, Kind::Text, text); }
+bool Preferences::setData(const std::string& key, const std::string& bytes) {
+    return write(key, Kind::Data, bytes);
+}
+bool Preferences::setText(const std::string& key, const std::string& text) {
+    return write(key, Kind::Text, text);
+}
 bool Preferences::setBoolean(const std::string& key, bool value) {
     return write(key, Kind::Bool, value ? "true" : "false");
 }

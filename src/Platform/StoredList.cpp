@@ -2,11 +2,16 @@
 
 #include "Platform/Diagnostics.h"
 
-StoredList::StoredList(Preferences& preferences, std::string key) : m_preferences(preferences), m_key(std::move(key)) {}
+StoredList::StoredList(Preferences& preferences, std::string key)
+    : m_preferences(preferences), m_key(std::move(key)) {}
 
-std::optional<std::string> StoredList::read() const { return m_preferences.data(m_key); }
+std::optional<std::string> StoredList::read() const {
+    return m_preferences.data(m_key);
+}
 
-void StoredList::markUnreadable(std::string bytes) { m_unreadable = std::move(bytes); }
+void StoredList::markUnreadable(std::string bytes) {
+    m_unreadable = std::move(bytes);
+}
 
 bool StoredList::setAside() {
     std::string aside = m_key + ".unreadable";
@@ -14,7 +19,8 @@ bool StoredList::setAside() {
         aside = m_key + ".unreadable." + std::to_string(n);
     if (!m_preferences.setData(aside, *m_unreadable))
         return false;
-    printDiagnostic("The stored value of \"" + m_key + "\" could not be read; it is kept as \"" + aside + "\"");
+    printDiagnostic("The stored value of \"" + m_key + "\" could not be read; it is kept as \"" + aside +
+                    "\"");
     m_keptAsideKey = aside;
     m_unreadable.reset();
     return true;

@@ -40,20 +40,20 @@ std::optional<Url> Url::parse(const std::string& text) {
     return url;
 }
 
-std::optional<Url> Url::fromParts(const std::string& scheme, const char* userinfo, const std::string& host, int port,
-                                  const std::string& path, const std::optional<std::string>& query,
+std::optional<Url> Url::fromParts(const std::string& scheme, const char* userinfo, const std::string& host,
+                                  int port, const std::string& path, const std::optional<std::string>& query,
                                   const std::optional<std::string>& fragment) {
-    gchar* text = g_uri_join(G_URI_FLAGS_ENCODED, scheme.c_str(), userinfo, host.empty() ? nullptr : host.c_str(),
-                             port, path.c_str(), query ? query->c_str() : nullptr,
-                             fragment ? fragment->c_str() : nullptr);
+    gchar* text =
+        g_uri_join(G_URI_FLAGS_ENCODED, scheme.c_str(), userinfo, host.empty() ? nullptr : host.c_str(), port,
+                   path.c_str(), query ? query->c_str() : nullptr, fragment ? fragment->c_str() : nullptr);
     auto url = parse(text);
     g_free(text);
     return url;
 }
 
 Url Url::withScheme(const std::string& scheme) const {
-    auto url = fromParts(scheme, m_hasUserInfo ? m_userInfo.c_str() : nullptr, m_host, m_port, m_path, m_query,
-                         m_fragment);
+    auto url = fromParts(scheme, m_hasUserInfo ? m_userInfo.c_str() : nullptr, m_host, m_port, m_path,
+                         m_query, m_fragment);
     return url ? *url : *this;
 }
 

@@ -30,8 +30,9 @@ public:
     bool operator==(const Url& other) const { return m_text == other.m_text; }
 
 private:
-    static std::optional<Url> fromParts(const std::string& scheme, const char* userinfo, const std::string& host,
-                                        int port, const std::string& path, const std::optional<std::string>& query,
+    static std::optional<Url> fromParts(const std::string& scheme, const char* userinfo,
+                                        const std::string& host, int port, const std::string& path,
+                                        const std::optional<std::string>& query,
                                         const std::optional<std::string>& fragment);
 
     std::string m_text;

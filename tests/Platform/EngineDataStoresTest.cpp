@@ -34,7 +34,8 @@ std::vector<std::string> cookieNames(const WebsiteDataStorePtr& store) {
     webkit_cookie_manager_get_cookies(
         cookiesOf(store), "http://127.0.0.1/", nullptr,
         [](GObject* source, GAsyncResult* result, gpointer data) {
-            GList* list = webkit_cookie_manager_get_cookies_finish(WEBKIT_COOKIE_MANAGER(source), result, nullptr);
+            GList* list =
+                webkit_cookie_manager_get_cookies_finish(WEBKIT_COOKIE_MANAGER(source), result, nullptr);
             std::vector<std::string> found;
             for (GList* l = list; l; l = l->next)
                 found.emplace_back(soup_cookie_get_name(static_cast<SoupCookie*>(l->data)));

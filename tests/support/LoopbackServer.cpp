@@ -26,7 +26,9 @@ LoopbackServer::~LoopbackServer() {
     g_object_unref(m_server);
 }
 
-void LoopbackServer::route(const std::string& path, Handler handler) { m_handlers[path] = std::move(handler); }
+void LoopbackServer::route(const std::string& path, Handler handler) {
+    m_handlers[path] = std::move(handler);
+}
 
 void LoopbackServer::page(const std::string& path, const std::string& html, const std::string& contentType) {
     route(path, [html, contentType](SoupServerMessage*) { return Response{200, contentType, html, {}}; });
@@ -45,7 +47,8 @@ int LoopbackServer::hits(const std::string& path) const {
     return found == m_hits.end() ? 0 : found->second;
 }
 
-void LoopbackServer::dispatch(SoupServer*, SoupServerMessage* message, const char* path, GHashTable*, gpointer data) {
+void LoopbackServer::dispatch(SoupServer*, SoupServerMessage* message, const char* path, GHashTable*,
+                              gpointer data) {
     auto* self = static_cast<LoopbackServer*>(data);
     ++self->m_hits[path];
     auto found = self->m_handlers.find(path);
@@ -59,6 +62,6 @@ void LoopbackServer::dispatch(SoupServer*, SoupServerMessage* message, const cha
     SoupMessageHeaders* headers = soup_server_message_get_response_headers(message);
     for (const auto& [name, value] : response.headers)
         soup_message_headers_replace(headers, name.c_str(), value.c_str());
-    soup_server_message_set_response(message, response.contentType.c_str(), SOUP_MEMORY_COPY, response.body.data(),
-                                     response.body.size());
+    soup_server_message_set_response(message, response.contentType.c_str(), SOUP_MEMORY_COPY,
+                                     response.body.data(), response.body.size());
 }

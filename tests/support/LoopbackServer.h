@@ -26,7 +26,8 @@ public:
     // Serves the handler's answer at exactly this path.
     void route(const std::string& path, Handler handler);
     // Serves a fixed page.
-    void page(const std::string& path, const std::string& html, const std::string& contentType = "text/html; charset=utf-8");
+    void page(const std::string& path, const std::string& html,
+              const std::string& contentType = "text/html; charset=utf-8");
     // Registers a raw libsoup handler, for responses that need more than a body.
     void rawRoute(const std::string& path, SoupServerCallback callback, gpointer data);
 

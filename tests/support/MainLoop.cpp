@@ -5,7 +5,8 @@
 bool runUntil(const std::function<bool()>& condition, double timeoutSeconds) {
     gint64 deadline = g_get_monotonic_time() + static_cast<gint64>(timeoutSeconds * 1e6);
     // A ticking source so the loop wakes to look at the deadline even when nothing else happens.
-    guint ticker = g_timeout_add(10, [](gpointer) -> gboolean { return G_SOURCE_CONTINUE; }, nullptr);
+    guint ticker = g_timeout_add(
+        10, [](gpointer) -> gboolean { return G_SOURCE_CONTINUE; }, nullptr);
     bool held = condition();
     while (!held && g_get_monotonic_time() < deadline) {
         g_main_context_iteration(nullptr, TRUE);

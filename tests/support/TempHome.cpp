@@ -19,14 +19,17 @@ std::string makeRoot() {
 } // namespace
 
 TempHome::TempHome()
-    : m_root(makeRoot()), m_dirs(AppDirs::underRoot(m_root)), m_preferences(std::make_unique<Preferences>(m_dirs)) {}
+    : m_root(makeRoot()), m_dirs(AppDirs::underRoot(m_root)),
+      m_preferences(std::make_unique<Preferences>(m_dirs)) {}
 
 TempHome::~TempHome() {
     std::error_code ignored;
     std::filesystem::remove_all(m_root, ignored);
 }
 
-std::unique_ptr<Preferences> TempHome::reopenPreferences() const { return std::make_unique<Preferences>(m_dirs); }
+std::unique_ptr<Preferences> TempHome::reopenPreferences() const {
+    return std::make_unique<Preferences>(m_dirs);
+}
 
 std::string TempHome::readFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
