@@ -7,8 +7,12 @@ AppState& AppState::shared() {
     return state;
 }
 
-bool AppState::lightMode() const { return m_preferences.boolean("MivoLightMode").value_or(false); }
-void AppState::setLightMode(bool value) { m_preferences.setBoolean("MivoLightMode", value); }
+bool AppState::lightMode() const {
+    return m_preferences.boolean("MivoLightMode").value_or(false);
+}
+void AppState::setLightMode(bool value) {
+    m_preferences.setBoolean("MivoLightMode", value);
+}
 
 void AppState::setShowPhoneFarm(bool value) {
     m_showPhoneFarm = value;

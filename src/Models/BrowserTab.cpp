@@ -11,12 +11,24 @@ template <typename T> void BrowserTab::assign(T& field, T value) {
     changed.emit();
 }
 
-void BrowserTab::setUrl(std::optional<Url> url) { assign(m_url, std::move(url)); }
-void BrowserTab::setTitle(std::string title) { assign(m_title, std::move(title)); }
-void BrowserTab::setCanGoBack(bool value) { assign(m_canGoBack, value); }
-void BrowserTab::setCanGoForward(bool value) { assign(m_canGoForward, value); }
-void BrowserTab::setIsLoading(bool value) { assign(m_isLoading, value); }
-void BrowserTab::setThemeColor(std::optional<RgbaColor> color) { assign(m_themeColor, std::move(color)); }
+void BrowserTab::setUrl(std::optional<Url> url) {
+    assign(m_url, std::move(url));
+}
+void BrowserTab::setTitle(std::string title) {
+    assign(m_title, std::move(title));
+}
+void BrowserTab::setCanGoBack(bool value) {
+    assign(m_canGoBack, value);
+}
+void BrowserTab::setCanGoForward(bool value) {
+    assign(m_canGoForward, value);
+}
+void BrowserTab::setIsLoading(bool value) {
+    assign(m_isLoading, value);
+}
+void BrowserTab::setThemeColor(std::optional<RgbaColor> color) {
+    assign(m_themeColor, std::move(color));
+}
 
 void BrowserTab::setPendingPopup(std::optional<PopupRequest> popup) {
     // A request has no equality of its own: every new one replaces the old and is published.

@@ -1,8 +1,12 @@
 #include "Models/Profile.h"
 
 namespace {
-void combine(std::size_t& seed, std::size_t value) { seed ^= value + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2); }
-template <typename T> void combineHash(std::size_t& seed, const T& value) { combine(seed, std::hash<T>{}(value)); }
+void combine(std::size_t& seed, std::size_t value) {
+    seed ^= value + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2);
+}
+template <typename T> void combineHash(std::size_t& seed, const T& value) {
+    combine(seed, std::hash<T>{}(value));
+}
 template <typename T> void combineOptional(std::size_t& seed, const std::optional<T>& value) {
     combine(seed, value ? std::hash<T>{}(*value) : 0x5bd1e995);
 }

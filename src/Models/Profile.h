@@ -45,9 +45,7 @@ struct ProfileGroup {
 template <> struct std::hash<SavedTabState> {
     std::size_t operator()(const SavedTabState& tab) const noexcept;
 };
-template <> struct std::hash<Profile> {
-    std::size_t operator()(const Profile& profile) const noexcept;
-};
+template <> struct std::hash<Profile> { std::size_t operator()(const Profile& profile) const noexcept; };
 template <> struct std::hash<ProfileGroup> {
     std::size_t operator()(const ProfileGroup& group) const noexcept;
 };

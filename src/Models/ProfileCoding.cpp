@@ -19,14 +19,10 @@ Value encodeProfile(const Profile& profile) {
     Value tabs = Value::array();
     for (const auto& tab : profile.savedTabs)
         tabs.push_back(encodeTab(tab));
-    Value object{{"id", profile.id.string()},
-                 {"name", profile.name},
-                 {"userAgent", profile.userAgent},
-                 {"isPersistent", profile.isPersistent},
-                 {"icon", profile.icon},
-                 {"isSleeping", profile.isSleeping},
-                 {"savedTabs", std::move(tabs)},
-                 {"tintColorHex", profile.tintColorHex}};
+    Value object{{"id", profile.id.string()},      {"name", profile.name},
+                 {"userAgent", profile.userAgent}, {"isPersistent", profile.isPersistent},
+                 {"icon", profile.icon},           {"isSleeping", profile.isSleeping},
+                 {"savedTabs", std::move(tabs)},   {"tintColorHex", profile.tintColorHex}};
     if (profile.groupID)
         object["groupID"] = profile.groupID->string();
     if (profile.activeTabId)
@@ -51,13 +47,15 @@ Profile decodeProfile(const Value& object) {
 }
 
 Value encodeGroup(const ProfileGroup& group) {
-    return Value{
-        {"id", group.id.string()}, {"name", group.name}, {"icon", group.icon}, {"isExpanded", group.isExpanded}};
+    return Value{{"id", group.id.string()},
+                 {"name", group.name},
+                 {"icon", group.icon},
+                 {"isExpanded", group.isExpanded}};
 }
 
 ProfileGroup decodeGroup(const Value& object) {
-    return {Json::requireUuid(object, "id"), Json::requireString(object, "name"), Json::requireString(object, "icon"),
-            Json::requireBool(object, "isExpanded")};
+    return {Json::requireUuid(object, "id"), Json::requireString(object, "name"),
+            Json::requireString(object, "icon"), Json::requireBool(object, "isExpanded")};
 }
 
 } // namespace
@@ -65,10 +63,14 @@ ProfileGroup decodeGroup(const Value& object) {
 std::optional<std::string> encodeProfiles(const std::vector<Profile>& profiles) {
     return Json::encodeArray(profiles, encodeProfile);
 }
-std::optional<std::vector<Profile>> decodeProfiles(const std::string& text) { return Json::decodeArray(text, decodeProfile); }
+std::optional<std::vector<Profile>> decodeProfiles(const std::string& text) {
+    return Json::decodeArray(text, decodeProfile);
+}
 std::optional<std::string> encodeGroups(const std::vector<ProfileGroup>& groups) {
     return Json::encodeArray(groups, encodeGroup);
 }
-std::optional<std::vector<ProfileGroup>> decodeGroups(const std::string& text) { return Json::decodeArray(text, decodeGroup); }
+std::optional<std::vector<ProfileGroup>> decodeGroups(const std::string& text) {
+    return Json::decodeArray(text, decodeGroup);
+}
 
 } // namespace ProfileCoding

@@ -69,7 +69,8 @@ void ProfileManager::saveGroups() {
 }
 
 Profile* ProfileManager::findProfile(const Uuid& id) {
-    auto found = std::find_if(m_profiles.begin(), m_profiles.end(), [&](const Profile& p) { return p.id == id; });
+    auto found =
+        std::find_if(m_profiles.begin(), m_profiles.end(), [&](const Profile& p) { return p.id == id; });
     return found == m_profiles.end() ? nullptr : &*found;
 }
 
@@ -148,7 +149,8 @@ void ProfileManager::addGroup(const std::string& name, const std::string& icon) 
 }
 
 void ProfileManager::updateGroup(const ProfileGroup& group) {
-    auto found = std::find_if(m_groups.begin(), m_groups.end(), [&](const auto& g) { return g.id == group.id; });
+    auto found =
+        std::find_if(m_groups.begin(), m_groups.end(), [&](const auto& g) { return g.id == group.id; });
     if (found == m_groups.end())
         return;
     *found = group;

@@ -33,8 +33,8 @@ public:
     const std::map<Uuid, std::shared_ptr<BrowserViewModel>>& viewModels() const { return m_viewModels; }
 
     std::shared_ptr<BrowserViewModel> viewModel(const Profile& profile);
-    void addProfile(const std::string& name, const std::string& userAgent, bool isPersistent, const std::string& icon,
-                    const std::optional<Uuid>& groupID, const std::string& tintHex);
+    void addProfile(const std::string& name, const std::string& userAgent, bool isPersistent,
+                    const std::string& icon, const std::optional<Uuid>& groupID, const std::string& tintHex);
     // Positions out of range do nothing.
     void removeProfile(const std::set<std::size_t>& positions);
     void updateProfile(const Profile& profile);

@@ -1,8 +1,8 @@
 #include "Models/SearchEngine.h"
 
 const std::vector<SearchEngine>& allSearchEngines() {
-    static const std::vector<SearchEngine> all{SearchEngine::google, SearchEngine::duckduckgo, SearchEngine::bing,
-                                               SearchEngine::startpage};
+    static const std::vector<SearchEngine> all{SearchEngine::google, SearchEngine::duckduckgo,
+                                               SearchEngine::bing, SearchEngine::startpage};
     return all;
 }
 
