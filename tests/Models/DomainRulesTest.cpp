@@ -58,8 +58,8 @@ TEST(DomainRules, KeepsTheFirst49900Domains) {
 
 TEST(DomainRules, RuleTextMatchesExactlyTheDomainText) {
     std::string text = DomainRules::ruleText({"a.b.test", ".*", "x\"(y)|[z]{2}$^+?\\"});
-    EXPECT_EQ(text.substr(0, 70),
-              "[{\"trigger\":{\"url-filter\":\"a\\\\.b\\\\.test\"},\"action\":{\"type\":\"block\"}},");
+    EXPECT_TRUE(text.starts_with(
+        "[{\"trigger\":{\"url-filter\":\"a\\\\.b\\\\.test\"},\"action\":{\"type\":\"block\"}},"));
     auto rules = Json::parse(text);
     ASSERT_TRUE(rules);
     ASSERT_EQ(rules->size(), 3u);
