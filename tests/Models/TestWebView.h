@@ -1,0 +1,88 @@
+#pragma once
+
+#include "Platform/GObjectPtr.h"
+#include "support/Engine.h"
+#include "support/MainLoop.h"
+
+#include <webkit/webkit.h>
+
+#include <optional>
+#include <string>
+
+// A bare web view on its own content manager and an in-memory session, for engine tests.
+class TestWebView {
+public:
+    TestWebView() {
+        ensureGtk();
+        m_contentManager = GObjectPtr<WebKitUserContentManager>::adopt(webkit_user_content_manager_new());
+        m_session = GObjectPtr<WebKitNetworkSession>::adopt(webkit_network_session_new_ephemeral());
+    }
+    ~TestWebView() {
+        if (m_view)
+            g_object_unref(m_view);
+    }
+    TestWebView(const TestWebView&) = delete;
+    TestWebView& operator=(const TestWebView&) = delete;
+
+    WebKitUserContentManager* contentManager() const { return m_contentManager.get(); }
+
+    // Makes the web view; content added to the manager after this reaches only later pages.
+    WebKitWebView* view() {
+        if (!m_view) {
+            m_view = WEBKIT_WEB_VIEW(g_object_ref_sink(
+                g_object_new(WEBKIT_TYPE_WEB_VIEW, "user-content-manager", m_contentManager.get(),
+                             "network-session", m_session.get(), nullptr)));
+            g_signal_connect(m_view, "load-changed",
+                             G_CALLBACK(+[](WebKitWebView*, WebKitLoadEvent event, gpointer self) {
+                                 if (event == WEBKIT_LOAD_FINISHED)
+                                     static_cast<TestWebView*>(self)->m_finished = true;
+                             }),
+                             this);
+        }
+        return m_view;
+    }
+
+    bool load(const std::string& url) {
+        m_finished = false;
+        webkit_web_view_load_uri(view(), url.c_str());
+        return runUntil([&] { return m_finished; }, 30);
+    }
+
+    // The script's result as text; none on an error.
+    std::optional<std::string> evaluate(const std::string& script) {
+        struct Result {
+            bool done = false;
+            std::optional<std::string> value;
+        } result;
+        webkit_web_view_evaluate_javascript(
+            view(), script.c_str(), -1, nullptr, nullptr, nullptr,
+            [](GObject* source, GAsyncResult* async, gpointer data) {
+                auto* result = static_cast<Result*>(data);
+                GError* error = nullptr;
+                JSCValue* value =
+                    webkit_web_view_evaluate_javascript_finish(WEBKIT_WEB_VIEW(source), async, &error);
+                if (value) {
+                    gchar* text = jsc_value_to_string(value);
+                    result->value = text ? text : "";
+                    g_free(text);
+                    g_object_unref(value);
+                }
+                g_clear_error(&error);
+                result->done = true;
+            },
+            &result);
+        runUntil([&] { return result.done; }, 30);
+        return result.value;
+    }
+
+    // Evaluates until the script's result is the expected text.
+    bool waitFor(const std::string& script, const std::string& expected, double timeout = 10) {
+        return runUntil([&] { return evaluate(script) == expected; }, timeout);
+    }
+
+private:
+    GObjectPtr<WebKitUserContentManager> m_contentManager;
+    GObjectPtr<WebKitNetworkSession> m_session;
+    WebKitWebView* m_view = nullptr;
+    bool m_finished = false;
+};
