@@ -1,0 +1,20 @@
+#pragma once
+
+#include "Models/HistoryEntry.h"
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+// The stored form of the history ("SavedBrowserHistory"): one JSON object whose keys are the
+// space ids and whose values are the spaces' entry lists, newest first. Decoding is all or
+// nothing.
+namespace HistoryCoding {
+
+using HistoryMap = std::map<Uuid, std::vector<HistoryEntry>>;
+
+std::optional<std::string> encode(const HistoryMap& history);
+std::optional<HistoryMap> decode(const std::string& text);
+
+} // namespace HistoryCoding
