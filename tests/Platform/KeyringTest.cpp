@@ -1,0 +1,38 @@
+#include "Platform/Keyring.h"
+#include "Platform/Uuid.h"
+
+#include <gtest/gtest.h>
+
+// Against the keyring daemon of the test session. Every test has a tag of its own, so tests
+// running side by side never see each other's items.
+class KeyringTest : public testing::Test {
+protected:
+    ~KeyringTest() override { keyring.remove(tag); }
+
+    SecretServiceKeyring keyring;
+    const std::string tag = "org.mivo.test." + Uuid::random().string();
+};
+
+TEST_F(KeyringTest, AnAbsentTagIsNotFoundAndAStoredOneGivesItsBytes) {
+    auto absent = keyring.lookup(tag);
+    EXPECT_EQ(absent.status, Keyring::Status::NotFound) << absent.error;
+    EXPECT_EQ(keyring.count(tag), 0);
+
+    const std::string secret("\x00\xff\x01 binary\x00\x80", 12);
+    ASSERT_TRUE(keyring.store(tag, "Mivo test key", secret));
+    auto found = keyring.lookup(tag);
+    EXPECT_EQ(found.status, Keyring::Status::Found) << found.error;
+    EXPECT_EQ(found.secret, secret);
+
+    // Another tag is another item.
+    EXPECT_EQ(keyring.lookup(tag + ".other").status, Keyring::Status::NotFound);
+}
+
+TEST_F(KeyringTest, StoringAgainReplacesTheItem) {
+    ASSERT_TRUE(keyring.store(tag, "Mivo test key", "first"));
+    ASSERT_TRUE(keyring.store(tag, "Mivo test key", "second"));
+    EXPECT_EQ(keyring.count(tag), 1);
+    EXPECT_EQ(keyring.lookup(tag).secret, "second");
+    EXPECT_TRUE(keyring.remove(tag));
+    EXPECT_EQ(keyring.lookup(tag).status, Keyring::Status::NotFound);
+}
