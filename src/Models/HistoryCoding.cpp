@@ -21,15 +21,37 @@ HistoryEntry decodeEntry(const Json::Value& value) {
 }
 } // namespace
 
-std::optional<std::string> encode(const HistoryMap& history) {
-    Json::Value document = Json::Value::object();
-    for (const auto& [profileID, entries] : history) {
-        Json::Value list = Json::Value::array();
-        for (const auto& entry : entries)
-            list.push_back(encodeEntry(entry));
-        document[profileID.string()] = std::move(list);
+std::optional<std::string> encodeList(const std::vector<HistoryEntry>& entries) {
+    return Json::encodeArray(entries, encodeEntry);
+}
+
+std::string joinLists(const std::map<Uuid, std::string>& encodedLists) {
+    std::size_t size = 2;
+    for (const auto& [profileID, list] : encodedLists)
+        size += list.size() + 42;
+    std::string document;
+    document.reserve(size);
+    document += '{';
+    for (const auto& [profileID, list] : encodedLists) {
+        if (document.size() > 1)
+            document += ',';
+        // An id's text needs no escaping.
+        document += '"' + profileID.string() + "\":";
+        document += list;
     }
-    return Json::write(document);
+    document += '}';
+    return document;
+}
+
+std::optional<std::string> encode(const HistoryMap& history) {
+    std::map<Uuid, std::string> lists;
+    for (const auto& [profileID, entries] : history) {
+        auto list = encodeList(entries);
+        if (!list)
+            return std::nullopt;
+        lists[profileID] = std::move(*list);
+    }
+    return joinLists(lists);
 }
 
 std::optional<HistoryMap> decode(const std::string& text) {

@@ -15,6 +15,10 @@ namespace HistoryCoding {
 using HistoryMap = std::map<Uuid, std::vector<HistoryEntry>>;
 
 std::optional<std::string> encode(const HistoryMap& history);
+// The same document built from lists encoded one by one, so an unchanged list need not be
+// encoded again.
+std::optional<std::string> encodeList(const std::vector<HistoryEntry>& entries);
+std::string joinLists(const std::map<Uuid, std::string>& encodedLists);
 std::optional<HistoryMap> decode(const std::string& text);
 
 } // namespace HistoryCoding

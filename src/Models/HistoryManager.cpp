@@ -28,7 +28,7 @@ void HistoryManager::addEntry(const Uuid& profileID, const std::string& url, con
     if (list.size() > kMaxEntriesPerProfile)
         list.pop_back();
     changed.emit();
-    saveHistory();
+    saveHistory(profileID);
 }
 
 void HistoryManager::deleteEntry(const Uuid& profileID, const Uuid& id) {
@@ -37,7 +37,7 @@ void HistoryManager::deleteEntry(const Uuid& profileID, const Uuid& id) {
         return;
     std::erase_if(existing->second, [&](const HistoryEntry& entry) { return entry.id == id; });
     changed.emit();
-    saveHistory();
+    saveHistory(profileID);
 }
 
 void HistoryManager::loadHistory() {
@@ -54,11 +54,17 @@ void HistoryManager::loadHistory() {
     m_historyByProfile = std::move(*decoded);
 }
 
-void HistoryManager::saveHistory() {
-    auto text = HistoryCoding::encode(m_historyByProfile);
-    if (!text) {
-        printDiagnostic("Failed to encode history");
-        return;
+void HistoryManager::saveHistory(const Uuid& changedProfileID) {
+    m_encodedLists.erase(changedProfileID);
+    for (const auto& [profileID, entries] : m_historyByProfile) {
+        if (m_encodedLists.count(profileID))
+            continue;
+        auto list = HistoryCoding::encodeList(entries);
+        if (!list) {
+            printDiagnostic("Failed to encode history");
+            return;
+        }
+        m_encodedLists[profileID] = std::move(*list);
     }
-    m_store.write(*text);
+    m_store.write(HistoryCoding::joinLists(m_encodedLists));
 }

@@ -40,9 +40,12 @@ public:
 
 private:
     void loadHistory();
-    void saveHistory();
+    // Stores the whole map; only the changed space's list is encoded anew.
+    void saveHistory(const Uuid& changedProfileID);
 
     const Clock& m_clock;
     StoredList m_store;
     HistoryCoding::HistoryMap m_historyByProfile;
+    // Each space's list as last encoded.
+    std::map<Uuid, std::string> m_encodedLists;
 };

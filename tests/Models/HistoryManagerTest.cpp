@@ -49,6 +49,8 @@ TEST_F(HistoryManagerTest, VisitsAreStoredNewestFirstAndSurviveARestart) {
     history->addEntry(spaceA, "https://b.test/", "");
     history->addEntry(spaceB, "https://a.test/", "A in B");
     EXPECT_EQ(changes, 3);
+    // Only the changed list is encoded anew; the stored document is still the whole map's.
+    EXPECT_EQ(stored(), HistoryCoding::encode(history->historyByProfile()));
 
     auto reloaded = relaunch();
     ASSERT_EQ(reloaded->historyByProfile(), history->historyByProfile());
@@ -104,6 +106,7 @@ TEST_F(HistoryManagerTest, DeletionsAreStoredAtOnce) {
     history->addEntry(spaceA, "https://b.test/", "");
     Uuid newest = history->historyByProfile().at(spaceA).front().id;
     history->deleteEntry(spaceA, newest);
+    EXPECT_EQ(stored(), HistoryCoding::encode(history->historyByProfile()));
     EXPECT_EQ(urls(relaunch()->historyByProfile().at(spaceA)), std::vector<std::string>{"https://a.test/"});
 
     // An unknown id stores the map unchanged; the last entry leaves an empty list behind.
