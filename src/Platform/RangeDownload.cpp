@@ -5,6 +5,7 @@
 #include <libsoup/soup.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
