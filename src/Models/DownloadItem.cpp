@@ -26,15 +26,21 @@ struct EngineHandler {
     std::weak_ptr<int> alive;
 };
 
-void destroyHandler(gpointer data, GClosure*) { delete static_cast<EngineHandler*>(data); }
+void destroyHandler(gpointer data, GClosure*) {
+    delete static_cast<EngineHandler*>(data);
+}
 } // namespace
 
 DownloadItem::DownloadItem(std::string filename, Url sourceURL)
     : m_id(Uuid::random()), m_filename(std::move(filename)), m_sourceURL(std::move(sourceURL)) {}
 
-DownloadItem::~DownloadItem() { releaseEngineDownload(); }
+DownloadItem::~DownloadItem() {
+    releaseEngineDownload();
+}
 
-std::string DownloadItem::partialPathFor(const std::string& localPath) { return localPath + ".mivopart"; }
+std::string DownloadItem::partialPathFor(const std::string& localPath) {
+    return localPath + ".mivopart";
+}
 
 void DownloadItem::setLocalPath(std::string path) {
     m_localPath = std::move(path);
@@ -118,7 +124,8 @@ void DownloadItem::publishProgress() {
         m_receivedBytes = m_liveReceived;
         m_totalBytes = m_liveTotal;
         if (m_totalBytes > 0)
-            m_progress = std::min(1.0, static_cast<double>(m_receivedBytes) / static_cast<double>(m_totalBytes));
+            m_progress =
+                std::min(1.0, static_cast<double>(m_receivedBytes) / static_cast<double>(m_totalBytes));
         changed.emit();
     });
 }
@@ -131,7 +138,8 @@ void DownloadItem::keepEnginePartial() {
     if (::link(engineFile.c_str(), partial.c_str()) == 0)
         return;
     // Already moved into place: the transfer may have ended before the cancel arrives.
-    if (fileSize(engineFile) < 0 && fileSize(*m_localPath) > 0 && ::link(m_localPath->c_str(), partial.c_str()) == 0)
+    if (fileSize(engineFile) < 0 && fileSize(*m_localPath) > 0 &&
+        ::link(m_localPath->c_str(), partial.c_str()) == 0)
         return;
     // A folder without hard links: a copy holds the bytes written so far.
     GObjectPtr<GFile> from = GObjectPtr<GFile>::adopt(g_file_new_for_path(engineFile.c_str()));
@@ -233,7 +241,8 @@ void DownloadItem::resume() {
         webkit_network_session_get_cookie_manager(session), m_resumeData->url.c_str(), nullptr,
         [](GObject* source, GAsyncResult* result, gpointer data) {
             std::unique_ptr<CookieRequest> request(static_cast<CookieRequest*>(data));
-            GList* cookies = webkit_cookie_manager_get_cookies_finish(WEBKIT_COOKIE_MANAGER(source), result, nullptr);
+            GList* cookies =
+                webkit_cookie_manager_get_cookies_finish(WEBKIT_COOKIE_MANAGER(source), result, nullptr);
             std::string header;
             for (GList* link = cookies; link; link = link->next) {
                 auto* cookie = static_cast<SoupCookie*>(link->data);
@@ -253,8 +262,9 @@ void DownloadItem::resume() {
 void DownloadItem::startRangeDownload(std::string cookieHeader, unsigned generation) {
     if (generation != m_generation || m_phase != Phase::resumedTransfer)
         return;
-    RangeDownload::Request request{m_resumeData->url,        m_resumeData->partialPath, m_resumeData->totalBytes,
-                                   m_resumeData->validators, std::move(cookieHeader),   m_resumeData->continuable};
+    RangeDownload::Request request{m_resumeData->url,        m_resumeData->partialPath,
+                                   m_resumeData->totalBytes, m_resumeData->validators,
+                                   std::move(cookieHeader),  m_resumeData->continuable};
     // The transfer is owned here and stops when dropped, so its callbacks never outlive the item.
     m_transfer = std::make_unique<RangeDownload>(
         std::move(request), RangeDownload::Callbacks{[this](std::int64_t received, std::int64_t total) {
@@ -281,7 +291,14 @@ void DownloadItem::rangeDone(bool finished) {
 
 void DownloadItem::completeFromPartial() {
     m_transfer.reset();
-    if (std::rename(m_resumeData->partialPath.c_str(), m_localPath->c_str()) != 0) {
+    const std::string& partial = m_resumeData->partialPath;
+    struct stat from {
+    }, to{};
+    // The engine may already have moved its file into place: then both names are one file, which
+    // rename leaves as it is.
+    bool sameFile = ::stat(partial.c_str(), &from) == 0 && ::stat(m_localPath->c_str(), &to) == 0 &&
+                    from.st_dev == to.st_dev && from.st_ino == to.st_ino;
+    if (sameFile ? ::unlink(partial.c_str()) != 0 : std::rename(partial.c_str(), m_localPath->c_str()) != 0) {
         m_phase = Phase::failed;
         publishStatus(DownloadStatus::failed);
         return;

@@ -20,7 +20,8 @@ std::shared_ptr<DownloadItem> DownloadManager::addDownload(const std::string& fi
     auto item = std::make_shared<DownloadItem>(filename, url);
     MainQueue::post(std::weak_ptr<int>(m_alive), [this, item] {
         m_downloads.insert(m_downloads.begin(), item);
-        m_itemConnections.insert(m_itemConnections.begin(), item->changed.connect([this] { changed.emit(); }));
+        m_itemConnections.insert(m_itemConnections.begin(),
+                                 item->changed.connect([this] { changed.emit(); }));
         m_showPanel = true;
         changed.emit();
     });

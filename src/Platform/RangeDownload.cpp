@@ -38,9 +38,13 @@ std::string header(SoupMessageHeaders* headers, const char* name) {
 }
 
 // A weak entity tag cannot make a range request conditional.
-bool isStrongTag(const std::string& etag) { return !etag.empty() && etag.rfind("W/", 0) != 0; }
+bool isStrongTag(const std::string& etag) {
+    return !etag.empty() && etag.rfind("W/", 0) != 0;
+}
 
-bool isIdentityEncoding(const std::string& encoding) { return encoding.empty() || encoding == "identity"; }
+bool isIdentityEncoding(const std::string& encoding) {
+    return encoding.empty() || encoding == "identity";
+}
 } // namespace
 
 struct RangeDownload::State : std::enable_shared_from_this<RangeDownload::State> {
@@ -89,7 +93,9 @@ struct RangeDownload::State : std::enable_shared_from_this<RangeDownload::State>
 namespace {
 // Every async completion holds the state alive and does nothing once it was stopped.
 using StateRef = std::shared_ptr<RangeDownload::State>;
-StateRef* hold(const StateRef& state) { return new StateRef(state); }
+StateRef* hold(const StateRef& state) {
+    return new StateRef(state);
+}
 } // namespace
 
 void RangeDownload::State::start(bool fromZero) {
@@ -158,12 +164,13 @@ void RangeDownload::State::onSent(GInputStream* stream) {
     bool append = false;
     if (status == SOUP_STATUS_PARTIAL_CONTENT && offset > 0) {
         goffset first = -1, last = -1, length = -1;
-        bool rangeOk = soup_message_headers_get_content_range(headers, &first, &last, &length) && first == offset;
-        bool sameVersion =
-            (request.validators.etag.empty() || answered.etag.empty() || answered.etag == request.validators.etag) &&
-            (request.validators.lastModified.empty() || answered.lastModified.empty() ||
-             answered.lastModified == request.validators.lastModified) &&
-            (request.expectedTotal < 0 || length < 0 || length == request.expectedTotal);
+        bool rangeOk =
+            soup_message_headers_get_content_range(headers, &first, &last, &length) && first == offset;
+        bool sameVersion = (request.validators.etag.empty() || answered.etag.empty() ||
+                            answered.etag == request.validators.etag) &&
+                           (request.validators.lastModified.empty() || answered.lastModified.empty() ||
+                            answered.lastModified == request.validators.lastModified) &&
+                           (request.expectedTotal < 0 || length < 0 || length == request.expectedTotal);
         if (!rangeOk || !sameVersion || !identity) {
             startOver();
             return;
@@ -182,7 +189,8 @@ void RangeDownload::State::onSent(GInputStream* stream) {
         return;
     }
     request.validators = answered;
-    fd = ::open(request.partialPath.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | (append ? O_APPEND : O_TRUNC), 0666);
+    fd = ::open(request.partialPath.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | (append ? O_APPEND : O_TRUNC),
+                0666);
     if (fd < 0) {
         finish(false);
         return;
@@ -245,11 +253,17 @@ RangeDownload::RangeDownload(Request request, Callbacks callbacks) : m_state(std
     m_state->start(false);
 }
 
-RangeDownload::~RangeDownload() { m_state->stop(); }
+RangeDownload::~RangeDownload() {
+    m_state->stop();
+}
 
-RangeDownload::Validators RangeDownload::validators() const { return m_state->request.validators; }
+RangeDownload::Validators RangeDownload::validators() const {
+    return m_state->request.validators;
+}
 
-std::int64_t RangeDownload::total() const { return m_state->total; }
+std::int64_t RangeDownload::total() const {
+    return m_state->total;
+}
 
 SoupSession* RangeDownload::session() {
     static SoupSession* session = [] {

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 namespace {
-Url address(const std::string& path) { return *Url::parse("http://127.0.0.1/" + path); }
+Url address(const std::string& path) {
+    return *Url::parse("http://127.0.0.1/" + path);
+}
 } // namespace
 
 TEST(DownloadManager, AddsNewestFirstOnTheNextTurnAndOpensThePanel) {

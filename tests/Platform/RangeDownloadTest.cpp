@@ -79,7 +79,8 @@ TEST_F(RangeDownloadTest, StartsAtZeroWhenTheBytesCannotBeContinued) {
 
 TEST_F(RangeDownloadTest, SendsTheCookiesItIsGiven) {
     ServedFile file(server, "/f", pattern(100, 'd'));
-    ASSERT_EQ(run({file.url(), partial(), -1, {}, "session=abc; theme=dark", true}), std::optional<bool>(true));
+    ASSERT_EQ(run({file.url(), partial(), -1, {}, "session=abc; theme=dark", true}),
+              std::optional<bool>(true));
     EXPECT_EQ(file.cookies().back(), "session=abc; theme=dark");
 }
 

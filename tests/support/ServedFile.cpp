@@ -1,15 +1,25 @@
 #include "support/ServedFile.h"
 
 ServedFile::ServedFile(LoopbackServer& server, const std::string& path, std::string body, Options options)
-    : m_server(server), m_path(path), m_body(std::move(body)), m_etag("\"v1\""), m_options(std::move(options)) {
+    : m_server(server), m_path(path), m_body(std::move(body)), m_etag("\"v1\""),
+      m_options(std::move(options)) {
     m_server.rawRoute(path, handle, this);
+}
+
+SoupServerMessage* ServedFile::Waiting::forget() {
+    SoupServerMessage* alive = message;
+    if (alive) {
+        g_signal_handler_disconnect(alive, disconnectedHandler);
+        g_object_remove_weak_pointer(G_OBJECT(alive), reinterpret_cast<gpointer*>(&message));
+        message = nullptr;
+    }
+    return alive;
 }
 
 ServedFile::~ServedFile() {
     soup_server_remove_handler(m_server.server(), m_path.c_str());
     for (auto* waiting : m_waiting) {
-        if (waiting->message)
-            g_object_remove_weak_pointer(G_OBJECT(waiting->message), reinterpret_cast<gpointer*>(&waiting->message));
+        waiting->forget();
         delete waiting;
     }
 }
@@ -22,8 +32,7 @@ void ServedFile::change(std::string body) {
 void ServedFile::release() {
     m_holdAt = std::string::npos;
     for (auto* waiting : m_waiting) {
-        if (SoupServerMessage* message = waiting->message) {
-            g_object_remove_weak_pointer(G_OBJECT(message), reinterpret_cast<gpointer*>(&waiting->message));
+        if (SoupServerMessage* message = waiting->forget()) {
             SoupMessageBody* body = soup_server_message_get_response_body(message);
             soup_message_body_append(body, SOUP_MEMORY_COPY, waiting->rest.data(), waiting->rest.size());
             m_bytesServed += waiting->rest.size();
@@ -37,8 +46,7 @@ void ServedFile::release() {
 
 void ServedFile::dropWaiting() {
     for (auto* waiting : m_waiting) {
-        if (SoupServerMessage* message = waiting->message) {
-            g_object_remove_weak_pointer(G_OBJECT(message), reinterpret_cast<gpointer*>(&waiting->message));
+        if (SoupServerMessage* message = waiting->forget()) {
             GIOStream* stream = soup_server_message_steal_connection(message);
             g_io_stream_close(stream, nullptr, nullptr);
             g_object_unref(stream);
@@ -73,16 +81,19 @@ void ServedFile::serve(SoupServerMessage* message) {
         SoupRange* ranges = nullptr;
         int count = 0;
         soup_message_headers_replace(request, "Range", range);
-        bool parsed = soup_message_headers_get_ranges(request, static_cast<goffset>(m_body.size()), &ranges, &count) &&
-                      count == 1;
+        bool parsed =
+            soup_message_headers_get_ranges(request, static_cast<goffset>(m_body.size()), &ranges, &count) &&
+            count == 1;
         soup_message_headers_remove(request, "Range");
         if (parsed) {
             start = static_cast<std::size_t>(ranges[0].start);
             partial = true;
             soup_message_headers_free_ranges(request, ranges);
         } else {
+            m_bodySizes.push_back(0);
             soup_server_message_set_status(message, 416, nullptr);
-            soup_message_headers_replace(response, "Content-Range", ("bytes */" + std::to_string(m_body.size())).c_str());
+            soup_message_headers_replace(response, "Content-Range",
+                                         ("bytes */" + std::to_string(m_body.size())).c_str());
             return;
         }
     }
@@ -98,6 +109,7 @@ void ServedFile::serve(SoupServerMessage* message) {
                                                static_cast<goffset>(m_body.size()) - 1,
                                                static_cast<goffset>(m_body.size()));
     std::string slice = m_body.substr(start);
+    m_bodySizes.push_back(slice.size());
     if (m_options.announcesLength)
         soup_message_headers_set_content_length(response, static_cast<goffset>(slice.size()));
     else
@@ -116,5 +128,10 @@ void ServedFile::serve(SoupServerMessage* message) {
     }
     auto* waiting = new Waiting{message, slice.substr(sent)};
     g_object_add_weak_pointer(G_OBJECT(message), reinterpret_cast<gpointer*>(&waiting->message));
+    // A client that went away gets nothing more.
+    waiting->disconnectedHandler = g_signal_connect(
+        message, "disconnected",
+        G_CALLBACK(+[](SoupServerMessage*, gpointer data) { static_cast<Waiting*>(data)->forget(); }),
+        waiting);
     m_waiting.push_back(waiting);
 }

@@ -44,11 +44,16 @@ public:
     const std::vector<std::string>& cookies() const { return m_cookies; }
     // Body bytes put on the wire over all responses.
     std::size_t bytesServed() const { return m_bytesServed; }
+    // The body length each response carries, whether or not it was all sent.
+    const std::vector<std::size_t>& bodySizes() const { return m_bodySizes; }
 
 private:
     struct Waiting {
         SoupServerMessage* message;
         std::string rest;
+        unsigned long disconnectedHandler = 0;
+        // Stops watching the message; returns it, or null when it is already gone.
+        SoupServerMessage* forget();
     };
     static void handle(SoupServer*, SoupServerMessage* message, const char*, GHashTable*, gpointer self);
     void serve(SoupServerMessage* message);
@@ -63,5 +68,6 @@ private:
     std::vector<Waiting*> m_waiting;
     std::vector<std::string> m_ranges;
     std::vector<std::string> m_cookies;
+    std::vector<std::size_t> m_bodySizes;
     std::size_t m_bytesServed = 0;
 };

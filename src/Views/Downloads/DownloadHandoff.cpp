@@ -21,7 +21,8 @@ DownloadHandoff::DownloadHandoff(WebKitWebView* webView, DownloadManager& manage
     g_object_add_weak_pointer(G_OBJECT(m_webView), reinterpret_cast<gpointer*>(&m_webView));
     m_session = GObjectPtr<WebKitNetworkSession>::retain(webkit_web_view_get_network_session(webView));
     if (m_session)
-        m_startedHandler = g_signal_connect(m_session.get(), "download-started", G_CALLBACK(onDownloadStarted), this);
+        m_startedHandler =
+            g_signal_connect(m_session.get(), "download-started", G_CALLBACK(onDownloadStarted), this);
 }
 
 DownloadHandoff::~DownloadHandoff() {
@@ -39,7 +40,8 @@ DownloadHandoff::~DownloadHandoff() {
 gboolean DownloadHandoff::decideResponsePolicy(WebKitWebView* webView, WebKitPolicyDecision* decision) {
     if (!WEBKIT_IS_RESPONSE_POLICY_DECISION(decision))
         return FALSE;
-    WebKitURIResponse* response = webkit_response_policy_decision_get_response(WEBKIT_RESPONSE_POLICY_DECISION(decision));
+    WebKitURIResponse* response =
+        webkit_response_policy_decision_get_response(WEBKIT_RESPONSE_POLICY_DECISION(decision));
     SoupMessageHeaders* headers = webkit_uri_response_get_http_headers(response);
     const char* mimeType = webkit_uri_response_get_mime_type(response);
     bool canShow = mimeType && webkit_web_view_can_show_mime_type(webView, mimeType);
@@ -76,14 +78,15 @@ void DownloadHandoff::take(WebKitDownload* download) {
 void DownloadHandoff::chooseDestination(WebKitDownload* download, const std::string& suggestedName) {
     m_waiting.insert(static_cast<WebKitDownload*>(g_object_ref(download)));
     std::weak_ptr<int> alive = m_alive;
-    m_panel.chooseDestination(suggestedName, [this, alive, download, suggestedName](std::optional<std::string> path) {
-        if (alive.expired())
-            return;
-        if (!m_waiting.erase(download))
-            return;
-        destinationChosen(download, suggestedName, path);
-        g_object_unref(download);
-    });
+    m_panel.chooseDestination(suggestedName,
+                              [this, alive, download, suggestedName](std::optional<std::string> path) {
+                                  if (alive.expired())
+                                      return;
+                                  if (!m_waiting.erase(download))
+                                      return;
+                                  destinationChosen(download, suggestedName, path);
+                                  g_object_unref(download);
+                              });
 }
 
 void DownloadHandoff::destinationChosen(WebKitDownload* download, const std::string& suggestedName,
@@ -101,7 +104,8 @@ void DownloadHandoff::destinationChosen(WebKitDownload* download, const std::str
     item->setLocalPath(*path);
     // The engine reports an unknown length as the largest unsigned value.
     guint64 length = response ? webkit_uri_response_get_content_length(response) : 0;
-    bool known = response && length > 0 && length <= static_cast<guint64>(std::numeric_limits<std::int64_t>::max());
+    bool known =
+        response && length > 0 && length <= static_cast<guint64>(std::numeric_limits<std::int64_t>::max());
     item->setTotalBytes(known ? static_cast<std::int64_t>(length) : -1);
     WebKitNetworkSession* session = m_session.get();
     if (WebKitWebView* view = webkit_download_get_web_view(download))

@@ -1,8 +1,8 @@
 #include "Views/Downloads/FileChooserSavePanel.h"
 
 #include <giomm/file.h>
-#include <gtkmm/dialog.h>
 #include <glib.h>
+#include <gtkmm/dialog.h>
 
 #include <algorithm>
 
@@ -30,7 +30,8 @@ void FileChooserSavePanel::chooseDestination(const std::string& suggestedName, A
         if (response == Gtk::ResponseType::ACCEPT)
             if (auto file = raw->get_file(); file && !file->get_path().empty())
                 path = file->get_path();
-        auto found = std::find_if(m_open.begin(), m_open.end(), [raw](const auto& open) { return open.get() == raw; });
+        auto found =
+            std::find_if(m_open.begin(), m_open.end(), [raw](const auto& open) { return open.get() == raw; });
         // Keep the panel alive until this handler returns.
         Glib::RefPtr<Gtk::FileChooserNative> keep;
         if (found != m_open.end()) {
