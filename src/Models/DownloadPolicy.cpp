@@ -1,0 +1,22 @@
+#include "Models/DownloadPolicy.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <string>
+
+bool responseIsDownload(std::string_view contentType, std::string_view contentDisposition,
+                        bool engineCanShowType) {
+    std::string disposition(contentDisposition);
+    std::transform(disposition.begin(), disposition.end(), disposition.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (disposition.find("attachment") != std::string::npos)
+        return true;
+    static constexpr std::array<std::string_view, 7> kFileTypes = {
+        "application/octet-stream", "application/zip",  "application/pdf", "application/x-dmg",
+        "application/x-tar",        "application/gzip", "application/x-7z"};
+    for (auto type : kFileTypes)
+        if (contentType.find(type) != std::string_view::npos)
+            return true;
+    return !engineCanShowType;
+}
