@@ -18,6 +18,7 @@
 #include "support/Engine.h"
 #include "support/MainLoop.h"
 #include <gtkmm/init.h>
+#include <gtkmm/window.h>
 
 #include <memory>
 #include <string>
@@ -78,6 +79,9 @@ protected:
     RecordingDownloads downloads;
     BrowserWebViewServices services{{settings, profiles, extensions, blocker, scripts}, pool, dialogs, downloads};
     LoopbackServer server;
+    // Web views are shown in a window, as the canvas shows them.
+    Gtk::Window* window = nullptr;
+    Gtk::Box* shelf = nullptr;
 };
 
 
@@ -106,10 +110,17 @@ inline void RecordingDownloads::takeOver(WebKitDownload* download, const Uuid& p
 inline WebViewFixture::WebViewFixture() {
     static const bool started = fixture::startGtk();
     (void)started;
+    window = new Gtk::Window;
+    shelf = Gtk::make_managed<Gtk::Box>();
+    window->set_child(*shelf);
+    window->set_default_size(800, 600);
+    window->present();
 }
 
 inline WebViewFixture::~WebViewFixture() {
     pool.clearPool();
+    window->destroy();
+    delete window;
     drainMainLoop();
 }
 
@@ -129,7 +140,9 @@ inline std::shared_ptr<BrowserTab> WebViewFixture::makeTab(const std::optional<s
 }
 
 inline std::unique_ptr<BrowserWebView> WebViewFixture::open(const Profile& space, const std::shared_ptr<BrowserTab>& tab) {
-    return std::make_unique<BrowserWebView>(space, tab, services);
+    auto view = std::make_unique<BrowserWebView>(space, tab, services);
+    shelf->append(*view);
+    return view;
 }
 
 inline std::unique_ptr<BrowserWebView> WebViewFixture::openLoaded(const Profile& space,
