@@ -26,16 +26,15 @@ TEST_F(ConfigurationTest, UserAgentComesFromTheSpaceElseTheSetting) {
     };
     const std::string engine = engineDefaultUserAgent();
     const std::vector<Case> cases = {
-        {false, "", "", engine + " MivoBrowser"},
-        {false, "Ignored/1", "", engine + " MivoBrowser"},
-        {true, "Custom/2.0", "", "Custom/2.0"},
-        {true, "Custom/2.0", "Space/3.0", "Space/3.0"},
+        {false, "", "", engine + " MivoBrowser"}, {false, "Ignored/1", "", engine + " MivoBrowser"},
+        {true, "Custom/2.0", "", "Custom/2.0"},   {true, "Custom/2.0", "Space/3.0", "Space/3.0"},
         {false, "", "Space/3.0", "Space/3.0"},
     };
     for (const auto& c : cases) {
         settings.setCustomUserAgentEnabled(c.customEnabled);
         settings.setGlobalCustomUserAgent(c.customText);
-        EXPECT_EQ(receivedUserAgent(makeSpace(true, c.spaceAgent)), c.expected) << c.customText << c.spaceAgent;
+        EXPECT_EQ(receivedUserAgent(makeSpace(true, c.spaceAgent)), c.expected)
+            << c.customText << c.spaceAgent;
     }
 }
 
@@ -89,7 +88,9 @@ TEST_F(ConfigurationTest, PersistentSpaceSharesCookiesAndEphemeralTabsShareNone)
 TEST_F(ConfigurationTest, SpaceUserAgentFollowsNewRecordsButNotTheEmptyText) {
     Profile space = makeSpace(true, "First/1");
     auto view = open(space, makeTab(std::nullopt));
-    auto agent = [&] { return std::string(webkit_settings_get_user_agent(webkit_web_view_get_settings(view->webView()))); };
+    auto agent = [&] {
+        return std::string(webkit_settings_get_user_agent(webkit_web_view_get_settings(view->webView())));
+    };
     EXPECT_EQ(agent(), "First/1");
     space.userAgent = "Second/2";
     view->setProfile(space);

@@ -33,11 +33,13 @@ TEST_F(MirroringTest, AddressTitleLoadingAndHistoryReachTheTab) {
     EXPECT_FALSE(tab->themeColor());
 
     tab->goBack();
-    EXPECT_TRUE(runUntil([&] { return tab->title() == "Alpha" && tab->canGoForward() && !tab->canGoBack(); }));
+    EXPECT_TRUE(
+        runUntil([&] { return tab->title() == "Alpha" && tab->canGoForward() && !tab->canGoBack(); }));
     EXPECT_EQ(tab->url()->string(), server.url("/a"));
 
     tab->load(*Url::parse(server.url("/untitled")));
-    EXPECT_TRUE(runUntil([&] { return tab->url()->string() == server.url("/untitled") && !tab->isLoading(); }));
+    EXPECT_TRUE(
+        runUntil([&] { return tab->url()->string() == server.url("/untitled") && !tab->isLoading(); }));
     drainMainLoop();
     EXPECT_EQ(tab->title(), "Alpha");
 }
@@ -57,7 +59,8 @@ TEST_F(MirroringTest, FailedLoadKeepsThePreviousPageAndGetsNoAfterLoadWork) {
     ASSERT_TRUE(waitForUri(view->webView(), server.url("/b")));
     EXPECT_TRUE(runUntil([&] { return finished.size() == 1; }));
     EXPECT_EQ(finished, std::vector<std::string>{server.url("/b")});
-    EXPECT_EQ(webkit_back_forward_list_get_length(webkit_web_view_get_back_forward_list(view->webView())), 2u);
+    EXPECT_EQ(webkit_back_forward_list_get_length(webkit_web_view_get_back_forward_list(view->webView())),
+              2u);
 }
 
 TEST_F(MirroringTest, FailedLoadShowsNoEnginePage) {
@@ -97,7 +100,9 @@ TEST_F(MirroringTest, LoadFinishedBeforeItsTimeOutIsLeftAlone) {
     tab->webView()->load(*Url::parse(server.url("/b")), 0.2);
     ASSERT_TRUE(waitForUri(view->webView(), server.url("/b")));
     // A slow third load started by the page itself is not the timed one.
-    server.route("/slow", [](SoupServerMessage*) { return LoopbackServer::Response{200, "text/html", "<title>S</title>", {}}; });
+    server.route("/slow", [](SoupServerMessage*) {
+        return LoopbackServer::Response{200, "text/html", "<title>S</title>", {}};
+    });
     evaluate(view->webView(), "location.href = '/slow'; 1");
     EXPECT_TRUE(waitForUri(view->webView(), server.url("/slow")));
     EXPECT_EQ(evaluate(view->webView(), "document.title"), "S");

@@ -12,11 +12,13 @@ TEST(NavigationActionPolicyTest, DecidesEachActionInTurn) {
         NavigationActionDecision expected;
     };
     const std::vector<std::pair<const char*, std::vector<Step>>> cases = {
-        {"plain http allowed with the setting off", {{"http://a.test/x?q=1", true, false, false, {true, {}}}}},
+        {"plain http allowed with the setting off",
+         {{"http://a.test/x?q=1", true, false, false, {true, {}}}}},
         {"http upgraded keeping host, path and query",
          {{"http://a.test/x?q=1", true, false, true, {false, "https://a.test/x?q=1"}}}},
         {"https left alone", {{"https://a.test/", true, false, true, {true, {}}}}},
-        {"new window loads in place", {{"https://a.test/n", false, false, false, {false, "https://a.test/n"}}}},
+        {"new window loads in place",
+         {{"https://a.test/n", false, false, false, {false, "https://a.test/n"}}}},
         {"new window without address cancelled", {{std::nullopt, false, false, true, {false, {}}}}},
         {"no address allowed", {{std::nullopt, true, false, true, {true, {}}}}},
         {"https redirecting back to the upgraded http is cancelled",
@@ -36,7 +38,8 @@ TEST(NavigationActionPolicyTest, DecidesEachActionInTurn) {
         NavigationActionPolicy policy;
         for (std::size_t i = 0; i < steps.size(); ++i) {
             const Step& step = steps[i];
-            auto decided = policy.decide({step.address, step.hasTargetFrame, step.isRedirect, step.httpsOnly});
+            auto decided =
+                policy.decide({step.address, step.hasTargetFrame, step.isRedirect, step.httpsOnly});
             EXPECT_EQ(decided, step.expected) << name << ", step " << i;
         }
     }
@@ -61,7 +64,8 @@ TEST(ResponsePolicyTest, DownloadsAttachmentsFileTypesAndWhatCannotBeShown) {
         {false, "application/zip", "attachment", true, ResponseDecision::allow},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(decideResponse(c.isHttp, c.type, c.disposition, c.canShow), c.expected) << c.type << c.disposition;
+        EXPECT_EQ(decideResponse(c.isHttp, c.type, c.disposition, c.canShow), c.expected)
+            << c.type << c.disposition;
 }
 
 class PolicyTest : public WebViewFixture {};
@@ -114,7 +118,8 @@ TEST_F(PolicyTest, WindowOpenBecomesAPopupRequestOnTheTab) {
     auto view = openLoaded(makeSpace(), tab);
     for (const auto& [address, host] : cases) {
         evaluate(view->webView(), "String(window.open('" + address + "'))");
-        ASSERT_TRUE(runUntil([&] { return tab->pendingPopup() && tab->pendingPopup()->url.string() == address; }));
+        ASSERT_TRUE(
+            runUntil([&] { return tab->pendingPopup() && tab->pendingPopup()->url.string() == address; }));
         EXPECT_EQ(tab->pendingPopup()->host, host);
     }
     EXPECT_EQ(server.hits("/popup"), 0);
@@ -122,7 +127,8 @@ TEST_F(PolicyTest, WindowOpenBecomesAPopupRequestOnTheTab) {
 
 TEST_F(PolicyTest, AttachmentIsHandedToTheDownloads) {
     server.route("/file.bin", [](SoupServerMessage*) {
-        return LoopbackServer::Response{200, "text/plain", "data", {{"Content-Disposition", "ATTACHMENT; filename=f.bin"}}};
+        return LoopbackServer::Response{
+            200, "text/plain", "data", {{"Content-Disposition", "ATTACHMENT; filename=f.bin"}}};
     });
     server.page("/", "<title>start</title>");
     Profile space = makeSpace();

@@ -45,7 +45,8 @@ TEST_F(PoolTest, ViewMadeUnderOtherSettingsIsNotHandedOut) {
         {"safe mode", [&] { settings.setSafeMode(true); }},
         {"blocker lists", [&] { blocker.print = "two"; }},
         {"blocking", [&] { settings.setBlockTrackers(false); }},
-        {"custom agent", [&] {
+        {"custom agent",
+         [&] {
              settings.setCustomUserAgentEnabled(true);
              settings.setGlobalCustomUserAgent("Custom/9");
          }},
@@ -91,12 +92,11 @@ TEST_F(PoolTest, ReusedViewServesTheNewTabOnly) {
     EXPECT_EQ(firstTab->title(), "First");
 
     std::vector<std::string> bridges;
-    second->coordinator().scriptMessageReceived.connect(
-        [&](const std::string& bridge, JSCValue* body) {
-            char* text = jsc_value_to_string(body);
-            bridges.push_back(bridge + " " + text);
-            g_free(text);
-        });
+    second->coordinator().scriptMessageReceived.connect([&](const std::string& bridge, JSCValue* body) {
+        char* text = jsc_value_to_string(body);
+        bridges.push_back(bridge + " " + text);
+        g_free(text);
+    });
     evaluate(second->webView(), "window.webkit.messageHandlers.themeColorBridge.postMessage('#336699'); 1");
     EXPECT_TRUE(runUntil([&] { return bridges.size() == 1; }));
     EXPECT_EQ(bridges[0], "themeColorBridge #336699");

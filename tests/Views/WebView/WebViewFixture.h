@@ -13,10 +13,10 @@
 #include "support/LoopbackServer.h"
 #include "support/TempHome.h"
 
-#include <gtest/gtest.h>
 #include "Platform/MainQueue.h"
 #include "support/Engine.h"
 #include "support/MainLoop.h"
+#include <gtest/gtest.h>
 #include <gtkmm/init.h>
 #include <gtkmm/window.h>
 
@@ -77,15 +77,13 @@ protected:
     WebViewPool pool;
     ScriptedDialogs dialogs;
     RecordingDownloads downloads;
-    BrowserWebViewServices services{{settings, profiles, extensions, blocker, scripts}, pool, dialogs, downloads};
+    BrowserWebViewServices services{
+        {settings, profiles, extensions, blocker, scripts}, pool, dialogs, downloads};
     LoopbackServer server;
     // Web views are shown in a window, as the canvas shows them.
     Gtk::Window* window = nullptr;
     Gtk::Box* shelf = nullptr;
 };
-
-
-
 
 namespace fixture {
 inline bool startGtk() {
@@ -96,7 +94,7 @@ inline bool startGtk() {
 } // namespace fixture
 
 inline void ScriptedDialogs::present(const PageDialogRequest& request, GtkWidget*,
-                              std::function<void(const PageDialogAnswer&)> answer) {
+                                     std::function<void(const PageDialogAnswer&)> answer) {
     asked.push_back(request);
     MainQueue::post([answer = std::move(answer), reply = next] { answer(reply); });
 }
@@ -139,14 +137,15 @@ inline std::shared_ptr<BrowserTab> WebViewFixture::makeTab(const std::optional<s
     return tab;
 }
 
-inline std::unique_ptr<BrowserWebView> WebViewFixture::open(const Profile& space, const std::shared_ptr<BrowserTab>& tab) {
+inline std::unique_ptr<BrowserWebView> WebViewFixture::open(const Profile& space,
+                                                            const std::shared_ptr<BrowserTab>& tab) {
     auto view = std::make_unique<BrowserWebView>(space, tab, services);
     shelf->append(*view);
     return view;
 }
 
 inline std::unique_ptr<BrowserWebView> WebViewFixture::openLoaded(const Profile& space,
-                                                           const std::shared_ptr<BrowserTab>& tab) {
+                                                                  const std::shared_ptr<BrowserTab>& tab) {
     auto view = open(space, tab);
     EXPECT_TRUE(waitForUri(view->webView(), tab->url()->string()));
     return view;
@@ -173,7 +172,8 @@ inline std::string WebViewFixture::evaluate(WebKitWebView* view, const std::stri
         [](GObject* source, GAsyncResult* async, gpointer data) {
             auto* result = static_cast<Result*>(data);
             GError* error = nullptr;
-            JSCValue* value = webkit_web_view_evaluate_javascript_finish(WEBKIT_WEB_VIEW(source), async, &error);
+            JSCValue* value =
+                webkit_web_view_evaluate_javascript_finish(WEBKIT_WEB_VIEW(source), async, &error);
             if (value) {
                 char* text = jsc_value_to_string(value);
                 result->text = text;
