@@ -1,0 +1,86 @@
+#include "Views/WebView/BrowserWebView.h"
+
+#include "Views/WebView/EngineWebView.h"
+#include "Views/WebView/WebViewPool.h"
+
+namespace {
+// The tab's commands, sent to the web view while it shows the tab.
+class TabWebViewLink final : public WebViewLink {
+public:
+    explicit TabWebViewLink(BrowserWebViewCoordinator& coordinator) : m_coordinator(coordinator) {}
+    void goBack() override {
+        if (auto* view = m_coordinator.webView())
+            webkit_web_view_go_back(view);
+    }
+    void goForward() override {
+        if (auto* view = m_coordinator.webView())
+            webkit_web_view_go_forward(view);
+    }
+    void reload() override {
+        if (auto* view = m_coordinator.webView())
+            webkit_web_view_reload(view);
+    }
+    void stopLoading() override {
+        if (auto* view = m_coordinator.webView())
+            webkit_web_view_stop_loading(view);
+    }
+    void load(const Url& url, double timeoutSeconds) override {
+        m_coordinator.load(url.string(), timeoutSeconds);
+    }
+
+private:
+    BrowserWebViewCoordinator& m_coordinator;
+};
+
+std::optional<std::string> spaceUserAgent(const Profile& profile) {
+    return profile.userAgent.empty() ? std::nullopt : std::optional<std::string>(profile.userAgent);
+}
+} // namespace
+
+BrowserWebView::BrowserWebView(const Profile& profile, std::shared_ptr<BrowserTab> browserTab,
+                               BrowserWebViewServices& services)
+    : m_profile(profile), m_browserTab(std::move(browserTab)), m_pool(services.pool),
+      m_coordinator(std::make_unique<Coordinator>(m_browserTab, profile.id, services.configuration.settings,
+                                                  services.dialogs, services.downloads)) {
+    set_hexpand(true);
+    set_vexpand(true);
+    WebViewConfiguration configuration = makeWebViewConfiguration(m_profile, services.configuration);
+    m_webView = m_pool.dequeueWebView(m_profile, std::move(configuration));
+
+    m_coordinator->attach(m_webView);
+    // Clears a user agent a pooled web view may still carry from another space record.
+    m_webView->setCustomUserAgent(spaceUserAgent(m_profile));
+    m_link = std::make_shared<TabWebViewLink>(*m_coordinator);
+    m_browserTab->setWebView(m_link);
+    m_coordinator->setupObservers();
+
+    m_hosted = Glib::wrap(GTK_WIDGET(m_webView->view()));
+    m_hosted->set_hexpand(true);
+    m_hosted->set_vexpand(true);
+    append(*m_hosted);
+
+    if (const auto& url = m_browserTab->url())
+        m_coordinator->load(url->string(), BrowserTab::kLoadTimeoutSeconds);
+}
+
+BrowserWebView::~BrowserWebView() {
+    if (m_hosted)
+        remove(*m_hosted);
+    m_coordinator->detach();
+    // The link goes with this view, so the tab's weak link empties.
+    m_link.reset();
+    m_pool.enqueueWebView(std::move(m_webView), m_coordinator->profileID());
+}
+
+WebKitWebView* BrowserWebView::webView() const {
+    return m_webView ? m_webView->view() : nullptr;
+}
+
+void BrowserWebView::setProfile(const Profile& profile) {
+    m_profile = profile;
+    if (m_webView->customUserAgent() == spaceUserAgent(profile))
+        return;
+    // An empty user agent leaves the earlier one in force until the web view is made again.
+    if (!profile.userAgent.empty())
+        m_webView->setCustomUserAgent(profile.userAgent);
+}

@@ -1,0 +1,311 @@
+#include "Views/WebView/BrowserWebViewCoordinator.h"
+
+#include "Models/PopupRequest.h"
+#include "Models/SettingsManager.h"
+#include "Platform/MainQueue.h"
+#include "Views/WebView/DownloadHandoff.h"
+#include "Views/WebView/EngineWebView.h"
+#include "Views/WebView/PageDialog.h"
+
+#include <libsoup/soup.h>
+
+namespace {
+std::string header(SoupMessageHeaders* headers, const char* name) {
+    const char* value = soup_message_headers_get_one(headers, name);
+    return value ? value : "";
+}
+
+std::optional<std::string> requestAddress(WebKitURIRequest* request) {
+    const char* uri = request ? webkit_uri_request_get_uri(request) : nullptr;
+    if (!uri || !*uri)
+        return std::nullopt;
+    return std::string(uri);
+}
+} // namespace
+
+BrowserWebViewCoordinator::BrowserWebViewCoordinator(std::shared_ptr<BrowserTab> browserTab,
+                                                     const Uuid& profileID, SettingsManager& settings,
+                                                     PageDialogPresenter& dialogs, DownloadHandoff& downloads)
+    : m_browserTab(std::move(browserTab)), m_profileID(profileID), m_settings(settings), m_dialogs(dialogs),
+      m_downloads(downloads) {}
+
+BrowserWebViewCoordinator::~BrowserWebViewCoordinator() {
+    detach();
+}
+
+WebKitWebView* BrowserWebViewCoordinator::webView() const {
+    return m_webView ? m_webView->view() : nullptr;
+}
+
+void BrowserWebViewCoordinator::attach(std::shared_ptr<EngineWebView> webView) {
+    detach();
+    m_webView = std::move(webView);
+    WebKitWebView* view = m_webView->view();
+    g_signal_connect(view, "decide-policy", G_CALLBACK(onDecidePolicy), this);
+    g_signal_connect(view, "create", G_CALLBACK(onCreate), this);
+    g_signal_connect(view, "script-dialog", G_CALLBACK(onScriptDialog), this);
+    g_signal_connect(view, "load-changed", G_CALLBACK(onLoadChanged), this);
+    g_signal_connect(view, "load-failed", G_CALLBACK(onLoadFailed), this);
+    m_session = webkit_web_view_get_network_session(view);
+    if (m_session)
+        g_signal_connect(m_session, "download-started", G_CALLBACK(onDownloadStarted), this);
+    m_webView->setBridgeHandler(
+        [this](const std::string& bridge, JSCValue* body) { scriptMessageReceived.emit(bridge, body); });
+}
+
+void BrowserWebViewCoordinator::setupObservers() {
+    WebKitWebView* view = webView();
+    if (!view)
+        return;
+    stopObserving();
+    for (const char* property : {"notify::is-loading", "notify::uri", "notify::title"})
+        g_signal_connect(view, property, G_CALLBACK(onNotify), this);
+    g_signal_connect(webkit_web_view_get_back_forward_list(view), "changed", G_CALLBACK(onBackForwardChanged),
+                     this);
+    m_observing = true;
+}
+
+void BrowserWebViewCoordinator::stopObserving() {
+    if (!m_observing || !webView())
+        return;
+    g_signal_handlers_disconnect_by_func(webView(), reinterpret_cast<gpointer>(onNotify), this);
+    g_signal_handlers_disconnect_by_data(webkit_web_view_get_back_forward_list(webView()), this);
+    m_observing = false;
+}
+
+void BrowserWebViewCoordinator::detach() {
+    if (!m_webView)
+        return;
+    stopObserving();
+    g_signal_handlers_disconnect_by_data(m_webView->view(), this);
+    if (m_session)
+        g_signal_handlers_disconnect_by_data(m_session, this);
+    m_session = nullptr;
+    m_webView->setBridgeHandler({});
+    m_webView.reset();
+    cancelTimeout();
+    m_timedLoadStarted = false;
+}
+
+void BrowserWebViewCoordinator::load(const std::string& address, double timeoutSeconds) {
+    WebKitWebView* view = webView();
+    if (!view)
+        return;
+    WebKitURIRequest* request = webkit_uri_request_new(address.c_str());
+    webkit_web_view_load_request(view, request);
+    g_object_unref(request);
+    unsigned generation = ++m_loadGeneration;
+    m_timerArmed = true;
+    m_timedLoadStarted = false;
+    std::weak_ptr<int> alive = m_alive;
+    MainQueue::postAfter(timeoutSeconds, [this, alive, generation] {
+        if (alive.expired() || generation != m_loadGeneration)
+            return;
+        if (WebKitWebView* current = webView(); current && webkit_web_view_is_loading(current))
+            webkit_web_view_stop_loading(current);
+    });
+}
+
+gboolean BrowserWebViewCoordinator::onDecidePolicy(WebKitWebView*, WebKitPolicyDecision* decision,
+                                                   WebKitPolicyDecisionType type, gpointer data) {
+    auto* self = static_cast<BrowserWebViewCoordinator*>(data);
+    switch (type) {
+    case WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION:
+        self->decideNavigationAction(WEBKIT_NAVIGATION_POLICY_DECISION(decision), true);
+        return TRUE;
+    case WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION:
+        self->decideNavigationAction(WEBKIT_NAVIGATION_POLICY_DECISION(decision), false);
+        return TRUE;
+    case WEBKIT_POLICY_DECISION_TYPE_RESPONSE:
+        self->decideResponse(WEBKIT_RESPONSE_POLICY_DECISION(decision));
+        return TRUE;
+    }
+    return FALSE;
+}
+
+void BrowserWebViewCoordinator::decideNavigationAction(WebKitNavigationPolicyDecision* decision,
+                                                       bool hasTargetFrame) {
+    WebKitNavigationAction* action = webkit_navigation_policy_decision_get_navigation_action(decision);
+    NavigationActionRequest request;
+    request.address = requestAddress(webkit_navigation_action_get_request(action));
+    request.hasTargetFrame = hasTargetFrame;
+    request.isRedirect = webkit_navigation_action_is_redirect(action);
+    request.httpsOnlyMode = m_settings.httpsOnlyMode();
+    NavigationActionDecision decided = m_actionPolicy.decide(request);
+    if (decided.allow) {
+        webkit_policy_decision_use(WEBKIT_POLICY_DECISION(decision));
+        return;
+    }
+    webkit_policy_decision_ignore(WEBKIT_POLICY_DECISION(decision));
+    if (decided.loadInstead)
+        load(*decided.loadInstead, BrowserTab::kLoadTimeoutSeconds);
+}
+
+void BrowserWebViewCoordinator::decideResponse(WebKitResponsePolicyDecision* decision) {
+    WebKitURIResponse* response = webkit_response_policy_decision_get_response(decision);
+    SoupMessageHeaders* headers = webkit_uri_response_get_http_headers(response);
+    ResponseDecision decided =
+        ::decideResponse(headers != nullptr, headers ? header(headers, "Content-Type") : "",
+                         headers ? header(headers, "Content-Disposition") : "",
+                         webkit_response_policy_decision_is_mime_type_supported(decision));
+    if (decided == ResponseDecision::download)
+        webkit_policy_decision_download(WEBKIT_POLICY_DECISION(decision));
+    else
+        webkit_policy_decision_use(WEBKIT_POLICY_DECISION(decision));
+}
+
+GtkWidget* BrowserWebViewCoordinator::onCreate(WebKitWebView*, WebKitNavigationAction* action,
+                                               gpointer data) {
+    static_cast<BrowserWebViewCoordinator*>(data)->requestPopup(action);
+    // The page gets no window; the banner lets the user decide.
+    return nullptr;
+}
+
+void BrowserWebViewCoordinator::requestPopup(WebKitNavigationAction* action) {
+    auto address = requestAddress(webkit_navigation_action_get_request(action));
+    if (!address)
+        return;
+    auto url = Url::parse(*address);
+    if (!url)
+        return;
+    MainQueue::post(std::weak_ptr<int>(m_alive), [this, url = *url] {
+        m_browserTab->setPendingPopup(
+            PopupRequest{Uuid::random(), url, url.hasHost() ? url.host() : url.string()});
+    });
+}
+
+gboolean BrowserWebViewCoordinator::onScriptDialog(WebKitWebView*, WebKitScriptDialog* dialog,
+                                                   gpointer data) {
+    static_cast<BrowserWebViewCoordinator*>(data)->showDialog(dialog);
+    return TRUE;
+}
+
+void BrowserWebViewCoordinator::showDialog(WebKitScriptDialog* dialog) {
+    PageDialogRequest request;
+    switch (webkit_script_dialog_get_dialog_type(dialog)) {
+    case WEBKIT_SCRIPT_DIALOG_ALERT:
+        request.kind = PageDialogRequest::Kind::alert;
+        break;
+    case WEBKIT_SCRIPT_DIALOG_CONFIRM:
+        request.kind = PageDialogRequest::Kind::confirm;
+        break;
+    case WEBKIT_SCRIPT_DIALOG_PROMPT:
+        request.kind = PageDialogRequest::Kind::prompt;
+        if (const char* text = webkit_script_dialog_prompt_get_default_text(dialog))
+            request.defaultText = text;
+        break;
+    case WEBKIT_SCRIPT_DIALOG_BEFORE_UNLOAD_CONFIRM:
+        // The browser asks nothing before a page is left.
+        webkit_script_dialog_confirm_set_confirmed(dialog, TRUE);
+        return;
+    }
+    if (const char* message = webkit_script_dialog_get_message(dialog))
+        request.message = message;
+    const char* uri = webkit_web_view_get_uri(webView());
+    auto url = uri ? Url::parse(uri) : std::nullopt;
+    request.title = url && url->hasHost() ? url->host() : "Page";
+
+    // The page waits until the dialog is closed; closing also happens when no answer ever comes.
+    auto pending =
+        std::shared_ptr<WebKitScriptDialog>(webkit_script_dialog_ref(dialog), [](WebKitScriptDialog* d) {
+            webkit_script_dialog_close(d);
+            webkit_script_dialog_unref(d);
+        });
+    PageDialogRequest::Kind kind = request.kind;
+    m_dialogs.present(request, GTK_WIDGET(webView()),
+                      [pending, kind](const PageDialogAnswer& answer) mutable {
+                          if (!pending)
+                              return;
+                          if (kind == PageDialogRequest::Kind::confirm)
+                              webkit_script_dialog_confirm_set_confirmed(pending.get(), answer.confirmed);
+                          else if (kind == PageDialogRequest::Kind::prompt && answer.confirmed && answer.text)
+                              webkit_script_dialog_prompt_set_text(pending.get(), answer.text->c_str());
+                          pending.reset();
+                      });
+}
+
+void BrowserWebViewCoordinator::onLoadChanged(WebKitWebView* view, WebKitLoadEvent event, gpointer data) {
+    auto* self = static_cast<BrowserWebViewCoordinator*>(data);
+    if (event == WEBKIT_LOAD_STARTED) {
+        self->m_loadFailed = false;
+        // The first start after load() is that load's; the time-out ends with it.
+        if (self->m_timerArmed)
+            self->m_timedLoadStarted = true;
+        return;
+    }
+    if (event != WEBKIT_LOAD_FINISHED)
+        return;
+    if (self->m_timedLoadStarted) {
+        self->cancelTimeout();
+        self->m_timedLoadStarted = false;
+    }
+    if (self->m_loadFailed) {
+        // The previous page is still shown; the failed one gets no after-load work.
+        self->m_loadFailed = false;
+        return;
+    }
+    const char* uri = webkit_web_view_get_uri(view);
+    auto url = uri ? Url::parse(uri) : std::nullopt;
+    if (!url || !url->hasHost())
+        return;
+    const char* title = webkit_web_view_get_title(view);
+    MainQueue::post(
+        std::weak_ptr<int>(self->m_alive),
+        [self, url = *url, title = std::string(title ? title : "")] { self->pageFinished.emit(url, title); });
+}
+
+gboolean BrowserWebViewCoordinator::onLoadFailed(WebKitWebView*, WebKitLoadEvent, gchar*, GError*,
+                                                 gpointer data) {
+    auto* self = static_cast<BrowserWebViewCoordinator*>(data);
+    self->m_loadFailed = true;
+    // No engine error page: the previous page stays.
+    return TRUE;
+}
+
+void BrowserWebViewCoordinator::onDownloadStarted(WebKitNetworkSession*, WebKitDownload* download,
+                                                  gpointer data) {
+    auto* self = static_cast<BrowserWebViewCoordinator*>(data);
+    // The session is shared by the space's tabs: take only this web view's downloads.
+    if (webkit_download_get_web_view(download) != self->webView())
+        return;
+    self->m_downloads.takeOver(download, self->m_profileID);
+}
+
+void BrowserWebViewCoordinator::onNotify(GObject*, GParamSpec* spec, gpointer data) {
+    auto* self = static_cast<BrowserWebViewCoordinator*>(data);
+    const char* property = g_param_spec_get_name(spec);
+    MainQueue::post(std::weak_ptr<int>(self->m_alive), [self, property] { self->mirror(property); });
+}
+
+void BrowserWebViewCoordinator::onBackForwardChanged(WebKitBackForwardList*, WebKitBackForwardListItem*,
+                                                     gpointer, gpointer data) {
+    auto* self = static_cast<BrowserWebViewCoordinator*>(data);
+    MainQueue::post(std::weak_ptr<int>(self->m_alive), [self] { self->mirror("back-forward"); });
+}
+
+void BrowserWebViewCoordinator::mirror(const char* property) {
+    // Read the web view as it is now, not as the notification saw it.
+    WebKitWebView* view = webView();
+    if (!view || !m_observing)
+        return;
+    std::string name = property;
+    if (name == "back-forward") {
+        m_browserTab->setCanGoBack(webkit_web_view_can_go_back(view));
+        m_browserTab->setCanGoForward(webkit_web_view_can_go_forward(view));
+    } else if (name == "is-loading") {
+        m_browserTab->setIsLoading(webkit_web_view_is_loading(view));
+        m_browserTab->setCanGoBack(webkit_web_view_can_go_back(view));
+        m_browserTab->setCanGoForward(webkit_web_view_can_go_forward(view));
+    } else if (name == "uri") {
+        const char* uri = webkit_web_view_get_uri(view);
+        auto url = uri ? Url::parse(uri) : std::nullopt;
+        if (!url)
+            return;
+        m_browserTab->setUrl(*url);
+        m_browserTab->setThemeColor(std::nullopt);
+    } else if (name == "title") {
+        const char* title = webkit_web_view_get_title(view);
+        if (title && *title)
+            m_browserTab->setTitle(title);
+    }
+}

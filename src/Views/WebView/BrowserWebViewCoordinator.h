@@ -1,0 +1,86 @@
+#pragma once
+
+#include "Models/BrowserTab.h"
+#include "Platform/Url.h"
+#include "Platform/Uuid.h"
+#include "Views/WebView/NavigationPolicy.h"
+
+#include <sigc++/sigc++.h>
+#include <webkit/webkit.h>
+
+#include <memory>
+#include <string>
+
+class DownloadHandoff;
+class EngineWebView;
+class PageDialogPresenter;
+class SettingsManager;
+
+// The delegate of one tab's web view: decides navigations and responses, turns window requests
+// into pop-up requests, shows page dialogs, hands downloads on, and mirrors the web view's state
+// into the tab.
+class BrowserWebViewCoordinator {
+public:
+    BrowserWebViewCoordinator(std::shared_ptr<BrowserTab> browserTab, const Uuid& profileID,
+                              SettingsManager& settings, PageDialogPresenter& dialogs,
+                              DownloadHandoff& downloads);
+    ~BrowserWebViewCoordinator();
+    BrowserWebViewCoordinator(const BrowserWebViewCoordinator&) = delete;
+    BrowserWebViewCoordinator& operator=(const BrowserWebViewCoordinator&) = delete;
+
+    const std::shared_ptr<BrowserTab>& browserTab() const { return m_browserTab; }
+    const Uuid& profileID() const { return m_profileID; }
+
+    // Becomes the web view's delegate and the receiver of its bridges.
+    void attach(std::shared_ptr<EngineWebView> webView);
+    // Starts mirroring the attached web view's state into the tab.
+    void setupObservers();
+    // Lets the web view go: no delegate calls, bridge messages or mirroring reach this tab again.
+    void detach();
+
+    WebKitWebView* webView() const;
+    // Loads with the default cache policy; the load is stopped when it is still going after the
+    // time-out, since the engine has no time-out per request.
+    void load(const std::string& address, double timeoutSeconds);
+
+    // A message posted to one of the bridges of the web view while this tab shows it.
+    sigc::signal<void(const std::string& bridge, JSCValue* body)> scriptMessageReceived;
+    // A page whose address has a host finished loading (not after a failed load).
+    sigc::signal<void(const Url& url, const std::string& title)> pageFinished;
+
+private:
+    static gboolean onDecidePolicy(WebKitWebView*, WebKitPolicyDecision*, WebKitPolicyDecisionType, gpointer);
+    static GtkWidget* onCreate(WebKitWebView*, WebKitNavigationAction*, gpointer);
+    static gboolean onScriptDialog(WebKitWebView*, WebKitScriptDialog*, gpointer);
+    static void onLoadChanged(WebKitWebView*, WebKitLoadEvent, gpointer);
+    static gboolean onLoadFailed(WebKitWebView*, WebKitLoadEvent, gchar*, GError*, gpointer);
+    static void onDownloadStarted(WebKitNetworkSession*, WebKitDownload*, gpointer);
+    static void onNotify(GObject*, GParamSpec*, gpointer);
+    static void onBackForwardChanged(WebKitBackForwardList*, WebKitBackForwardListItem*, gpointer, gpointer);
+
+    void decideNavigationAction(WebKitNavigationPolicyDecision* decision, bool hasTargetFrame);
+    void decideResponse(WebKitResponsePolicyDecision* decision);
+    void requestPopup(WebKitNavigationAction* action);
+    void showDialog(WebKitScriptDialog* dialog);
+    void mirror(const char* property);
+    void stopObserving();
+    void cancelTimeout() {
+        ++m_loadGeneration;
+        m_timerArmed = false;
+    }
+
+    std::shared_ptr<BrowserTab> m_browserTab;
+    Uuid m_profileID;
+    SettingsManager& m_settings;
+    PageDialogPresenter& m_dialogs;
+    DownloadHandoff& m_downloads;
+    std::shared_ptr<EngineWebView> m_webView;
+    WebKitNetworkSession* m_session = nullptr;
+    bool m_observing = false;
+    NavigationActionPolicy m_actionPolicy;
+    bool m_loadFailed = false;
+    bool m_timerArmed = false;
+    bool m_timedLoadStarted = false;
+    unsigned m_loadGeneration = 0;
+    std::shared_ptr<int> m_alive = std::make_shared<int>(0);
+};

@@ -1,0 +1,50 @@
+#include "Views/WebView/EngineWebView.h"
+
+namespace {
+const char* const kBlankPage = "<html><body></body></html>";
+}
+
+EngineWebView::EngineWebView(WebViewConfiguration configuration) : m_configuration(std::move(configuration)) {
+    WebKitNetworkSession* session =
+        m_configuration.dataStore ? m_configuration.dataStore->networkSession() : nullptr;
+    GObject* object = G_OBJECT(g_object_new(WEBKIT_TYPE_WEB_VIEW, "network-session", session,
+                                            "user-content-manager", m_configuration.userContentManager.get(),
+                                            "settings", m_configuration.settings.get(), nullptr));
+    m_view = GObjectPtr<WebKitWebView>::adopt(WEBKIT_WEB_VIEW(g_object_ref_sink(object)));
+    // The widget is initially floating; the sink above made the floating reference ours.
+    GdkRGBA clear = {0, 0, 0, 0};
+    webkit_web_view_set_background_color(m_view.get(), &clear);
+
+    WebKitUserContentManager* manager = m_configuration.userContentManager.get();
+    for (const char* bridge : {kCredentialsBridge, kThemeColorBridge}) {
+        std::string signal = std::string("script-message-received::") + bridge;
+        g_signal_connect(manager, signal.c_str(), G_CALLBACK(onScriptMessage), this);
+    }
+}
+
+EngineWebView::~EngineWebView() {
+    g_signal_handlers_disconnect_by_data(m_configuration.userContentManager.get(), this);
+}
+
+void EngineWebView::onScriptMessage(WebKitUserContentManager*, JSCValue* body, gpointer data) {
+    auto* self = static_cast<EngineWebView*>(data);
+    if (!self->m_bridgeHandler)
+        return;
+    // The detail of the emission names the bridge.
+    const GSignalInvocationHint* hint =
+        g_signal_get_invocation_hint(self->m_configuration.userContentManager.get());
+    if (!hint || !hint->detail)
+        return;
+    self->m_bridgeHandler(g_quark_to_string(hint->detail), body);
+}
+
+void EngineWebView::setCustomUserAgent(const std::optional<std::string>& userAgent) {
+    m_customUserAgent = userAgent;
+    const std::string& text = userAgent ? *userAgent : m_configuration.userAgent;
+    webkit_settings_set_user_agent(webkit_web_view_get_settings(m_view.get()), text.c_str());
+}
+
+void EngineWebView::blank() {
+    webkit_web_view_stop_loading(m_view.get());
+    webkit_web_view_load_html(m_view.get(), kBlankPage, nullptr);
+}

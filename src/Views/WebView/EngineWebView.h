@@ -1,0 +1,41 @@
+#pragma once
+
+#include "Views/WebView/WebViewConfiguration.h"
+
+#include <webkit/webkit.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+
+// One engine web view with the configuration it was made with. It outlives the tabs that show
+// it while it waits in the pool; its bridges answer whichever tab shows it now.
+class EngineWebView {
+public:
+    explicit EngineWebView(WebViewConfiguration configuration);
+    ~EngineWebView();
+    EngineWebView(const EngineWebView&) = delete;
+    EngineWebView& operator=(const EngineWebView&) = delete;
+
+    WebKitWebView* view() const { return m_view.get(); }
+    const WebViewConfiguration& configuration() const { return m_configuration; }
+
+    // The space's own user agent replaces the whole text; none restores the configured one.
+    void setCustomUserAgent(const std::optional<std::string>& userAgent);
+    const std::optional<std::string>& customUserAgent() const { return m_customUserAgent; }
+
+    // Receives the messages of both bridges; an empty handler drops them.
+    using BridgeHandler = std::function<void(const std::string& bridge, JSCValue* body)>;
+    void setBridgeHandler(BridgeHandler handler) { m_bridgeHandler = std::move(handler); }
+
+    // Stops whatever the page does and shows the blank page.
+    void blank();
+
+private:
+    static void onScriptMessage(WebKitUserContentManager* manager, JSCValue* body, gpointer self);
+
+    WebViewConfiguration m_configuration;
+    GObjectPtr<WebKitWebView> m_view;
+    std::optional<std::string> m_customUserAgent;
+    BridgeHandler m_bridgeHandler;
+};

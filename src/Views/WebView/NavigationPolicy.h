@@ -1,0 +1,44 @@
+#pragma once
+
+#include <optional>
+#include <set>
+#include <string>
+
+// What the tab decides about one navigation the page or the user starts.
+struct NavigationActionRequest {
+    // The request's address; none when the engine gives none.
+    std::optional<std::string> address;
+    // False when the page asked for the address in a new window or tab.
+    bool hasTargetFrame = true;
+    // A server redirect of a navigation already under way.
+    bool isRedirect = false;
+    bool httpsOnlyMode = false;
+};
+
+struct NavigationActionDecision {
+    bool allow = true;
+    // Loaded into the same web view in place of the cancelled navigation.
+    std::optional<std::string> loadInstead;
+
+    bool operator==(const NavigationActionDecision&) const = default;
+};
+
+// Decides navigation actions for one web view. It remembers the http addresses it upgraded in the
+// current redirect chain, so an https address that redirects back to one of them is cancelled
+// instead of being upgraded again forever.
+class NavigationActionPolicy {
+public:
+    NavigationActionDecision decide(const NavigationActionRequest& request);
+
+private:
+    std::set<std::string> m_upgradedInChain;
+    // The https address this policy asked to load; its own navigation keeps the chain.
+    std::optional<std::string> m_awaitedUpgrade;
+};
+
+enum class ResponseDecision { allow, download };
+
+// Decides whether a response is shown or downloaded. Headers are passed as received (empty when
+// absent); isHttpResponse is false for responses without HTTP headers.
+ResponseDecision decideResponse(bool isHttpResponse, const std::string& contentType,
+                                const std::string& contentDisposition, bool canShowMimeType);

@@ -1,0 +1,19 @@
+#include "Views/WebView/UserAgent.h"
+
+#include "Platform/GObjectPtr.h"
+
+#include <webkit/webkit.h>
+
+const std::string& engineDefaultUserAgent() {
+    static const std::string agent = [] {
+        auto settings = GObjectPtr<WebKitSettings>::adopt(webkit_settings_new());
+        return std::string(webkit_settings_get_user_agent(settings.get()));
+    }();
+    return agent;
+}
+
+std::string configuredUserAgent(bool customUserAgentEnabled, const std::string& globalCustomUserAgent) {
+    if (customUserAgentEnabled && !globalCustomUserAgent.empty())
+        return globalCustomUserAgent;
+    return engineDefaultUserAgent() + " " + kApplicationName;
+}

@@ -1,0 +1,89 @@
+#include "Views/WebView/WebViewPool.h"
+
+#include "Platform/MainQueue.h"
+
+#include <gtkmm/application.h>
+#include <gtkmm/window.h>
+
+#include <algorithm>
+
+WebViewPool& WebViewPool::shared() {
+    static WebViewPool* pool = new WebViewPool;
+    return *pool;
+}
+
+std::shared_ptr<EngineWebView> WebViewPool::dequeueWebView(const Profile& profile,
+                                                           WebViewConfiguration configuration) {
+    std::vector<std::shared_ptr<EngineWebView>> stale;
+    std::shared_ptr<EngineWebView> reused;
+    {
+        std::lock_guard lock(m_mutex);
+        auto& idle = m_pool[profile.id];
+        auto firstStale = std::stable_partition(idle.begin(), idle.end(), [&](const auto& view) {
+            return view->configuration().key == configuration.key;
+        });
+        stale.assign(std::make_move_iterator(firstStale), std::make_move_iterator(idle.end()));
+        idle.erase(firstStale, idle.end());
+        if (!idle.empty()) {
+            reused = std::move(idle.back());
+            idle.pop_back();
+        }
+    }
+    // Stale views are released outside the lock, on the main thread.
+    stale.clear();
+    if (reused)
+        return reused;
+    return std::make_shared<EngineWebView>(std::move(configuration));
+}
+
+void WebViewPool::enqueueWebView(std::shared_ptr<EngineWebView> webView, const Uuid& profileID) {
+    if (!webView)
+        return;
+    // A closed tab must stop at once: no sound, timers or requests from a page nobody sees.
+    webView->setBridgeHandler({});
+    webView->blank();
+    std::lock_guard lock(m_mutex);
+    auto& idle = m_pool[profileID];
+    if (idle.size() < maxPoolSizePerProfile)
+        idle.push_back(std::move(webView));
+}
+
+void WebViewPool::clearPool(const std::optional<Uuid>& profileID) {
+    std::map<Uuid, std::vector<std::shared_ptr<EngineWebView>>> released;
+    std::lock_guard lock(m_mutex);
+    if (!profileID) {
+        released.swap(m_pool);
+        return;
+    }
+    auto found = m_pool.find(*profileID);
+    if (found != m_pool.end())
+        released[*profileID] = std::move(found->second);
+    m_pool.erase(*profileID);
+}
+
+std::size_t WebViewPool::idleCount(const Uuid& profileID) const {
+    std::lock_guard lock(m_mutex);
+    auto found = m_pool.find(profileID);
+    return found == m_pool.end() ? 0 : found->second.size();
+}
+
+void WebViewPool::clearWhenInactive(const Glib::RefPtr<Gtk::Application>& application) {
+    std::weak_ptr<int> alive = m_alive;
+    Gtk::Application* app = application.get();
+    auto watch = [this, alive, app](Gtk::Window* window) {
+        window->property_is_active().signal_changed().connect([this, alive, app] {
+            // Focus moving between two windows of ours passes through "none active": look again
+            // on the next turn.
+            MainQueue::post(alive, [this, app] {
+                auto windows = app->get_windows();
+                bool anyActive = std::any_of(windows.begin(), windows.end(),
+                                             [](Gtk::Window* w) { return w->is_active(); });
+                if (!anyActive)
+                    clearPool();
+            });
+        });
+    };
+    for (Gtk::Window* window : application->get_windows())
+        watch(window);
+    application->signal_window_added().connect(watch);
+}

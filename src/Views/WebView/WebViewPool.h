@@ -1,0 +1,47 @@
+#pragma once
+
+#include "Models/Profile.h"
+#include "Platform/Uuid.h"
+#include "Views/WebView/EngineWebView.h"
+#include "Views/WebView/WebViewConfiguration.h"
+
+#include <glibmm/refptr.h>
+
+#include <cstddef>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <vector>
+
+namespace Gtk {
+class Application;
+}
+
+// Keeps the web views of closed tabs for reuse by new tabs of the same space: at most three per
+// space, the last one handed back handed out first.
+class WebViewPool {
+public:
+    static constexpr std::size_t maxPoolSizePerProfile = 3;
+
+    WebViewPool() = default;
+    static WebViewPool& shared();
+
+    // An idle web view of the space made with an equal configuration, else a new one made from
+    // the given configuration. Idle views of the space whose configuration differs are dropped.
+    std::shared_ptr<EngineWebView> dequeueWebView(const Profile& profile, WebViewConfiguration configuration);
+    // Takes back the web view of a closed tab: it stops and shows the blank page at once, and is
+    // kept unless the space already holds the most idle views.
+    void enqueueWebView(std::shared_ptr<EngineWebView> webView, const Uuid& profileID);
+    // Drops the idle views of one space, or of every space without an id.
+    void clearPool(const std::optional<Uuid>& profileID = std::nullopt);
+    std::size_t idleCount(const Uuid& profileID) const;
+
+    // Empties the pool whenever no window of the application is active any more.
+    void clearWhenInactive(const Glib::RefPtr<Gtk::Application>& application);
+
+private:
+    mutable std::mutex m_mutex;
+    std::map<Uuid, std::vector<std::shared_ptr<EngineWebView>>> m_pool;
+    std::shared_ptr<int> m_alive = std::make_shared<int>(0);
+};

@@ -1,0 +1,110 @@
+#include "WebViewFixture.h"
+
+#include "Views/WebView/UserAgent.h"
+
+namespace {
+class ConfigurationTest : public WebViewFixture {};
+
+TEST_F(ConfigurationTest, DefaultsRunPageScriptsAndAttachBlockerAndNoSafeModeScript) {
+    scripts.safeModePolicy = "window.__safe = 1;";
+    server.page("/", "<title>before</title><script>document.title = 'ran'</script>");
+    auto tab = makeTab(server.url("/"));
+    auto view = openLoaded(makeSpace(), tab);
+    EXPECT_TRUE(runUntil([&] { return tab->title() == "ran"; }));
+    EXPECT_EQ(extensions.applied, 1);
+    EXPECT_EQ(blocker.applied, 1);
+    EXPECT_EQ(evaluate(view->webView(), "typeof window.__safe"), "undefined");
+    EXPECT_TRUE(webkit_settings_get_enable_webgl(webkit_web_view_get_settings(view->webView())));
+}
+
+TEST_F(ConfigurationTest, UserAgentComesFromTheSpaceElseTheSetting) {
+    struct Case {
+        bool customEnabled;
+        std::string customText;
+        std::string spaceAgent;
+        std::string expected;
+    };
+    const std::string engine = engineDefaultUserAgent();
+    const std::vector<Case> cases = {
+        {false, "", "", engine + " MivoBrowser"}, {false, "Ignored/1", "", engine + " MivoBrowser"},
+        {true, "Custom/2.0", "", "Custom/2.0"},   {true, "Custom/2.0", "Space/3.0", "Space/3.0"},
+        {false, "", "Space/3.0", "Space/3.0"},
+    };
+    for (const auto& c : cases) {
+        settings.setCustomUserAgentEnabled(c.customEnabled);
+        settings.setGlobalCustomUserAgent(c.customText);
+        EXPECT_EQ(receivedUserAgent(makeSpace(true, c.spaceAgent)), c.expected)
+            << c.customText << c.spaceAgent;
+    }
+}
+
+TEST_F(ConfigurationTest, BlockerIsAskedOnlyWhenBlockingIsOn) {
+    settings.setBlockTrackers(false);
+    auto off = open(makeSpace(), makeTab(std::nullopt));
+    EXPECT_EQ(blocker.applied, 0);
+    EXPECT_EQ(extensions.applied, 1);
+    settings.setBlockTrackers(true);
+    auto on = open(makeSpace(), makeTab(std::nullopt));
+    EXPECT_EQ(blocker.applied, 1);
+}
+
+TEST_F(ConfigurationTest, JavaScriptSwitchStopsOnlyThePagesOwnScripts) {
+    settings.setIsJavaScriptEnabled(false);
+    scripts.captureAndTheme = "window.__injected = 'yes';";
+    server.page("/", "<title>page</title><script>window.__inline = 1; document.title = 'ran'</script>");
+    auto tab = makeTab(server.url("/"));
+    auto view = openLoaded(makeSpace(), tab);
+    EXPECT_EQ(evaluate(view->webView(), "typeof window.__inline"), "undefined");
+    EXPECT_EQ(evaluate(view->webView(), "window.__injected"), "yes");
+    EXPECT_EQ(evaluate(view->webView(), "typeof window.webkit.messageHandlers.credentialsBridge"), "object");
+    EXPECT_EQ(tab->title(), "page");
+}
+
+TEST_F(ConfigurationTest, SafeModeAddsItsScriptAndTurnsWebGlOff) {
+    settings.setSafeMode(true);
+    scripts.safeModePolicy = "window.__safe = 1;";
+    server.page("/", "<title>safe</title>");
+    auto view = openLoaded(makeSpace(), makeTab(server.url("/")));
+    EXPECT_EQ(evaluate(view->webView(), "String(window.__safe)"), "1");
+    EXPECT_FALSE(webkit_settings_get_enable_webgl(webkit_web_view_get_settings(view->webView())));
+
+    settings.setSafeMode(false);
+    EXPECT_EQ(evaluate(view->webView(), "location.reload(); 'reloading'"), "reloading");
+    ASSERT_TRUE(waitIdle(view->webView()));
+    EXPECT_EQ(evaluate(view->webView(), "String(window.__safe)"), "1");
+}
+
+TEST_F(ConfigurationTest, PersistentSpaceSharesCookiesAndEphemeralTabsShareNone) {
+    server.page("/set", "<script>document.cookie = 'k=v; path=/'</script><title>set</title>");
+    server.page("/read", "<title>read</title>");
+    for (bool persistent : {true, false}) {
+        Profile space = makeSpace(persistent);
+        auto first = openLoaded(space, makeTab(server.url("/set")));
+        auto second = openLoaded(space, makeTab(server.url("/read")));
+        EXPECT_EQ(evaluate(second->webView(), "document.cookie"), persistent ? "k=v" : "") << persistent;
+    }
+}
+
+TEST_F(ConfigurationTest, SpaceUserAgentFollowsNewRecordsButNotTheEmptyText) {
+    Profile space = makeSpace(true, "First/1");
+    auto view = open(space, makeTab(std::nullopt));
+    auto agent = [&] {
+        return std::string(webkit_settings_get_user_agent(webkit_web_view_get_settings(view->webView())));
+    };
+    EXPECT_EQ(agent(), "First/1");
+    space.userAgent = "Second/2";
+    view->setProfile(space);
+    EXPECT_EQ(agent(), "Second/2");
+    space.userAgent = "";
+    view->setProfile(space);
+    EXPECT_EQ(agent(), "Second/2");
+}
+
+TEST_F(ConfigurationTest, TabWithoutAddressLoadsNothing) {
+    auto tab = makeTab(std::nullopt);
+    auto view = open(makeSpace(), tab);
+    drainMainLoop();
+    EXPECT_EQ(webkit_web_view_get_uri(view->webView()), nullptr);
+    EXPECT_FALSE(tab->url());
+}
+} // namespace

@@ -1,0 +1,119 @@
+#include "WebViewFixture.h"
+
+#include "support/MainLoop.h"
+
+namespace {
+class MirroringTest : public WebViewFixture {
+protected:
+    void SetUp() override {
+        server.page("/a", "<title>Alpha</title>");
+        server.page("/b", "<title>Beta</title>");
+        server.page("/untitled", "<p>no title</p>");
+    }
+    // An address on a port nothing listens on any more: the connection is refused.
+    static std::string refusedAddress() {
+        auto closed = std::make_unique<LoopbackServer>();
+        std::string address = closed->url("/gone");
+        closed.reset();
+        return address;
+    }
+};
+
+TEST_F(MirroringTest, AddressTitleLoadingAndHistoryReachTheTab) {
+    auto tab = makeTab(server.url("/a"));
+    auto view = openLoaded(makeSpace(), tab);
+    EXPECT_TRUE(runUntil([&] { return tab->title() == "Alpha" && !tab->isLoading(); }));
+    EXPECT_EQ(tab->url()->string(), server.url("/a"));
+    EXPECT_FALSE(tab->canGoBack());
+
+    tab->setThemeColor(RgbaColor{0.2, 0.4, 0.8, 1});
+    tab->load(*Url::parse(server.url("/b")));
+    EXPECT_TRUE(runUntil([&] { return tab->title() == "Beta" && tab->canGoBack() && !tab->isLoading(); }));
+    EXPECT_EQ(tab->url()->string(), server.url("/b"));
+    EXPECT_FALSE(tab->themeColor());
+
+    tab->goBack();
+    EXPECT_TRUE(
+        runUntil([&] { return tab->title() == "Alpha" && tab->canGoForward() && !tab->canGoBack(); }));
+    EXPECT_EQ(tab->url()->string(), server.url("/a"));
+
+    tab->load(*Url::parse(server.url("/untitled")));
+    EXPECT_TRUE(
+        runUntil([&] { return tab->url()->string() == server.url("/untitled") && !tab->isLoading(); }));
+    drainMainLoop();
+    EXPECT_EQ(tab->title(), "Alpha");
+}
+
+TEST_F(MirroringTest, FailedLoadKeepsThePreviousPageAndGetsNoAfterLoadWork) {
+    auto tab = makeTab(server.url("/a"));
+    auto view = openLoaded(makeSpace(), tab);
+    drainMainLoop();
+    std::vector<std::string> finished;
+    view->coordinator().pageFinished.connect(
+        [&](const Url& url, const std::string&) { finished.push_back(url.string()); });
+    tab->load(*Url::parse(refusedAddress()));
+    EXPECT_TRUE(runUntil([&] { return webkit_web_view_is_loading(view->webView()); }));
+    ASSERT_TRUE(waitIdle(view->webView()));
+    // A page loaded after the failure proves the queue has been through its reports.
+    tab->load(*Url::parse(server.url("/b")));
+    ASSERT_TRUE(waitForUri(view->webView(), server.url("/b")));
+    EXPECT_TRUE(runUntil([&] { return finished.size() == 1; }));
+    EXPECT_EQ(finished, std::vector<std::string>{server.url("/b")});
+    EXPECT_EQ(webkit_back_forward_list_get_length(webkit_web_view_get_back_forward_list(view->webView())),
+              2u);
+}
+
+TEST_F(MirroringTest, FailedLoadShowsNoEnginePage) {
+    auto tab = makeTab(server.url("/a"));
+    auto view = openLoaded(makeSpace(), tab);
+    tab->load(*Url::parse(refusedAddress()));
+    EXPECT_TRUE(runUntil([&] { return webkit_web_view_is_loading(view->webView()); }));
+    ASSERT_TRUE(waitIdle(view->webView()));
+    drainMainLoop();
+    EXPECT_EQ(std::string(webkit_web_view_get_uri(view->webView())), server.url("/a"));
+    EXPECT_EQ(tab->url()->string(), server.url("/a"));
+    EXPECT_EQ(evaluate(view->webView(), "document.title"), "Alpha");
+}
+
+TEST_F(MirroringTest, LoadStillGoingAfterItsTimeOutIsStopped) {
+    std::vector<SoupServerMessage*> held;
+    server.rawRoute(
+        "/hang",
+        [](SoupServer*, SoupServerMessage* message, const char*, GHashTable*, gpointer data) {
+            // Never answered: the request waits until the browser gives up.
+            static_cast<std::vector<SoupServerMessage*>*>(data)->push_back(message);
+            soup_server_message_pause(message);
+        },
+        &held);
+    auto tab = makeTab(server.url("/a"));
+    auto view = openLoaded(makeSpace(), tab);
+    tab->webView()->load(*Url::parse(server.url("/hang")), 0.3);
+    EXPECT_TRUE(runUntil([&] { return held.size() == 1; }));
+    EXPECT_TRUE(webkit_web_view_is_loading(view->webView()));
+    EXPECT_TRUE(runUntil([&] { return !webkit_web_view_is_loading(view->webView()); }, 5));
+    EXPECT_EQ(std::string(webkit_web_view_get_uri(view->webView())), server.url("/a"));
+}
+
+TEST_F(MirroringTest, LoadFinishedBeforeItsTimeOutIsLeftAlone) {
+    auto tab = makeTab(server.url("/a"));
+    auto view = openLoaded(makeSpace(), tab);
+    tab->webView()->load(*Url::parse(server.url("/b")), 0.2);
+    ASSERT_TRUE(waitForUri(view->webView(), server.url("/b")));
+    // A slow third load started by the page itself is not the timed one.
+    server.route("/slow", [](SoupServerMessage*) {
+        return LoopbackServer::Response{200, "text/html", "<title>S</title>", {}};
+    });
+    evaluate(view->webView(), "location.href = '/slow'; 1");
+    EXPECT_TRUE(waitForUri(view->webView(), server.url("/slow")));
+    EXPECT_EQ(evaluate(view->webView(), "document.title"), "S");
+}
+
+TEST_F(MirroringTest, ClosingTheViewEmptiesTheTabsLink) {
+    auto tab = makeTab(std::nullopt);
+    auto view = open(makeSpace(), tab);
+    EXPECT_TRUE(tab->webView());
+    view.reset();
+    EXPECT_FALSE(tab->webView());
+    tab->reload(); // does nothing without a web view
+}
+} // namespace

@@ -1,0 +1,144 @@
+#include "WebViewFixture.h"
+
+#include "support/MainLoop.h"
+
+namespace {
+TEST(NavigationActionPolicyTest, DecidesEachActionInTurn) {
+    struct Step {
+        std::optional<std::string> address;
+        bool hasTargetFrame;
+        bool isRedirect;
+        bool httpsOnly;
+        NavigationActionDecision expected;
+    };
+    const std::vector<std::pair<const char*, std::vector<Step>>> cases = {
+        {"plain http allowed with the setting off",
+         {{"http://a.test/x?q=1", true, false, false, {true, {}}}}},
+        {"http upgraded keeping host, path and query",
+         {{"http://a.test/x?q=1", true, false, true, {false, "https://a.test/x?q=1"}}}},
+        {"https left alone", {{"https://a.test/", true, false, true, {true, {}}}}},
+        {"new window loads in place",
+         {{"https://a.test/n", false, false, false, {false, "https://a.test/n"}}}},
+        {"new window without address cancelled", {{std::nullopt, false, false, true, {false, {}}}}},
+        {"no address allowed", {{std::nullopt, true, false, true, {true, {}}}}},
+        {"https redirecting back to the upgraded http is cancelled",
+         {{"http://a.test/", true, false, true, {false, "https://a.test/"}},
+          {"https://a.test/", true, false, true, {true, {}}},
+          {"http://a.test/", true, true, true, {false, {}}},
+          // A fresh navigation by the user is upgraded again.
+          {"http://a.test/", true, false, true, {false, "https://a.test/"}}}},
+        {"a redirect to another http address is upgraded",
+         {{"http://a.test/", true, false, true, {false, "https://a.test/"}},
+          {"https://a.test/", true, false, true, {true, {}}},
+          {"http://b.test/", true, true, true, {false, "https://b.test/"}},
+          {"https://b.test/", true, false, true, {true, {}}},
+          {"http://a.test/", true, true, true, {false, {}}}}},
+    };
+    for (const auto& [name, steps] : cases) {
+        NavigationActionPolicy policy;
+        for (std::size_t i = 0; i < steps.size(); ++i) {
+            const Step& step = steps[i];
+            auto decided =
+                policy.decide({step.address, step.hasTargetFrame, step.isRedirect, step.httpsOnly});
+            EXPECT_EQ(decided, step.expected) << name << ", step " << i;
+        }
+    }
+}
+
+TEST(ResponsePolicyTest, DownloadsAttachmentsFileTypesAndWhatCannotBeShown) {
+    struct Case {
+        bool isHttp;
+        std::string type;
+        std::string disposition;
+        bool canShow;
+        ResponseDecision expected;
+    };
+    const std::vector<Case> cases = {
+        {true, "text/html", "", true, ResponseDecision::allow},
+        {true, "text/html", "Attachment; filename=a.txt", true, ResponseDecision::download},
+        {true, "text/html", "inline", true, ResponseDecision::allow},
+        {true, "application/pdf", "", true, ResponseDecision::download},
+        {true, "Application/PDF", "", true, ResponseDecision::allow},
+        {true, "application/x-7z-compressed", "", true, ResponseDecision::download},
+        {true, "application/x-foo", "", false, ResponseDecision::download},
+        {false, "application/zip", "attachment", true, ResponseDecision::allow},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(decideResponse(c.isHttp, c.type, c.disposition, c.canShow), c.expected)
+            << c.type << c.disposition;
+}
+
+class PolicyTest : public WebViewFixture {};
+
+TEST_F(PolicyTest, HttpsOnlyLoadsTheSecureAddressInstead) {
+    server.page("/page", "<title>plain</title>");
+    settings.setHttpsOnlyMode(true);
+    auto tab = makeTab(std::nullopt);
+    auto view = open(makeSpace(), tab);
+    std::vector<std::string> seen;
+    g_signal_connect(view->webView(), "notify::uri", G_CALLBACK(+[](GObject* o, GParamSpec*, gpointer data) {
+                         if (const char* uri = webkit_web_view_get_uri(WEBKIT_WEB_VIEW(o)))
+                             static_cast<std::vector<std::string>*>(data)->push_back(uri);
+                     }),
+                     &seen);
+    // Nothing listens on the standard https port of the loopback address, so the secure load
+    // fails at once instead of talking TLS to a plain server.
+    tab->load(*Url::parse("http://127.0.0.1/page?q=1"));
+    EXPECT_TRUE(runUntil([&] {
+        return std::find(seen.begin(), seen.end(), "https://127.0.0.1/page?q=1") != seen.end() &&
+               !webkit_web_view_is_loading(view->webView());
+    })) << testing::PrintToString(seen);
+    g_signal_handlers_disconnect_by_data(view->webView(), &seen);
+
+    settings.setHttpsOnlyMode(false);
+    tab->load(*Url::parse(server.url("/page")));
+    EXPECT_TRUE(waitForUri(view->webView(), server.url("/page")));
+    EXPECT_EQ(server.hits("/page"), 1);
+}
+
+TEST_F(PolicyTest, LinkToANewWindowLoadsInTheSameTab) {
+    server.page("/", "<a id='l' target='_blank' href='/other'>open</a>");
+    server.page("/other", "<title>Other</title>");
+    auto tab = makeTab(server.url("/"));
+    auto view = openLoaded(makeSpace(), tab);
+    evaluate(view->webView(), "document.getElementById('l').click(); 1");
+    EXPECT_TRUE(waitForUri(view->webView(), server.url("/other")));
+    EXPECT_TRUE(runUntil([&] { return tab->title() == "Other"; }));
+    drainMainLoop();
+    EXPECT_FALSE(tab->pendingPopup());
+}
+
+TEST_F(PolicyTest, WindowOpenBecomesAPopupRequestOnTheTab) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {server.url("/popup?x=1"), "127.0.0.1"},
+        {"about:blank", "about:blank"},
+    };
+    server.page("/", "<title>opener</title>");
+    auto tab = makeTab(server.url("/"));
+    auto view = openLoaded(makeSpace(), tab);
+    for (const auto& [address, host] : cases) {
+        evaluate(view->webView(), "String(window.open('" + address + "'))");
+        ASSERT_TRUE(
+            runUntil([&] { return tab->pendingPopup() && tab->pendingPopup()->url.string() == address; }));
+        EXPECT_EQ(tab->pendingPopup()->host, host);
+    }
+    EXPECT_EQ(server.hits("/popup"), 0);
+}
+
+TEST_F(PolicyTest, AttachmentIsHandedToTheDownloads) {
+    server.route("/file.bin", [](SoupServerMessage*) {
+        return LoopbackServer::Response{
+            200, "text/plain", "data", {{"Content-Disposition", "ATTACHMENT; filename=f.bin"}}};
+    });
+    server.page("/", "<title>start</title>");
+    Profile space = makeSpace();
+    auto tab = makeTab(server.url("/"));
+    auto view = openLoaded(space, tab);
+    tab->load(*Url::parse(server.url("/file.bin")));
+    ASSERT_TRUE(runUntil([&] { return downloads.addresses.size() == 1; }));
+    EXPECT_EQ(downloads.addresses[0], server.url("/file.bin"));
+    EXPECT_EQ(downloads.spaces[0], space.id);
+    EXPECT_TRUE(waitIdle(view->webView()));
+    EXPECT_EQ(std::string(webkit_web_view_get_uri(view->webView())), server.url("/"));
+}
+} // namespace

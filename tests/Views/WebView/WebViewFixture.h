@@ -1,0 +1,204 @@
+#pragma once
+
+#include "Models/BrowserTab.h"
+#include "Models/ProfileManager.h"
+#include "Models/SettingsManager.h"
+#include "Models/UserContentSource.h"
+#include "Platform/EngineDataStores.h"
+#include "Views/WebView/BrowserWebView.h"
+#include "Views/WebView/DownloadHandoff.h"
+#include "Views/WebView/PageDialog.h"
+#include "Views/WebView/PageScripts.h"
+#include "Views/WebView/WebViewPool.h"
+#include "support/LoopbackServer.h"
+#include "support/TempHome.h"
+
+#include "Platform/MainQueue.h"
+#include "support/Engine.h"
+#include "support/MainLoop.h"
+#include <gtest/gtest.h>
+#include <gtkmm/init.h>
+#include <gtkmm/window.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+// Counts what it is asked to add to new web views.
+class FakeContentSource final : public UserContentSource {
+public:
+    void apply(_WebKitUserContentManager*) override { ++applied; }
+    std::string fingerprint() const override { return print; }
+    int applied = 0;
+    std::string print = "one";
+};
+
+// Answers every page dialog with the next scripted answer, on a later turn.
+class ScriptedDialogs final : public PageDialogPresenter {
+public:
+    void present(const PageDialogRequest& request, GtkWidget*,
+                 std::function<void(const PageDialogAnswer&)> answer) override;
+    std::vector<PageDialogRequest> asked;
+    PageDialogAnswer next;
+};
+
+// Records the downloads handed over and cancels them.
+class RecordingDownloads final : public DownloadHandoff {
+public:
+    void takeOver(WebKitDownload* download, const Uuid& profileID) override;
+    std::vector<std::string> addresses;
+    std::vector<Uuid> spaces;
+};
+
+class WebViewFixture : public testing::Test {
+protected:
+    WebViewFixture();
+    ~WebViewFixture() override;
+
+    Profile makeSpace(bool persistent = true, const std::string& userAgent = "");
+    std::shared_ptr<BrowserTab> makeTab(const std::optional<std::string>& address);
+    std::unique_ptr<BrowserWebView> open(const Profile& space, const std::shared_ptr<BrowserTab>& tab);
+    // Opens a tab at the address and waits until its page has finished.
+    std::unique_ptr<BrowserWebView> openLoaded(const Profile& space, const std::shared_ptr<BrowserTab>& tab);
+    // Waits until the web view stops loading after having started, or the address is shown.
+    static bool waitForUri(WebKitWebView* view, const std::string& uri);
+    static bool waitIdle(WebKitWebView* view);
+    // Runs script in the page and returns its result as text.
+    static std::string evaluate(WebKitWebView* view, const std::string& script);
+    std::string receivedUserAgent(const Profile& space);
+
+    TempHome home;
+    EngineDataStores stores{home.dirs()};
+    SettingsManager settings{home.preferences()};
+    ProfileManager profiles{home.preferences(), stores};
+    FakeContentSource extensions;
+    FakeContentSource blocker;
+    PageScripts scripts;
+    WebViewPool pool;
+    ScriptedDialogs dialogs;
+    RecordingDownloads downloads;
+    BrowserWebViewServices services{
+        {settings, profiles, extensions, blocker, scripts}, pool, dialogs, downloads};
+    LoopbackServer server;
+    // Web views are shown in a window, as the canvas shows them.
+    Gtk::Window* window = nullptr;
+    Gtk::Box* shelf = nullptr;
+};
+
+namespace fixture {
+inline bool startGtk() {
+    ensureGtk();
+    Gtk::init_gtkmm_internals();
+    return true;
+}
+} // namespace fixture
+
+inline void ScriptedDialogs::present(const PageDialogRequest& request, GtkWidget*,
+                                     std::function<void(const PageDialogAnswer&)> answer) {
+    asked.push_back(request);
+    MainQueue::post([answer = std::move(answer), reply = next] { answer(reply); });
+}
+
+inline void RecordingDownloads::takeOver(WebKitDownload* download, const Uuid& profileID) {
+    addresses.push_back(webkit_uri_request_get_uri(webkit_download_get_request(download)));
+    spaces.push_back(profileID);
+    webkit_download_cancel(download);
+}
+
+inline WebViewFixture::WebViewFixture() {
+    static const bool started = fixture::startGtk();
+    (void)started;
+    window = new Gtk::Window;
+    shelf = Gtk::make_managed<Gtk::Box>();
+    window->set_child(*shelf);
+    window->set_default_size(800, 600);
+    window->present();
+}
+
+inline WebViewFixture::~WebViewFixture() {
+    pool.clearPool();
+    window->destroy();
+    delete window;
+    drainMainLoop();
+}
+
+inline Profile WebViewFixture::makeSpace(bool persistent, const std::string& userAgent) {
+    Profile space;
+    space.id = Uuid::random();
+    space.name = "Space";
+    space.isPersistent = persistent;
+    space.userAgent = userAgent;
+    return space;
+}
+
+inline std::shared_ptr<BrowserTab> WebViewFixture::makeTab(const std::optional<std::string>& address) {
+    auto tab = std::make_shared<BrowserTab>(Uuid::random());
+    tab->setUrl(address ? Url::parse(*address) : std::nullopt);
+    return tab;
+}
+
+inline std::unique_ptr<BrowserWebView> WebViewFixture::open(const Profile& space,
+                                                            const std::shared_ptr<BrowserTab>& tab) {
+    auto view = std::make_unique<BrowserWebView>(space, tab, services);
+    shelf->append(*view);
+    return view;
+}
+
+inline std::unique_ptr<BrowserWebView> WebViewFixture::openLoaded(const Profile& space,
+                                                                  const std::shared_ptr<BrowserTab>& tab) {
+    auto view = open(space, tab);
+    EXPECT_TRUE(waitForUri(view->webView(), tab->url()->string()));
+    return view;
+}
+
+inline bool WebViewFixture::waitForUri(WebKitWebView* view, const std::string& uri) {
+    return runUntil([&] {
+        const char* current = webkit_web_view_get_uri(view);
+        return current && uri == current && !webkit_web_view_is_loading(view);
+    });
+}
+
+inline bool WebViewFixture::waitIdle(WebKitWebView* view) {
+    return runUntil([&] { return !webkit_web_view_is_loading(view); });
+}
+
+inline std::string WebViewFixture::evaluate(WebKitWebView* view, const std::string& script) {
+    struct Result {
+        bool done = false;
+        std::string text;
+    } result;
+    webkit_web_view_evaluate_javascript(
+        view, script.c_str(), -1, nullptr, nullptr, nullptr,
+        [](GObject* source, GAsyncResult* async, gpointer data) {
+            auto* result = static_cast<Result*>(data);
+            GError* error = nullptr;
+            JSCValue* value =
+                webkit_web_view_evaluate_javascript_finish(WEBKIT_WEB_VIEW(source), async, &error);
+            if (value) {
+                char* text = jsc_value_to_string(value);
+                result->text = text;
+                g_free(text);
+                g_object_unref(value);
+            } else {
+                result->text = std::string("ERROR: ") + (error ? error->message : "");
+                g_clear_error(&error);
+            }
+            result->done = true;
+        },
+        &result);
+    EXPECT_TRUE(runUntil([&] { return result.done; }));
+    return result.text;
+}
+
+inline std::string WebViewFixture::receivedUserAgent(const Profile& space) {
+    std::string agent;
+    server.route("/agent", [&](SoupServerMessage* message) {
+        const char* value =
+            soup_message_headers_get_one(soup_server_message_get_request_headers(message), "User-Agent");
+        agent = value ? value : "";
+        return LoopbackServer::Response{200, "text/html", "<title>agent</title>", {}};
+    });
+    auto tab = makeTab(server.url("/agent"));
+    auto view = openLoaded(space, tab);
+    return agent;
+}
