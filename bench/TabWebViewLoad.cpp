@@ -1,13 +1,14 @@
 // Time to make a tab web view and load a small loopback page to its finish: a fresh configured
 // view, one handed out by the pool, and a bare engine view on the same session as the floor.
+#include "Models/DownloadManager.h"
 #include "Models/ProfileManager.h"
 #include "Models/SettingsManager.h"
 #include "Models/UserContentSource.h"
 #include "Platform/AppDirs.h"
 #include "Platform/EngineDataStores.h"
 #include "Platform/Preferences.h"
+#include "Views/Downloads/SavePanel.h"
 #include "Views/WebView/BrowserWebView.h"
-#include "Views/WebView/DownloadHandoff.h"
 #include "Views/WebView/PageDialog.h"
 #include "Views/WebView/WebViewPool.h"
 
@@ -87,6 +88,11 @@ template <typename F> double timeMs(F&& work) {
     work();
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
+// The pages here start no downloads; a panel would be answered with none.
+class NoSavePanel final : public SavePanel {
+public:
+    void chooseDestination(const std::string&, Answer answer) override { answer(std::nullopt); }
+};
 } // namespace
 
 int main() {
@@ -102,8 +108,10 @@ int main() {
     PageScripts scripts;
     WebViewPool pool;
     NoDialogs dialogs;
+    DownloadManager downloads;
+    NoSavePanel savePanel;
     BrowserWebViewServices services{
-        {settings, profiles, extensions, blocker, scripts}, pool, dialogs, DownloadHandoff::none()};
+        {settings, profiles, extensions, blocker, scripts}, pool, dialogs, downloads, savePanel};
 
     SoupServer* server = soup_server_new(nullptr, nullptr);
     soup_server_add_handler(server, "/", serve, nullptr, nullptr);

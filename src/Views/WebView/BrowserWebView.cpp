@@ -41,7 +41,7 @@ BrowserWebView::BrowserWebView(const Profile& profile, std::shared_ptr<BrowserTa
                                BrowserWebViewServices& services)
     : m_profile(profile), m_browserTab(std::move(browserTab)), m_pool(services.pool),
       m_coordinator(std::make_unique<Coordinator>(m_browserTab, profile.id, services.configuration.settings,
-                                                  services.dialogs, services.downloads)) {
+                                                  services.dialogs, services.downloads, services.savePanel)) {
     set_hexpand(true);
     set_vexpand(true);
     WebViewConfiguration configuration = makeWebViewConfiguration(m_profile, services.configuration);

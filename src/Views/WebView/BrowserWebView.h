@@ -9,7 +9,8 @@
 
 #include <memory>
 
-class DownloadHandoff;
+class DownloadManager;
+class SavePanel;
 class EngineWebView;
 class PageDialogPresenter;
 class WebViewPool;
@@ -19,7 +20,8 @@ struct BrowserWebViewServices {
     WebViewConfigurationSources configuration;
     WebViewPool& pool;
     PageDialogPresenter& dialogs;
-    DownloadHandoff& downloads;
+    DownloadManager& downloads;
+    SavePanel& savePanel;
 };
 
 // The web view of one tab. Made when the canvas shows the tab: it builds a configuration for the

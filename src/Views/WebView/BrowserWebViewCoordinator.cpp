@@ -3,18 +3,13 @@
 #include "Models/PopupRequest.h"
 #include "Models/SettingsManager.h"
 #include "Platform/MainQueue.h"
-#include "Views/WebView/DownloadHandoff.h"
+#include "Views/Downloads/DownloadHandoff.h"
 #include "Views/WebView/EngineWebView.h"
 #include "Views/WebView/PageDialog.h"
 
 #include <libsoup/soup.h>
 
 namespace {
-std::string header(SoupMessageHeaders* headers, const char* name) {
-    const char* value = soup_message_headers_get_one(headers, name);
-    return value ? value : "";
-}
-
 std::optional<std::string> requestAddress(WebKitURIRequest* request) {
     const char* uri = request ? webkit_uri_request_get_uri(request) : nullptr;
     if (!uri || !*uri)
@@ -25,9 +20,10 @@ std::optional<std::string> requestAddress(WebKitURIRequest* request) {
 
 BrowserWebViewCoordinator::BrowserWebViewCoordinator(std::shared_ptr<BrowserTab> browserTab,
                                                      const Uuid& profileID, SettingsManager& settings,
-                                                     PageDialogPresenter& dialogs, DownloadHandoff& downloads)
+                                                     PageDialogPresenter& dialogs, DownloadManager& downloads,
+                                                     SavePanel& savePanel)
     : m_browserTab(std::move(browserTab)), m_profileID(profileID), m_settings(settings), m_dialogs(dialogs),
-      m_downloads(downloads) {}
+      m_downloads(downloads), m_savePanel(savePanel) {}
 
 BrowserWebViewCoordinator::~BrowserWebViewCoordinator() {
     detach();
@@ -46,9 +42,7 @@ void BrowserWebViewCoordinator::attach(std::shared_ptr<EngineWebView> webView) {
     g_signal_connect(view, "script-dialog", G_CALLBACK(onScriptDialog), this);
     g_signal_connect(view, "load-changed", G_CALLBACK(onLoadChanged), this);
     g_signal_connect(view, "load-failed", G_CALLBACK(onLoadFailed), this);
-    m_session = webkit_web_view_get_network_session(view);
-    if (m_session)
-        g_signal_connect(m_session, "download-started", G_CALLBACK(onDownloadStarted), this);
+    m_downloadHandoff = std::make_unique<DownloadHandoff>(view, m_downloads, m_savePanel);
     m_webView->setBridgeHandler(
         [this](const std::string& bridge, JSCValue* body) { scriptMessageReceived.emit(bridge, body); });
 }
@@ -78,9 +72,7 @@ void BrowserWebViewCoordinator::detach() {
         return;
     stopObserving();
     g_signal_handlers_disconnect_by_data(m_webView->view(), this);
-    if (m_session)
-        g_signal_handlers_disconnect_by_data(m_session, this);
-    m_session = nullptr;
+    m_downloadHandoff.reset();
     m_webView->setBridgeHandler({});
     m_webView.reset();
     cancelTimeout();
@@ -117,8 +109,7 @@ gboolean BrowserWebViewCoordinator::onDecidePolicy(WebKitWebView*, WebKitPolicyD
         self->decideNavigationAction(WEBKIT_NAVIGATION_POLICY_DECISION(decision), false);
         return TRUE;
     case WEBKIT_POLICY_DECISION_TYPE_RESPONSE:
-        self->decideResponse(WEBKIT_RESPONSE_POLICY_DECISION(decision));
-        return TRUE;
+        return DownloadHandoff::decideResponsePolicy(self->webView(), decision);
     }
     return FALSE;
 }
@@ -139,19 +130,6 @@ void BrowserWebViewCoordinator::decideNavigationAction(WebKitNavigationPolicyDec
     webkit_policy_decision_ignore(WEBKIT_POLICY_DECISION(decision));
     if (decided.loadInstead)
         load(*decided.loadInstead, BrowserTab::kLoadTimeoutSeconds);
-}
-
-void BrowserWebViewCoordinator::decideResponse(WebKitResponsePolicyDecision* decision) {
-    WebKitURIResponse* response = webkit_response_policy_decision_get_response(decision);
-    SoupMessageHeaders* headers = webkit_uri_response_get_http_headers(response);
-    ResponseDecision decided =
-        ::decideResponse(headers != nullptr, headers ? header(headers, "Content-Type") : "",
-                         headers ? header(headers, "Content-Disposition") : "",
-                         webkit_response_policy_decision_is_mime_type_supported(decision));
-    if (decided == ResponseDecision::download)
-        webkit_policy_decision_download(WEBKIT_POLICY_DECISION(decision));
-    else
-        webkit_policy_decision_use(WEBKIT_POLICY_DECISION(decision));
 }
 
 GtkWidget* BrowserWebViewCoordinator::onCreate(WebKitWebView*, WebKitNavigationAction* action,
@@ -260,15 +238,6 @@ gboolean BrowserWebViewCoordinator::onLoadFailed(WebKitWebView*, WebKitLoadEvent
     self->m_loadFailed = true;
     // No engine error page: the previous page stays.
     return TRUE;
-}
-
-void BrowserWebViewCoordinator::onDownloadStarted(WebKitNetworkSession*, WebKitDownload* download,
-                                                  gpointer data) {
-    auto* self = static_cast<BrowserWebViewCoordinator*>(data);
-    // The session is shared by the space's tabs: take only this web view's downloads.
-    if (webkit_download_get_web_view(download) != self->webView())
-        return;
-    self->m_downloads.takeOver(download, self->m_profileID);
 }
 
 void BrowserWebViewCoordinator::onNotify(GObject*, GParamSpec* spec, gpointer data) {

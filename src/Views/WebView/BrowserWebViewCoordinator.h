@@ -12,6 +12,8 @@
 #include <string>
 
 class DownloadHandoff;
+class DownloadManager;
+class SavePanel;
 class EngineWebView;
 class PageDialogPresenter;
 class SettingsManager;
@@ -23,7 +25,7 @@ class BrowserWebViewCoordinator {
 public:
     BrowserWebViewCoordinator(std::shared_ptr<BrowserTab> browserTab, const Uuid& profileID,
                               SettingsManager& settings, PageDialogPresenter& dialogs,
-                              DownloadHandoff& downloads);
+                              DownloadManager& downloads, SavePanel& savePanel);
     ~BrowserWebViewCoordinator();
     BrowserWebViewCoordinator(const BrowserWebViewCoordinator&) = delete;
     BrowserWebViewCoordinator& operator=(const BrowserWebViewCoordinator&) = delete;
@@ -54,12 +56,10 @@ private:
     static gboolean onScriptDialog(WebKitWebView*, WebKitScriptDialog*, gpointer);
     static void onLoadChanged(WebKitWebView*, WebKitLoadEvent, gpointer);
     static gboolean onLoadFailed(WebKitWebView*, WebKitLoadEvent, gchar*, GError*, gpointer);
-    static void onDownloadStarted(WebKitNetworkSession*, WebKitDownload*, gpointer);
     static void onNotify(GObject*, GParamSpec*, gpointer);
     static void onBackForwardChanged(WebKitBackForwardList*, WebKitBackForwardListItem*, gpointer, gpointer);
 
     void decideNavigationAction(WebKitNavigationPolicyDecision* decision, bool hasTargetFrame);
-    void decideResponse(WebKitResponsePolicyDecision* decision);
     void requestPopup(WebKitNavigationAction* action);
     void showDialog(WebKitScriptDialog* dialog);
     void mirror(const char* property);
@@ -73,9 +73,11 @@ private:
     Uuid m_profileID;
     SettingsManager& m_settings;
     PageDialogPresenter& m_dialogs;
-    DownloadHandoff& m_downloads;
+    DownloadManager& m_downloads;
+    SavePanel& m_savePanel;
     std::shared_ptr<EngineWebView> m_webView;
-    WebKitNetworkSession* m_session = nullptr;
+    // Takes over the downloads of the attached web view.
+    std::unique_ptr<DownloadHandoff> m_downloadHandoff;
     bool m_observing = false;
     NavigationActionPolicy m_actionPolicy;
     bool m_loadFailed = false;

@@ -34,21 +34,3 @@ NavigationActionDecision NavigationActionPolicy::decide(const NavigationActionRe
         return {false, request.address};
     return {true, std::nullopt};
 }
-
-ResponseDecision decideResponse(bool isHttpResponse, const std::string& contentType,
-                                const std::string& contentDisposition, bool canShowMimeType) {
-    if (isHttpResponse) {
-        std::string disposition = contentDisposition;
-        std::transform(disposition.begin(), disposition.end(), disposition.begin(),
-                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-        if (disposition.find("attachment") != std::string::npos)
-            return ResponseDecision::download;
-        static const std::array<const char*, 7> fileTypes = {
-            "application/octet-stream", "application/zip",  "application/pdf", "application/x-dmg",
-            "application/x-tar",        "application/gzip", "application/x-7z"};
-        for (const char* type : fileTypes)
-            if (contentType.find(type) != std::string::npos)
-                return ResponseDecision::download;
-    }
-    return canShowMimeType ? ResponseDecision::allow : ResponseDecision::download;
-}

@@ -35,10 +35,3 @@ private:
     // The https address this policy asked to load; its own navigation keeps the chain.
     std::optional<std::string> m_awaitedUpgrade;
 };
-
-enum class ResponseDecision { allow, download };
-
-// Decides whether a response is shown or downloaded. Headers are passed as received (empty when
-// absent); isHttpResponse is false for responses without HTTP headers.
-ResponseDecision decideResponse(bool isHttpResponse, const std::string& contentType,
-                                const std::string& contentDisposition, bool canShowMimeType);

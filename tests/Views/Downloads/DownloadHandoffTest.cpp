@@ -1,4 +1,5 @@
 #include "Views/Downloads/DownloadHandoff.h"
+#include "Views/Downloads/ScriptedSavePanel.h"
 
 #include "support/Engine.h"
 #include "support/MainLoop.h"
@@ -21,18 +22,6 @@ bool exists(const std::string& path) {
     struct stat info {};
     return ::stat(path.c_str(), &info) == 0;
 }
-
-class ScriptedSavePanel final : public SavePanel {
-public:
-    struct Request {
-        std::string suggestedName;
-        Answer answer;
-    };
-    void chooseDestination(const std::string& suggestedName, Answer answer) override {
-        requests.push_back({suggestedName, std::move(answer)});
-    }
-    std::vector<Request> requests;
-};
 
 WebKitWebView* makeWebView(WebKitNetworkSession* session) {
     auto* view = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "network-session", session, nullptr));

@@ -45,29 +45,6 @@ TEST(NavigationActionPolicyTest, DecidesEachActionInTurn) {
     }
 }
 
-TEST(ResponsePolicyTest, DownloadsAttachmentsFileTypesAndWhatCannotBeShown) {
-    struct Case {
-        bool isHttp;
-        std::string type;
-        std::string disposition;
-        bool canShow;
-        ResponseDecision expected;
-    };
-    const std::vector<Case> cases = {
-        {true, "text/html", "", true, ResponseDecision::allow},
-        {true, "text/html", "Attachment; filename=a.txt", true, ResponseDecision::download},
-        {true, "text/html", "inline", true, ResponseDecision::allow},
-        {true, "application/pdf", "", true, ResponseDecision::download},
-        {true, "Application/PDF", "", true, ResponseDecision::allow},
-        {true, "application/x-7z-compressed", "", true, ResponseDecision::download},
-        {true, "application/x-foo", "", false, ResponseDecision::download},
-        {false, "application/zip", "attachment", true, ResponseDecision::allow},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(decideResponse(c.isHttp, c.type, c.disposition, c.canShow), c.expected)
-            << c.type << c.disposition;
-}
-
 class PolicyTest : public WebViewFixture {};
 
 TEST_F(PolicyTest, HttpsOnlyLoadsTheSecureAddressInstead) {
@@ -135,9 +112,12 @@ TEST_F(PolicyTest, AttachmentIsHandedToTheDownloads) {
     auto tab = makeTab(server.url("/"));
     auto view = openLoaded(space, tab);
     tab->load(*Url::parse(server.url("/file.bin")));
-    ASSERT_TRUE(runUntil([&] { return downloads.addresses.size() == 1; }));
-    EXPECT_EQ(downloads.addresses[0], server.url("/file.bin"));
-    EXPECT_EQ(downloads.spaces[0], space.id);
+    ASSERT_TRUE(runUntil([&] { return savePanel.requests.size() == 1; }));
+    EXPECT_EQ(savePanel.requests[0].suggestedName, "f.bin");
+    savePanel.requests[0].answer(home.root() + "/f.bin");
+    ASSERT_TRUE(runUntil([&] { return downloadList.downloads().size() == 1; }));
+    EXPECT_EQ(downloadList.downloads()[0]->sourceURL().string(), server.url("/file.bin"));
+    EXPECT_TRUE(downloadList.showPanel());
     EXPECT_TRUE(waitIdle(view->webView()));
     EXPECT_EQ(std::string(webkit_web_view_get_uri(view->webView())), server.url("/"));
 }

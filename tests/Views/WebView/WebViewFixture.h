@@ -1,12 +1,13 @@
 #pragma once
 
 #include "Models/BrowserTab.h"
+#include "Models/DownloadManager.h"
 #include "Models/ProfileManager.h"
 #include "Models/SettingsManager.h"
 #include "Models/UserContentSource.h"
 #include "Platform/EngineDataStores.h"
+#include "Views/Downloads/ScriptedSavePanel.h"
 #include "Views/WebView/BrowserWebView.h"
-#include "Views/WebView/DownloadHandoff.h"
 #include "Views/WebView/PageDialog.h"
 #include "Views/WebView/PageScripts.h"
 #include "Views/WebView/WebViewPool.h"
@@ -42,14 +43,6 @@ public:
     PageDialogAnswer next;
 };
 
-// Records the downloads handed over and cancels them.
-class RecordingDownloads final : public DownloadHandoff {
-public:
-    void takeOver(WebKitDownload* download, const Uuid& profileID) override;
-    std::vector<std::string> addresses;
-    std::vector<Uuid> spaces;
-};
-
 class WebViewFixture : public testing::Test {
 protected:
     WebViewFixture();
@@ -76,9 +69,10 @@ protected:
     PageScripts scripts;
     WebViewPool pool;
     ScriptedDialogs dialogs;
-    RecordingDownloads downloads;
+    DownloadManager downloadList;
+    ScriptedSavePanel savePanel;
     BrowserWebViewServices services{
-        {settings, profiles, extensions, blocker, scripts}, pool, dialogs, downloads};
+        {settings, profiles, extensions, blocker, scripts}, pool, dialogs, downloadList, savePanel};
     LoopbackServer server;
     // Web views are shown in a window, as the canvas shows them.
     Gtk::Window* window = nullptr;
@@ -97,12 +91,6 @@ inline void ScriptedDialogs::present(const PageDialogRequest& request, GtkWidget
                                      std::function<void(const PageDialogAnswer&)> answer) {
     asked.push_back(request);
     MainQueue::post([answer = std::move(answer), reply = next] { answer(reply); });
-}
-
-inline void RecordingDownloads::takeOver(WebKitDownload* download, const Uuid& profileID) {
-    addresses.push_back(webkit_uri_request_get_uri(webkit_download_get_request(download)));
-    spaces.push_back(profileID);
-    webkit_download_cancel(download);
 }
 
 inline WebViewFixture::WebViewFixture() {
