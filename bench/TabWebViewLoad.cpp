@@ -1,6 +1,8 @@
 // Time to make a tab web view and load a small loopback page to its finish: a fresh configured
 // view, one handed out by the pool, and a bare engine view on the same session as the floor.
 #include "Models/DownloadManager.h"
+#include "Models/HistoryManager.h"
+#include "Models/PasswordVault.h"
 #include "Models/ProfileManager.h"
 #include "Models/SettingsManager.h"
 #include "Models/UserContentSource.h"
@@ -110,8 +112,10 @@ int main() {
     NoDialogs dialogs;
     DownloadManager downloads;
     NoSavePanel savePanel;
-    BrowserWebViewServices services{
-        {settings, profiles, extensions, blocker, scripts}, pool, dialogs, downloads, savePanel};
+    HistoryManager history(preferences, Clock::system());
+    PasswordVault vault(preferences, Clock::system(), [] () -> EncryptionManager& { return EncryptionManager::shared(); });
+    BrowserWebViewServices services{{settings, profiles, extensions, blocker, scripts}, pool, dialogs, downloads,
+                                    savePanel, history, vault};
 
     SoupServer* server = soup_server_new(nullptr, nullptr);
     soup_server_add_handler(server, "/", serve, nullptr, nullptr);

@@ -1,6 +1,7 @@
 #include "Views/WebView/BrowserWebView.h"
 
 #include "Views/WebView/EngineWebView.h"
+#include "Views/WebView/PageBridges.h"
 #include "Views/WebView/WebViewPool.h"
 
 namespace {
@@ -42,6 +43,7 @@ BrowserWebView::BrowserWebView(const Profile& profile, std::shared_ptr<BrowserTa
     : m_profile(profile), m_browserTab(std::move(browserTab)), m_pool(services.pool),
       m_coordinator(std::make_unique<Coordinator>(m_browserTab, profile.id, services.configuration.settings,
                                                   services.dialogs, services.downloads, services.savePanel)) {
+    m_bridges = std::make_unique<PageBridges>(*m_coordinator, services.history, services.vault);
     set_hexpand(true);
     set_vexpand(true);
     WebViewConfiguration configuration = makeWebViewConfiguration(m_profile, services.configuration);

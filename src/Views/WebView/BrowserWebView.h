@@ -10,6 +10,9 @@
 #include <memory>
 
 class DownloadManager;
+class HistoryManager;
+class PageBridges;
+class PasswordVault;
 class SavePanel;
 class EngineWebView;
 class PageDialogPresenter;
@@ -22,6 +25,8 @@ struct BrowserWebViewServices {
     PageDialogPresenter& dialogs;
     DownloadManager& downloads;
     SavePanel& savePanel;
+    HistoryManager& history;
+    PasswordVault& vault;
 };
 
 // The web view of one tab. Made when the canvas shows the tab: it builds a configuration for the
@@ -47,6 +52,7 @@ private:
     std::shared_ptr<BrowserTab> m_browserTab;
     WebViewPool& m_pool;
     std::unique_ptr<Coordinator> m_coordinator;
+    std::unique_ptr<PageBridges> m_bridges;
     std::shared_ptr<EngineWebView> m_webView;
     Gtk::Widget* m_hosted = nullptr;
     std::shared_ptr<WebViewLink> m_link;

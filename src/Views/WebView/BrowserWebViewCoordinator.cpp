@@ -33,6 +33,10 @@ WebKitWebView* BrowserWebViewCoordinator::webView() const {
     return m_webView ? m_webView->view() : nullptr;
 }
 
+std::string BrowserWebViewCoordinator::bridgeWorld() const {
+    return m_webView ? m_webView->configuration().bridgeWorld : std::string();
+}
+
 void BrowserWebViewCoordinator::attach(std::shared_ptr<EngineWebView> webView) {
     detach();
     m_webView = std::move(webView);

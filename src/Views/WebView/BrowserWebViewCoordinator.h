@@ -41,6 +41,8 @@ public:
     void detach();
 
     WebKitWebView* webView() const;
+    // The script world the attached web view's bridges answer in; empty for the page's own.
+    std::string bridgeWorld() const;
     // Loads with the default cache policy; the load is stopped when it is still going after the
     // time-out, since the engine has no time-out per request.
     void load(const std::string& address, double timeoutSeconds);

@@ -48,7 +48,7 @@ WebViewConfiguration makeWebViewConfiguration(const Profile& profile, WebViewCon
     configuration.bridgeWorld = scripts.world;
     auto manager = GObjectPtr<WebKitUserContentManager>::adopt(webkit_user_content_manager_new());
     addScript(manager.get(), scripts.adSlotHider, WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START,
-              WEBKIT_USER_CONTENT_INJECT_ALL_FRAMES, scripts.world);
+              WEBKIT_USER_CONTENT_INJECT_ALL_FRAMES, "");
     addScript(manager.get(), scripts.captureAndTheme, WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_END,
               WEBKIT_USER_CONTENT_INJECT_TOP_FRAME, scripts.world);
     const char* world = scripts.world.empty() ? nullptr : scripts.world.c_str();
@@ -67,8 +67,11 @@ WebViewConfiguration makeWebViewConfiguration(const Profile& profile, WebViewCon
     configuration.key.safeMode = sources.settings.safeMode();
     if (configuration.key.safeMode) {
         addScript(manager.get(), scripts.safeModePolicy, WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START,
-                  WEBKIT_USER_CONTENT_INJECT_TOP_FRAME, scripts.world);
+                  WEBKIT_USER_CONTENT_INJECT_TOP_FRAME, "");
         webkit_settings_set_enable_webgl(settings.get(), FALSE);
+        // At document start a page has no head for the script to add its policy to; the engine
+        // enforces the same policy on every page of this web view.
+        configuration.contentSecurityPolicy = kSafeModePolicy;
     }
 
     configuration.userContentManager = std::move(manager);

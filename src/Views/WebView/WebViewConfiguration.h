@@ -37,6 +37,8 @@ struct WebViewConfiguration {
     std::string userAgent;
     // The world the bridges answer in (empty: the page's own).
     std::string bridgeWorld;
+    // Enforced on every page as if its server had sent it; empty for none.
+    std::string contentSecurityPolicy;
     WebViewConfigurationKey key;
 };
 

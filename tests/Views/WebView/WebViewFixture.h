@@ -2,6 +2,10 @@
 
 #include "Models/BrowserTab.h"
 #include "Models/DownloadManager.h"
+#include "Models/EncryptionManager.h"
+#include "Models/FakeKeyring.h"
+#include "Models/HistoryManager.h"
+#include "Models/PasswordVault.h"
 #include "Models/ProfileManager.h"
 #include "Models/SettingsManager.h"
 #include "Models/UserContentSource.h"
@@ -71,8 +75,17 @@ protected:
     ScriptedDialogs dialogs;
     DownloadManager downloadList;
     ScriptedSavePanel savePanel;
-    BrowserWebViewServices services{
-        {settings, profiles, extensions, blocker, scripts}, pool, dialogs, downloadList, savePanel};
+    HistoryManager history{home.preferences(), Clock::system()};
+    FakeKeyring keyring;
+    EncryptionManager encryption{keyring, "test-vault-key"};
+    PasswordVault vault{home.preferences(), Clock::system(), [this]() -> EncryptionManager& { return encryption; }};
+    BrowserWebViewServices services{{settings, profiles, extensions, blocker, scripts},
+                                    pool,
+                                    dialogs,
+                                    downloadList,
+                                    savePanel,
+                                    history,
+                                    vault};
     LoopbackServer server;
     // Web views are shown in a window, as the canvas shows them.
     Gtk::Window* window = nullptr;

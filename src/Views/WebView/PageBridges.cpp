@@ -1,0 +1,120 @@
+#include "Views/WebView/PageBridges.h"
+
+#include "Models/HistoryManager.h"
+#include "Models/PasswordVault.h"
+#include "Models/ThemeColor.h"
+#include "Platform/MainQueue.h"
+#include "Platform/Resources.h"
+#include "Views/WebView/BrowserWebViewCoordinator.h"
+#include "Views/WebView/PageScripts.h"
+
+#include <optional>
+
+namespace {
+std::optional<std::string> textProperty(JSCValue* object, const char* name) {
+    if (!jsc_value_object_has_property(object, name))
+        return std::nullopt;
+    JSCValue* value = jsc_value_object_get_property(object, name);
+    std::optional<std::string> text;
+    if (jsc_value_is_string(value)) {
+        gchar* chars = jsc_value_to_string(value);
+        text = chars;
+        g_free(chars);
+    }
+    g_object_unref(value);
+    return text;
+}
+
+std::string lowerCase(const std::string& text) {
+    gchar* lower = g_ascii_strdown(text.c_str(), -1);
+    std::string result(lower);
+    g_free(lower);
+    return result;
+}
+
+// The host of the address the web view shows now, lower-cased; empty without one.
+std::string currentHost(WebKitWebView* view) {
+    const char* uri = view ? webkit_web_view_get_uri(view) : nullptr;
+    auto url = uri ? Url::parse(uri) : std::nullopt;
+    return url ? lowerCase(url->host()) : std::string();
+}
+
+bool isLoopbackHost(const std::string& host) {
+    if (host == "localhost" || host == "[::1]" || host == "::1")
+        return true;
+    GInetAddress* address = g_inet_address_new_from_string(host.c_str());
+    if (!address)
+        return false;
+    bool loopback = g_inet_address_get_is_loopback(address);
+    g_object_unref(address);
+    return loopback;
+}
+} // namespace
+
+PageBridges::PageBridges(BrowserWebViewCoordinator& coordinator, HistoryManager& history, PasswordVault& vault)
+    : m_coordinator(coordinator), m_history(history), m_vault(vault) {
+    coordinator.scriptMessageReceived.connect(sigc::mem_fun(*this, &PageBridges::received));
+    coordinator.pageFinished.connect(sigc::mem_fun(*this, &PageBridges::pageFinished));
+}
+
+bool PageBridges::acceptsAutofill(const Url& url) {
+    return url.scheme() == "https" || (url.scheme() == "http" && isLoopbackHost(lowerCase(url.host())));
+}
+
+void PageBridges::received(const std::string& bridge, JSCValue* body) {
+    // The body lives only during this call: everything needed is read from it now.
+    if (bridge == kCredentialsBridge)
+        capturedLogin(body);
+    else if (bridge == kThemeColorBridge)
+        themeColor(body);
+}
+
+void PageBridges::capturedLogin(JSCValue* body) {
+    if (!body || !jsc_value_is_object(body) || jsc_value_is_array(body))
+        return;
+    auto username = textProperty(body, "username");
+    auto password = textProperty(body, "password");
+    auto domain = textProperty(body, "domain");
+    if (!username || !password || !domain)
+        return;
+    // The login belongs to the page the web view shows; a message naming another host is dropped.
+    std::string host = currentHost(m_coordinator.webView());
+    if (host.empty() || lowerCase(*domain) != host)
+        return;
+    m_vault.offerToSave(m_coordinator.profileID(), host, *username, *password);
+}
+
+void PageBridges::themeColor(JSCValue* body) {
+    if (!body || !jsc_value_is_string(body))
+        return;
+    gchar* chars = jsc_value_to_string(body);
+    std::string text(chars);
+    g_free(chars);
+    std::weak_ptr<int> alive = m_alive;
+    MainQueue::post(alive, [this, text] {
+        if (auto colour = parseColor(text))
+            m_coordinator.browserTab()->setThemeColor(*colour);
+    });
+}
+
+void PageBridges::pageFinished(const Url& url, const std::string& title) {
+    // History keeps no user name or password of the address.
+    m_history.addEntry(m_coordinator.profileID(), url.withoutUserInfo().string(), title);
+    WebKitWebView* view = m_coordinator.webView();
+    if (!view || !acceptsAutofill(url))
+        return;
+    auto login = m_vault.findCredential(lowerCase(url.host()), m_coordinator.profileID());
+    if (!login)
+        return;
+    static const std::string script = resourceText("scripts/autofill.js").value_or("");
+    // The values reach the script as its arguments: data, never code.
+    GVariantDict arguments;
+    g_variant_dict_init(&arguments, nullptr);
+    g_variant_dict_insert(&arguments, "username", "s", login->username.c_str());
+    g_variant_dict_insert(&arguments, "password", "s", login->password.c_str());
+    std::string world = m_coordinator.bridgeWorld();
+    webkit_web_view_call_async_javascript_function(view, script.c_str(), static_cast<gssize>(script.size()),
+                                                   g_variant_dict_end(&arguments),
+                                                   world.empty() ? nullptr : world.c_str(), nullptr, nullptr,
+                                                   nullptr, nullptr);
+}
