@@ -51,7 +51,8 @@ bool isLoopbackHost(const std::string& host) {
 }
 } // namespace
 
-PageBridges::PageBridges(BrowserWebViewCoordinator& coordinator, HistoryManager& history, PasswordVault& vault)
+PageBridges::PageBridges(BrowserWebViewCoordinator& coordinator, HistoryManager& history,
+                         PasswordVault& vault)
     : m_coordinator(coordinator), m_history(history), m_vault(vault) {
     coordinator.scriptMessageReceived.connect(sigc::mem_fun(*this, &PageBridges::received));
     coordinator.pageFinished.connect(sigc::mem_fun(*this, &PageBridges::pageFinished));
@@ -98,6 +99,39 @@ void PageBridges::themeColor(JSCValue* body) {
 }
 
 void PageBridges::pageFinished(const Url& url, const std::string& title) {
+    WebKitWebView* view = m_coordinator.webView();
+    if (!title.empty() || !view) {
+        afterLoad(url, title);
+        return;
+    }
+    // The engine may report a page's title only after its finish; the page itself knows it.
+    struct Pending {
+        std::weak_ptr<int> alive;
+        PageBridges* self;
+        Url url;
+    };
+    std::string world = m_coordinator.bridgeWorld();
+    webkit_web_view_evaluate_javascript(
+        view, "document.title", -1, world.empty() ? nullptr : world.c_str(), nullptr, nullptr,
+        +[](GObject* source, GAsyncResult* result, gpointer data) {
+            std::unique_ptr<Pending> pending(static_cast<Pending*>(data));
+            JSCValue* value =
+                webkit_web_view_evaluate_javascript_finish(WEBKIT_WEB_VIEW(source), result, nullptr);
+            std::string text;
+            if (value && jsc_value_is_string(value)) {
+                gchar* chars = jsc_value_to_string(value);
+                text = chars;
+                g_free(chars);
+            }
+            if (value)
+                g_object_unref(value);
+            if (!pending->alive.expired())
+                pending->self->afterLoad(pending->url, text);
+        },
+        new Pending{m_alive, this, url});
+}
+
+void PageBridges::afterLoad(const Url& url, const std::string& title) {
     // History keeps no user name or password of the address.
     m_history.addEntry(m_coordinator.profileID(), url.withoutUserInfo().string(), title);
     WebKitWebView* view = m_coordinator.webView();
@@ -113,8 +147,7 @@ void PageBridges::pageFinished(const Url& url, const std::string& title) {
     g_variant_dict_insert(&arguments, "username", "s", login->username.c_str());
     g_variant_dict_insert(&arguments, "password", "s", login->password.c_str());
     std::string world = m_coordinator.bridgeWorld();
-    webkit_web_view_call_async_javascript_function(view, script.c_str(), static_cast<gssize>(script.size()),
-                                                   g_variant_dict_end(&arguments),
-                                                   world.empty() ? nullptr : world.c_str(), nullptr, nullptr,
-                                                   nullptr, nullptr);
+    webkit_web_view_call_async_javascript_function(
+        view, script.c_str(), static_cast<gssize>(script.size()), g_variant_dict_end(&arguments),
+        world.empty() ? nullptr : world.c_str(), nullptr, nullptr, nullptr, nullptr);
 }

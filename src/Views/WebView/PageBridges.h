@@ -28,6 +28,7 @@ private:
     void capturedLogin(JSCValue* body);
     void themeColor(JSCValue* body);
     void pageFinished(const Url& url, const std::string& title);
+    void afterLoad(const Url& url, const std::string& title);
 
     BrowserWebViewCoordinator& m_coordinator;
     HistoryManager& m_history;

@@ -5,6 +5,7 @@
 const PageScripts& PageScripts::standard() {
     static const PageScripts scripts{resourceText("scripts/ad-slot-hider.js").value_or(""),
                                      resourceText("scripts/capture-and-theme.js").value_or(""),
-                                     resourceText("scripts/safe-mode-policy.js").value_or(""), "mivo-bridges"};
+                                     resourceText("scripts/safe-mode-policy.js").value_or(""),
+                                     "mivo-bridges"};
     return scripts;
 }

@@ -22,5 +22,5 @@ struct PageScripts {
 inline const char* const kCredentialsBridge = "credentialsBridge";
 inline const char* const kThemeColorBridge = "themeColorBridge";
 // Applied to every page loaded with safe mode on, as if the server had sent it.
-inline const char* const kSafeModePolicy =
-    "default-src 'self' https: data: 'unsafe-inline' 'unsafe-eval'; current-script 'self'; object-src 'none';";
+inline const char* const kSafeModePolicy = "default-src 'self' https: data: 'unsafe-inline' 'unsafe-eval'; "
+                                           "current-script 'self'; object-src 'none';";
