@@ -143,6 +143,15 @@ TEST_F(PageScriptsTest, AFinishedPageGetsOneHistoryEntryAndAFailedLoadNone) {
     g_signal_handlers_disconnect_by_data(view->webView(), &finishes);
 }
 
+TEST_F(PageScriptsTest, HistoryKeepsNoUserNameOrPasswordOfTheAddress) {
+    server.page("/private", "<title>Private</title>");
+    std::string address = "http://user:secret@127.0.0.1:" + std::to_string(server.port()) + "/private";
+    auto tab = makeTab(address);
+    auto view = open(space, tab);
+    ASSERT_TRUE(runUntil([&] { return historyCount(space) == 1; }));
+    EXPECT_EQ(history.historyByProfile().at(space.id).front().url, server.url("/private"));
+}
+
 TEST(PageBridges, AutofillOnlyWhereTheLoginCannotBeReadOnTheWay) {
     struct Case {
         const char* address;
