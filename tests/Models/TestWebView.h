@@ -49,31 +49,7 @@ public:
     }
 
     // The script's result as text; none on an error.
-    std::optional<std::string> evaluate(const std::string& script) {
-        struct Result {
-            bool done = false;
-            std::optional<std::string> value;
-        } result;
-        webkit_web_view_evaluate_javascript(
-            view(), script.c_str(), -1, nullptr, nullptr, nullptr,
-            [](GObject* source, GAsyncResult* async, gpointer data) {
-                auto* result = static_cast<Result*>(data);
-                GError* error = nullptr;
-                JSCValue* value =
-                    webkit_web_view_evaluate_javascript_finish(WEBKIT_WEB_VIEW(source), async, &error);
-                if (value) {
-                    gchar* text = jsc_value_to_string(value);
-                    result->value = text ? text : "";
-                    g_free(text);
-                    g_object_unref(value);
-                }
-                g_clear_error(&error);
-                result->done = true;
-            },
-            &result);
-        runUntil([&] { return result.done; }, 30);
-        return result.value;
-    }
+    std::optional<std::string> evaluate(const std::string& script) { return evaluateScript(view(), script); }
 
     // Evaluates until the script's result is the expected text.
     bool waitFor(const std::string& script, const std::string& expected, double timeout = 10) {

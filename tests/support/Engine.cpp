@@ -1,6 +1,9 @@
 #include "support/Engine.h"
 
+#include "support/MainLoop.h"
+
 #include <gtk/gtk.h>
+#include <webkit/webkit.h>
 
 #include <cstdlib>
 #include <stdexcept>
@@ -12,4 +15,29 @@ void ensureGtk() {
         return true;
     }();
     (void)started;
+}
+
+std::optional<std::string> evaluateScript(WebKitWebView* view, const std::string& script,
+                                          double timeoutSeconds) {
+    struct Result {
+        bool done = false;
+        std::optional<std::string> value;
+    } result;
+    webkit_web_view_evaluate_javascript(
+        view, script.c_str(), -1, nullptr, nullptr, nullptr,
+        [](GObject* source, GAsyncResult* async, gpointer data) {
+            auto* result = static_cast<Result*>(data);
+            JSCValue* value =
+                webkit_web_view_evaluate_javascript_finish(WEBKIT_WEB_VIEW(source), async, nullptr);
+            if (value) {
+                gchar* text = jsc_value_to_string(value);
+                result->value = text ? text : "";
+                g_free(text);
+                g_object_unref(value);
+            }
+            result->done = true;
+        },
+        &result);
+    runUntil([&] { return result.done; }, timeoutSeconds);
+    return result.value;
 }

@@ -1,5 +1,7 @@
 #include "WebViewFixture.h"
 
+#include <cstring>
+
 #include "support/MainLoop.h"
 
 namespace {
@@ -95,15 +97,32 @@ TEST_F(MirroringTest, LoadStillGoingAfterItsTimeOutIsStopped) {
 }
 
 TEST_F(MirroringTest, LoadFinishedBeforeItsTimeOutIsLeftAlone) {
+    // A later load the page starts itself is held by the server past the first load's time-out:
+    // that timer must not stop it.
+    std::vector<SoupServerMessage*> held;
+    server.rawRoute(
+        "/slow",
+        [](SoupServer*, SoupServerMessage* message, const char*, GHashTable*, gpointer data) {
+            static_cast<std::vector<SoupServerMessage*>*>(data)->push_back(message);
+            soup_server_message_pause(message);
+        },
+        &held);
     auto tab = makeTab(server.url("/a"));
     auto view = openLoaded(makeSpace(), tab);
-    tab->webView()->load(*Url::parse(server.url("/b")), 0.2);
+    const double timeout = 2.0;
+    gint64 started = g_get_monotonic_time();
+    tab->webView()->load(*Url::parse(server.url("/b")), timeout);
     ASSERT_TRUE(waitForUri(view->webView(), server.url("/b")));
-    // A slow third load started by the page itself is not the timed one.
-    server.route("/slow", [](SoupServerMessage*) {
-        return LoopbackServer::Response{200, "text/html", "<title>S</title>", {}};
-    });
     evaluate(view->webView(), "location.href = '/slow'; 1");
+    ASSERT_TRUE(runUntil([&] { return held.size() == 1; }));
+    // Waits out the first load's time-out while the second is still going.
+    double elapsed = (g_get_monotonic_time() - started) / 1e6;
+    runUntil([] { return false; }, timeout + 0.3 - elapsed);
+    EXPECT_TRUE(webkit_web_view_is_loading(view->webView()));
+    const char* page = "<title>S</title>";
+    soup_server_message_set_status(held[0], 200, nullptr);
+    soup_server_message_set_response(held[0], "text/html", SOUP_MEMORY_STATIC, page, strlen(page));
+    soup_server_message_unpause(held[0]);
     EXPECT_TRUE(waitForUri(view->webView(), server.url("/slow")));
     EXPECT_EQ(evaluate(view->webView(), "document.title"), "S");
 }

@@ -85,9 +85,7 @@ TEST_F(PageScriptsTest, PagesCannotReachTheBridgesAndForeignDomainsAreDropped) {
                                         "window.webkit.messageHandlers.credentialsBridge))"),
               "false");
 
-    // One context for the process: destroying a JavaScript engine in a test process trips the
-    // undefined-behaviour checker inside the engine's own code.
-    static JSCContext* context = jsc_context_new();
+    JSCContext* context = jsc_context_new();
     auto post = [&](const char* json) {
         JSCValue* body = jsc_value_new_from_json(context, json);
         view->coordinator().scriptMessageReceived.emit(kCredentialsBridge, body);
@@ -101,6 +99,7 @@ TEST_F(PageScriptsTest, PagesCannotReachTheBridgesAndForeignDomainsAreDropped) {
     EXPECT_FALSE(vault.pendingCredential());
     post(R"({"username":"ann","password":"x","domain":"127.0.0.1"})");
     EXPECT_TRUE(waitForPending());
+    g_object_unref(context);
 }
 
 TEST_F(PageScriptsTest, ThePagesThemeColourReachesTheTab) {

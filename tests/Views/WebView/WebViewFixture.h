@@ -78,7 +78,8 @@ protected:
     HistoryManager history{home.preferences(), Clock::system()};
     FakeKeyring keyring;
     EncryptionManager encryption{keyring, "test-vault-key"};
-    PasswordVault vault{home.preferences(), Clock::system(), [this]() -> EncryptionManager& { return encryption; }};
+    PasswordVault vault{home.preferences(), Clock::system(),
+                        [this]() -> EncryptionManager& { return encryption; }};
     BrowserWebViewServices services{{settings, profiles, extensions, blocker, scripts},
                                     pool,
                                     dialogs,
@@ -164,31 +165,9 @@ inline bool WebViewFixture::waitIdle(WebKitWebView* view) {
 }
 
 inline std::string WebViewFixture::evaluate(WebKitWebView* view, const std::string& script) {
-    struct Result {
-        bool done = false;
-        std::string text;
-    } result;
-    webkit_web_view_evaluate_javascript(
-        view, script.c_str(), -1, nullptr, nullptr, nullptr,
-        [](GObject* source, GAsyncResult* async, gpointer data) {
-            auto* result = static_cast<Result*>(data);
-            GError* error = nullptr;
-            JSCValue* value =
-                webkit_web_view_evaluate_javascript_finish(WEBKIT_WEB_VIEW(source), async, &error);
-            if (value) {
-                char* text = jsc_value_to_string(value);
-                result->text = text;
-                g_free(text);
-                g_object_unref(value);
-            } else {
-                result->text = std::string("ERROR: ") + (error ? error->message : "");
-                g_clear_error(&error);
-            }
-            result->done = true;
-        },
-        &result);
-    EXPECT_TRUE(runUntil([&] { return result.done; }));
-    return result.text;
+    auto result = evaluateScript(view, script, 10);
+    EXPECT_TRUE(result.has_value()) << script;
+    return result.value_or("ERROR");
 }
 
 inline std::string WebViewFixture::receivedUserAgent(const Profile& space) {
