@@ -78,15 +78,9 @@ TEST_F(MirroringTest, FailedLoadShowsNoEnginePage) {
 }
 
 TEST_F(MirroringTest, LoadStillGoingAfterItsTimeOutIsStopped) {
+    // Never answered: the request waits until the browser gives up.
     std::vector<SoupServerMessage*> held;
-    server.rawRoute(
-        "/hang",
-        [](SoupServer*, SoupServerMessage* message, const char*, GHashTable*, gpointer data) {
-            // Never answered: the request waits until the browser gives up.
-            static_cast<std::vector<SoupServerMessage*>*>(data)->push_back(message);
-            soup_server_message_pause(message);
-        },
-        &held);
+    holdRequests("/hang", held);
     auto tab = makeTab(server.url("/a"));
     auto view = openLoaded(makeSpace(), tab);
     tab->webView()->load(*Url::parse(server.url("/hang")), 0.3);
@@ -100,13 +94,7 @@ TEST_F(MirroringTest, LoadFinishedBeforeItsTimeOutIsLeftAlone) {
     // A later load the page starts itself is held by the server past the first load's time-out:
     // that timer must not stop it.
     std::vector<SoupServerMessage*> held;
-    server.rawRoute(
-        "/slow",
-        [](SoupServer*, SoupServerMessage* message, const char*, GHashTable*, gpointer data) {
-            static_cast<std::vector<SoupServerMessage*>*>(data)->push_back(message);
-            soup_server_message_pause(message);
-        },
-        &held);
+    holdRequests("/slow", held);
     auto tab = makeTab(server.url("/a"));
     auto view = openLoaded(makeSpace(), tab);
     const double timeout = 2.0;

@@ -63,6 +63,8 @@ protected:
     // Runs script in the page and returns its result as text.
     static std::string evaluate(WebKitWebView* view, const std::string& script);
     std::string receivedUserAgent(const Profile& space);
+    // Requests for the path are held unanswered (paused) and collected, for the test to answer.
+    void holdRequests(const std::string& path, std::vector<SoupServerMessage*>& held);
 
     TempHome home;
     EngineDataStores stores{home.dirs()};
@@ -181,4 +183,14 @@ inline std::string WebViewFixture::receivedUserAgent(const Profile& space) {
     auto tab = makeTab(server.url("/agent"));
     auto view = openLoaded(space, tab);
     return agent;
+}
+
+inline void WebViewFixture::holdRequests(const std::string& path, std::vector<SoupServerMessage*>& held) {
+    server.rawRoute(
+        path,
+        [](SoupServer*, SoupServerMessage* message, const char*, GHashTable*, gpointer data) {
+            static_cast<std::vector<SoupServerMessage*>*>(data)->push_back(message);
+            soup_server_message_pause(message);
+        },
+        &held);
 }
