@@ -1,5 +1,6 @@
 #include "Models/DownloadItem.h"
 
+#include "Platform/HttpHeaders.h"
 #include "Platform/MainQueue.h"
 
 #include <webkit/webkit.h>
@@ -15,9 +16,7 @@ std::int64_t fileSize(const std::string& path) {
 }
 
 std::string responseHeader(WebKitURIResponse* response, const char* name) {
-    SoupMessageHeaders* headers = response ? webkit_uri_response_get_http_headers(response) : nullptr;
-    const char* value = headers ? soup_message_headers_get_one(headers, name) : nullptr;
-    return value ? value : "";
+    return headerValue(response ? webkit_uri_response_get_http_headers(response) : nullptr, name);
 }
 
 // The closure of an engine signal: the item, valid while its token lives.

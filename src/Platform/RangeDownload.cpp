@@ -1,6 +1,7 @@
 #include "Platform/RangeDownload.h"
 
 #include "Platform/GObjectPtr.h"
+#include "Platform/HttpHeaders.h"
 
 #include <libsoup/soup.h>
 
@@ -30,11 +31,6 @@ bool writeAll(int fd, const char* data, gsize size) {
         size -= static_cast<gsize>(written);
     }
     return true;
-}
-
-std::string header(SoupMessageHeaders* headers, const char* name) {
-    const char* value = soup_message_headers_get_one(headers, name);
-    return value ? value : "";
 }
 
 // A weak entity tag cannot make a range request conditional.
@@ -150,8 +146,8 @@ void RangeDownload::State::onSent(GInputStream* stream) {
     body = GObjectPtr<GInputStream>::adopt(stream);
     unsigned status = soup_message_get_status(message.get());
     SoupMessageHeaders* headers = soup_message_get_response_headers(message.get());
-    Validators answered{header(headers, "ETag"), header(headers, "Last-Modified")};
-    bool identity = isIdentityEncoding(header(headers, "Content-Encoding"));
+    Validators answered{headerValue(headers, "ETag"), headerValue(headers, "Last-Modified")};
+    bool identity = isIdentityEncoding(headerValue(headers, "Content-Encoding"));
 
     auto startOver = [this] {
         body.reset();

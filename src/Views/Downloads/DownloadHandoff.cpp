@@ -1,6 +1,7 @@
 #include "Views/Downloads/DownloadHandoff.h"
 
 #include "Models/DownloadPolicy.h"
+#include "Platform/HttpHeaders.h"
 
 #include <limits>
 
@@ -10,10 +11,6 @@ struct DestinationHandler {
     std::weak_ptr<int> alive;
 };
 
-std::string header(SoupMessageHeaders* headers, const char* name) {
-    const char* value = headers ? soup_message_headers_get_one(headers, name) : nullptr;
-    return value ? value : "";
-}
 } // namespace
 
 DownloadHandoff::DownloadHandoff(WebKitWebView* webView, DownloadManager& manager, SavePanel& panel)
@@ -45,7 +42,8 @@ gboolean DownloadHandoff::decideResponsePolicy(WebKitWebView* webView, WebKitPol
     SoupMessageHeaders* headers = webkit_uri_response_get_http_headers(response);
     const char* mimeType = webkit_uri_response_get_mime_type(response);
     bool canShow = mimeType && webkit_web_view_can_show_mime_type(webView, mimeType);
-    if (responseIsDownload(header(headers, "Content-Type"), header(headers, "Content-Disposition"), canShow))
+    if (responseIsDownload(headerValue(headers, "Content-Type"), headerValue(headers, "Content-Disposition"),
+                           canShow))
         webkit_policy_decision_download(decision);
     else
         webkit_policy_decision_use(decision);
