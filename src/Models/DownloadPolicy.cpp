@@ -1,16 +1,13 @@
 #include "Models/DownloadPolicy.h"
 
-#include <algorithm>
+#include "Platform/AsciiCase.h"
+
 #include <array>
-#include <cctype>
 #include <string>
 
 bool responseIsDownload(std::string_view contentType, std::string_view contentDisposition,
                         bool engineCanShowType) {
-    std::string disposition(contentDisposition);
-    std::transform(disposition.begin(), disposition.end(), disposition.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    if (disposition.find("attachment") != std::string::npos)
+    if (asciiLowercase(contentDisposition).find("attachment") != std::string::npos)
         return true;
     static constexpr std::array<std::string_view, 7> kFileTypes = {
         "application/octet-stream", "application/zip",  "application/pdf", "application/x-dmg",

@@ -1,6 +1,7 @@
 #include "Models/PasswordVault.h"
 
 #include "Models/CredentialCoding.h"
+#include "Platform/AsciiCase.h"
 #include "Platform/Diagnostics.h"
 #include "Platform/MainQueue.h"
 #include "Platform/Url.h"
@@ -92,10 +93,7 @@ std::string PasswordVault::extractHost(const std::string& text) {
     auto url = Url::parse(hasScheme ? text : "https://" + text);
     if (!url || !url->hasHost())
         return text;
-    std::string host = url->host();
-    for (char& c : host)
-        c = g_ascii_tolower(c);
-    return host;
+    return asciiLowercase(url->host());
 }
 
 void PasswordVault::loadVault() {

@@ -1,8 +1,9 @@
 #include "Models/ThemeColor.h"
 
+#include "Platform/AsciiCase.h"
+
 #include <glib.h>
 
-#include <cctype>
 #include <vector>
 
 namespace {
@@ -12,10 +13,7 @@ std::string trimmedLower(const std::string& text) {
         ++begin;
     while (end > begin && g_ascii_isspace(text[end - 1]))
         --end;
-    std::string result = text.substr(begin, end - begin);
-    for (char& c : result)
-        c = static_cast<char>(g_ascii_tolower(c));
-    return result;
+    return asciiLowercase(std::string_view(text).substr(begin, end - begin));
 }
 
 // Like a scanner: as many hexadecimal digits as can be read from the start, 0 when none can.

@@ -1,5 +1,7 @@
 #include "Platform/Url.h"
 
+#include "Platform/AsciiCase.h"
+
 #include <glib.h>
 
 namespace {
@@ -23,9 +25,7 @@ std::optional<Url> Url::parse(const std::string& text) {
         return std::nullopt;
     Url url;
     url.m_text = text;
-    gchar* scheme = g_ascii_strdown(g_uri_get_scheme(uri), -1);
-    url.m_scheme = scheme;
-    g_free(scheme);
+    url.m_scheme = asciiLowercase(g_uri_get_scheme(uri));
     if (const char* userinfo = g_uri_get_userinfo(uri)) {
         url.m_hasUserInfo = true;
         url.m_userInfo = userinfo;

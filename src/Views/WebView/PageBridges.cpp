@@ -3,6 +3,7 @@
 #include "Models/HistoryManager.h"
 #include "Models/PasswordVault.h"
 #include "Models/ThemeColor.h"
+#include "Platform/AsciiCase.h"
 #include "Platform/MainQueue.h"
 #include "Platform/Resources.h"
 #include "Views/WebView/BrowserWebViewCoordinator.h"
@@ -25,18 +26,11 @@ std::optional<std::string> textProperty(JSCValue* object, const char* name) {
     return text;
 }
 
-std::string lowerCase(const std::string& text) {
-    gchar* lower = g_ascii_strdown(text.c_str(), -1);
-    std::string result(lower);
-    g_free(lower);
-    return result;
-}
-
 // The host of the address the web view shows now, lower-cased; empty without one.
 std::string currentHost(WebKitWebView* view) {
     const char* uri = view ? webkit_web_view_get_uri(view) : nullptr;
     auto url = uri ? Url::parse(uri) : std::nullopt;
-    return url ? lowerCase(url->host()) : std::string();
+    return url ? asciiLowercase(url->host()) : std::string();
 }
 
 bool isLoopbackHost(const std::string& host) {
@@ -59,7 +53,7 @@ PageBridges::PageBridges(BrowserWebViewCoordinator& coordinator, HistoryManager&
 }
 
 bool PageBridges::acceptsAutofill(const Url& url) {
-    return url.scheme() == "https" || (url.scheme() == "http" && isLoopbackHost(lowerCase(url.host())));
+    return url.scheme() == "https" || (url.scheme() == "http" && isLoopbackHost(asciiLowercase(url.host())));
 }
 
 void PageBridges::received(const std::string& bridge, JSCValue* body) {
@@ -80,7 +74,7 @@ void PageBridges::capturedLogin(JSCValue* body) {
         return;
     // The login belongs to the page the web view shows; a message naming another host is dropped.
     std::string host = currentHost(m_coordinator.webView());
-    if (host.empty() || lowerCase(*domain) != host)
+    if (host.empty() || asciiLowercase(*domain) != host)
         return;
     m_vault.offerToSave(m_coordinator.profileID(), host, *username, *password);
 }
@@ -137,7 +131,7 @@ void PageBridges::afterLoad(const Url& url, const std::string& title) {
     WebKitWebView* view = m_coordinator.webView();
     if (!view || !acceptsAutofill(url))
         return;
-    auto login = m_vault.findCredential(lowerCase(url.host()), m_coordinator.profileID());
+    auto login = m_vault.findCredential(asciiLowercase(url.host()), m_coordinator.profileID());
     if (!login)
         return;
     static const std::string script = resourceText("scripts/autofill.js").value_or("");
