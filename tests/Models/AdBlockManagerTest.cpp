@@ -1,4 +1,5 @@
 #include "Models/AdBlockManager.h"
+#include "Platform/Url.h"
 #include "TestWebView.h"
 #include "support/LoopbackServer.h"
 #include "support/TempHome.h"
@@ -19,6 +20,7 @@ public:
 const char* const kListPath = "/Lists/ads.txt";
 const char* const kHosts = "# test list\r\n"
                            "0.0.0.0 tracker.test # ads\r\n"
+                           "0.0.0.0 t.co\r\n"
                            "0.0.0.0 .*\r\n"
                            "0.0.0.0 odd(name.test\r\n"
                            "0.0.0.0 b\xC3\xBC"
@@ -140,16 +142,31 @@ TEST_F(AdBlockManagerTest, SwitchOnDuringStartUpCompilesEachListOnce) {
     EXPECT_FALSE(manager.isBusy());
 }
 
-TEST_F(AdBlockManagerTest, BlocksListedLoadsInARealPage) {
-    const std::vector<std::string> blocked = {"/img/doubleclick.net/ad.png", "/img/tracker.test/t.png",
-                                              "/img/odd(name.test/o.png", "/img/xn--bcher-kva.test/b.png"};
-    const std::vector<std::string> allowed = {"/img/ok.png", "/img/trackerXtest/t.png",
-                                              "/img/loopback.test/l.png"};
+TEST_F(AdBlockManagerTest, BlocksListedHostsInARealPage) {
+    // Each address is answered by the loopback server acting as the page's proxy; the paths
+    // tell the loads apart.
+    const std::vector<std::string> blocked = {
+        "http://doubleclick.net/ad.png",   "http://tracker.test/t.png", "http://odd(name.test/o.png",
+        "http://xn--bcher-kva.test/b.png", "http://t.co/tco.png",       "http://x.t.co/sub.png",
+        "http://T.Co:8080/port.png",       "http://a.b.t.co/deep.png",
+    };
+    const std::vector<std::string> allowed = {
+        "http://ok.test/ok.png",
+        "http://trackerXtest/x.png",
+        "http://loopback.test/l.png",
+        "http://microsoft.com/ms.png",
+        "http://example.com/query.png?q=t.co",
+        "http://example.com/t.co/path.png",
+        "http://t.com/tcom.png",
+        "http://xt.co/xt.png",
+        "http://t.co.example/suffix.png",
+    };
+    auto pathOf = [](const std::string& address) { return Url::parse(address)->path(); };
     std::string html = "<html><body>";
     for (const auto& list : {blocked, allowed})
-        for (const auto& path : list) {
-            html += "<img src='" + path + "'>";
-            server.page(path, "png", "image/png");
+        for (const auto& address : list) {
+            html += "<img src='" + address + "'>";
+            server.page(pathOf(address), "png", "image/png");
         }
     server.page("/", html + "</body></html>");
 
@@ -158,18 +175,20 @@ TEST_F(AdBlockManagerTest, BlocksListedLoadsInARealPage) {
     auto onPrint = manager->fingerprint();
 
     TestWebView shielded;
+    shielded.useProxy(server.url("/"));
     manager->apply(shielded.contentManager());
     ASSERT_TRUE(shielded.load(server.url("/")));
-    for (const auto& path : blocked)
-        EXPECT_EQ(server.hits(path), 0) << path;
-    for (const auto& path : allowed)
-        EXPECT_EQ(server.hits(path), 1) << path;
+    for (const auto& address : blocked)
+        EXPECT_EQ(server.hits(pathOf(address)), 0) << address;
+    for (const auto& address : allowed)
+        EXPECT_EQ(server.hits(pathOf(address)), 1) << address;
 
     manager->setIsEnabled(false);
     EXPECT_NE(manager->fingerprint(), onPrint);
     TestWebView open;
+    open.useProxy(server.url("/"));
     manager->apply(open.contentManager());
     ASSERT_TRUE(open.load(server.url("/")));
-    for (const auto& path : blocked)
-        EXPECT_EQ(server.hits(path), 1) << path;
+    for (const auto& address : blocked)
+        EXPECT_EQ(server.hits(pathOf(address)), 1) << address;
 }
