@@ -153,6 +153,25 @@ TEST_F(PolicyTest, WindowOpenBecomesAPopupRequestOnTheTab) {
     EXPECT_EQ(server.hits("/popup"), 0);
 }
 
+TEST_F(PolicyTest, ALoadThatCommitsNoPageIsNotTakenForTheLoadedAddress) {
+    int requests = 0;
+    server.route("/doc", [&](SoupServerMessage*) {
+        // Asked again, the address answers with an attachment: that load commits no page.
+        if (++requests == 1)
+            return LoopbackServer::Response{200, "text/html", "<title>doc</title>", {}};
+        return LoopbackServer::Response{200, "text/plain", "data", {{"Content-Disposition", "attachment"}}};
+    });
+    auto tab = makeTab(server.url("/doc"));
+    auto view = openLoaded(makeSpace(), tab);
+    tab->load(*Url::parse(server.url("/doc")));
+    ASSERT_TRUE(runUntil([&] { return savePanel.requests.size() == 1; }));
+    ASSERT_TRUE(waitIdle(view->webView()));
+    // The earlier page shows the same address, idle, yet no page of this load has come.
+    EXPECT_EQ(std::string(webkit_web_view_get_uri(view->webView())), server.url("/doc"));
+    EXPECT_FALSE(waitForUri(view->webView(), server.url("/doc"), 0.5));
+    savePanel.requests[0].answer(std::nullopt);
+}
+
 TEST_F(PolicyTest, AttachmentIsHandedToTheDownloads) {
     server.route("/file.bin", [](SoupServerMessage*) {
         return LoopbackServer::Response{
