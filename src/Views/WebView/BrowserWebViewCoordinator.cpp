@@ -122,7 +122,10 @@ void BrowserWebViewCoordinator::decideNavigationAction(WebKitNavigationPolicyDec
                                                        bool hasTargetFrame) {
     WebKitNavigationAction* action = webkit_navigation_policy_decision_get_navigation_action(decision);
     NavigationActionRequest request;
-    request.address = requestAddress(webkit_navigation_action_get_request(action));
+    WebKitURIRequest* uriRequest = webkit_navigation_action_get_request(action);
+    request.address = requestAddress(uriRequest);
+    if (const char* method = uriRequest ? webkit_uri_request_get_http_method(uriRequest) : nullptr)
+        request.method = method;
     request.hasTargetFrame = hasTargetFrame;
     request.isRedirect = webkit_navigation_action_is_redirect(action);
     request.httpsOnlyMode = m_settings.httpsOnlyMode();

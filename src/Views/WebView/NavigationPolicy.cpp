@@ -16,6 +16,10 @@ NavigationActionDecision NavigationActionPolicy::decide(const NavigationActionRe
     if (request.address && request.httpsOnlyMode) {
         auto url = Url::parse(*request.address);
         if (url && url->scheme() == "http") {
+            // An upgrade is a fresh GET: a form's body would be lost, or sent in the clear if let
+            // through. The page stays.
+            if (request.method != "GET")
+                return {false, std::nullopt};
             if (request.isRedirect && m_upgradedInChain.count(*request.address)) {
                 // The https form led straight back here: upgrading again would never end.
                 m_upgradedInChain.clear();

@@ -13,6 +13,8 @@ struct NavigationActionRequest {
     // A server redirect of a navigation already under way.
     bool isRedirect = false;
     bool httpsOnlyMode = false;
+    // The request's HTTP method.
+    std::string method = "GET";
 };
 
 struct NavigationActionDecision {
