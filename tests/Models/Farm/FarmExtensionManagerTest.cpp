@@ -1,5 +1,6 @@
 #include "Models/Farm/FarmExtensionManager.h"
 #include "Models/ExtensionCoding.h"
+#include "Models/TestExtension.h"
 #include "support/TempHome.h"
 
 #include <gtest/gtest.h>
@@ -8,31 +9,10 @@ namespace {
 using RunAt = MivoExtension::RunAt;
 using Time = PageUserScript::Time;
 
-MivoExtension extension(const std::string& id, RunAt runAt = RunAt::documentEnd, bool enabled = true) {
-    MivoExtension e;
-    e.id = id;
-    e.name = id;
-    e.version = "1";
-    e.author = "Test";
-    e.icon = "star";
-    e.accentHex = "#000";
-    e.runAt = runAt;
-    e.isEnabled = enabled;
-    return e;
-}
-
-std::vector<std::string> ids(const FarmExtensionManager& manager) {
-    std::vector<std::string> list;
-    for (const auto& e : manager.extensions())
-        list.push_back(e.id);
-    return list;
-}
-
 class FarmExtensionManagerTest : public testing::Test {
 protected:
-    void store(const std::vector<MivoExtension>& list) { storeText(*ExtensionCoding::encodeList(list)); }
-    void storeText(const std::string& text) {
-        home.preferences().setData(FarmExtensionManager::storageKey, text);
+    void store(const std::vector<MivoExtension>& list) {
+        home.preferences().setData(FarmExtensionManager::storageKey, *ExtensionCoding::encodeList(list));
     }
     std::optional<std::string> stored() { return home.preferences().data(FarmExtensionManager::storageKey); }
 

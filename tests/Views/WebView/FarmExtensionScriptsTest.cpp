@@ -1,6 +1,7 @@
 #include "Models/ExtensionCoding.h"
 #include "Models/ExtensionManager.h"
 #include "Models/Farm/FarmExtensionManager.h"
+#include "Models/TestExtension.h"
 #include "Models/TestWebView.h"
 #include "Platform/Json.h"
 #include "Views/WebView/UserScriptInjection.h"
@@ -35,17 +36,9 @@ var log=console.log;console.log=function(){window.__logs.push(Array.prototype.sl
 
 MivoExtension styleRecord(const std::string& id, const std::string& css,
                           MivoExtension::RunAt runAt = MivoExtension::RunAt::documentEnd) {
-    MivoExtension e;
-    e.id = id;
-    e.name = id;
-    e.version = "1";
-    e.author = "Test";
-    e.icon = "star";
-    e.accentHex = "#000";
-    e.css = css;
-    e.runAt = runAt;
-    e.isEnabled = true;
-    return e;
+    auto record = extension(id, runAt);
+    record.css = css;
+    return record;
 }
 
 std::string quoted(const std::string& text) {
