@@ -263,7 +263,8 @@ void DownloadItem::startRangeDownload(std::string cookieHeader, unsigned generat
         return;
     RangeDownload::Request request{m_resumeData->url,        m_resumeData->partialPath,
                                    m_resumeData->totalBytes, m_resumeData->validators,
-                                   std::move(cookieHeader),  m_resumeData->continuable};
+                                   std::move(cookieHeader),  m_resumeData->continuable,
+                                   m_resumeData->userAgent};
     // The transfer is owned here and stops when dropped, so its callbacks never outlive the item.
     m_transfer = std::make_unique<RangeDownload>(
         std::move(request), RangeDownload::Callbacks{[this](std::int64_t received, std::int64_t total) {

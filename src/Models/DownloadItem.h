@@ -27,6 +27,8 @@ struct DownloadResumeData {
     RangeDownload::Validators validators;
     // False when the first transfer was content-decoded, so its bytes cannot be continued.
     bool continuable = true;
+    // The user agent the first request was sent with, which a resume sends too.
+    std::string userAgent;
     // The session of the space the download began in, whose cookies a resume carries.
     GObjectPtr<WebKitNetworkSession> session;
 };
