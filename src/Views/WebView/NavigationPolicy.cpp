@@ -16,8 +16,10 @@ NavigationActionDecision NavigationActionPolicy::decide(const NavigationActionRe
     if (request.address && request.httpsOnlyMode) {
         auto url = Url::parse(*request.address);
         if (url && url->scheme() == "http") {
-            if (request.isRedirect && m_upgradedInChain.count(*request.address)) {
-                // The https form led straight back here: upgrading again would never end.
+            if (request.isRedirect && (m_upgradedInChain.count(*request.address) ||
+                                       m_upgradedInChain.size() >= kMaxUpgradesPerChain)) {
+                // The https form led back here, or on to ever new http addresses: upgrading again
+                // would never end.
                 m_upgradedInChain.clear();
                 m_awaitedUpgrade.reset();
                 return {false, std::nullopt};
