@@ -70,8 +70,9 @@ public:
     void resume();
     void cancel();
 
-    // The partial file kept beside a destination.
-    static std::string partialPathFor(const std::string& localPath);
+    // The partial file one download keeps beside its destination; two downloads to one name
+    // never share it.
+    static std::string partialPathFor(const std::string& localPath, const Uuid& id);
 
     // Emitted after any published field changes.
     sigc::signal<void()> changed;
