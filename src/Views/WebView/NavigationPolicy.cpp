@@ -20,8 +20,10 @@ NavigationActionDecision NavigationActionPolicy::decide(const NavigationActionRe
             // through. The page stays.
             if (request.method != "GET")
                 return {false, std::nullopt};
-            if (request.isRedirect && m_upgradedInChain.count(*request.address)) {
-                // The https form led straight back here: upgrading again would never end.
+            if (request.isRedirect && (m_upgradedInChain.count(*request.address) ||
+                                       m_upgradedInChain.size() >= kMaxUpgradesPerChain)) {
+                // The https form led back here, or on to ever new http addresses: upgrading again
+                // would never end.
                 m_upgradedInChain.clear();
                 m_awaitedUpgrade.reset();
                 return {false, std::nullopt};

@@ -30,6 +30,10 @@ struct NavigationActionDecision {
 // instead of being upgraded again forever.
 class NavigationActionPolicy {
 public:
+    // Each upgrade is a load of its own, which the engine's redirect limit never sees: a chain
+    // that needs more upgrades than the engine allows redirects is cancelled.
+    static constexpr std::size_t kMaxUpgradesPerChain = 20;
+
     NavigationActionDecision decide(const NavigationActionRequest& request);
 
 private:

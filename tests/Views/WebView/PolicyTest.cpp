@@ -12,7 +12,7 @@ TEST(NavigationActionPolicyTest, DecidesEachActionInTurn) {
         NavigationActionDecision expected;
         std::string method = "GET";
     };
-    const std::vector<std::pair<const char*, std::vector<Step>>> cases = {
+    std::vector<std::pair<const char*, std::vector<Step>>> cases = {
         {"plain http allowed with the setting off",
          {{"http://a.test/x?q=1", true, false, false, {true, {}}}}},
         {"http upgraded keeping host, path and query",
@@ -43,6 +43,24 @@ TEST(NavigationActionPolicyTest, DecidesEachActionInTurn) {
           {"https://b.test/", true, false, true, {true, {}}},
           {"http://a.test/", true, true, true, {false, {}}}}},
     };
+    // An https address that redirects to its http form with a new token each time.
+    std::vector<Step> everNew;
+    for (std::size_t token = 1; token <= NavigationActionPolicy::kMaxUpgradesPerChain + 1; ++token) {
+        std::string insecure = "http://a.test/session?token=" + std::to_string(token);
+        std::string secure = "https://a.test/session?token=" + std::to_string(token);
+        bool last = token > NavigationActionPolicy::kMaxUpgradesPerChain;
+        everNew.push_back(
+            {insecure, true, token > 1, true,
+             last ? NavigationActionDecision{false, {}} : NavigationActionDecision{false, secure}});
+        if (!last)
+            everNew.push_back({secure, true, false, true, {true, {}}});
+    }
+    everNew.push_back({"http://a.test/session?token=1",
+                       true,
+                       false,
+                       true,
+                       {false, "https://a.test/session?token=1"}}); // the user's next try starts afresh
+    cases.emplace_back("upgrades of one chain end at the redirect limit", everNew);
     for (const auto& [name, steps] : cases) {
         NavigationActionPolicy policy;
         for (std::size_t i = 0; i < steps.size(); ++i) {

@@ -64,6 +64,13 @@ protected:
     // Runs script in the page and returns its result as text.
     static std::string evaluate(WebKitWebView* view, const std::string& script);
     std::string receivedUserAgent(const Profile& space);
+    // An address on a port nothing listens on any more: the connection is refused.
+    static std::string refusedAddress() {
+        auto closed = std::make_unique<LoopbackServer>();
+        std::string address = closed->url("/gone");
+        closed.reset();
+        return address;
+    }
     // Requests for the path are held unanswered (paused) and collected, for the test to answer.
     void holdRequests(const std::string& path, std::vector<SoupServerMessage*>& held);
 
