@@ -53,7 +53,8 @@ void moveWindowByBackground(Gtk::Widget& area) {
                                           static_cast<int>(startX + dx), static_cast<int>(startY + dy)))
                 return;
             auto* native = area.get_native();
-            auto toplevel = native ? std::dynamic_pointer_cast<Gdk::Toplevel>(native->get_surface()) : nullptr;
+            auto toplevel =
+                native ? std::dynamic_pointer_cast<Gdk::Toplevel>(native->get_surface()) : nullptr;
             if (!toplevel)
                 return;
             double x = startX, y = startY;

@@ -113,7 +113,8 @@ void TransitionBin::size_allocate_vfunc(int width, int height, int baseline) {
             std::tie(dx, dy) = *m_slideOffset;
         if (get_direction() == Gtk::TextDirection::RTL && !m_slideOffset)
             dx = width;
-        graphene_point_t offset = GRAPHENE_POINT_INIT(static_cast<float>(dx * hidden), static_cast<float>(dy * hidden));
+        graphene_point_t offset =
+            GRAPHENE_POINT_INIT(static_cast<float>(dx * hidden), static_cast<float>(dy * hidden));
         transform = gsk_transform_translate(nullptr, &offset);
     } else if (m_kind == Kind::scaleAndFade) {
         float scale = static_cast<float>(m_scaleFrom + (1 - m_scaleFrom) * m_progress);
