@@ -42,21 +42,6 @@ Surface::Surface() {
     set_layout_manager(Gtk::BinLayout::create());
 }
 
-Surface::~Surface() {
-    if (m_child)
-        m_child->unparent();
-}
-
-void Surface::setChild(Gtk::Widget* child) {
-    if (child == m_child)
-        return;
-    if (m_child)
-        m_child->unparent();
-    m_child = child;
-    if (m_child)
-        m_child->set_parent(*this);
-}
-
 void Surface::setShape(Squircle shape) {
     m_shape = shape;
     queue_draw();
@@ -105,10 +90,10 @@ void Surface::snapshot_vfunc(const Glib::RefPtr<Gtk::Snapshot>& snapshotRef) {
         gtk_snapshot_pop(snapshot);
     }
 
-    if (m_child) {
+    if (Gtk::Widget* content = child()) {
         if (m_clipsChild)
             gtk_snapshot_push_rounded_clip(snapshot, &outline);
-        snapshot_child(*m_child, snapshotRef);
+        snapshot_child(*content, snapshotRef);
         if (m_clipsChild)
             gtk_snapshot_pop(snapshot);
     }
