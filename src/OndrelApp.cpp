@@ -30,14 +30,14 @@ Glib::RefPtr<OndrelApp> OndrelApp::create(Options options) {
     return Glib::make_refptr_for_instance<OndrelApp>(new OndrelApp(std::move(options)));
 }
 
-int OndrelApp::run(int argc, char** argv) {
+int OndrelApp::start(int argc, char** argv) {
     Options options;
     options.makeServices = [] {
         return std::make_unique<AppServices>(
             AppServices::Setup{AppDirs::standard(), SecretServiceKeyring::standard()});
     };
     auto application = create(std::move(options));
-    return application->Gtk::Application::run(argc, argv);
+    return application->run(argc, argv);
 }
 
 void OndrelApp::on_startup() {
@@ -94,7 +94,12 @@ void OndrelApp::on_activate() {
     m_mainWindow->contentView().setPrimaryMenu(menu);
     add_window(*m_mainWindow);
     // Closing the main window quits, settings window or not.
-    m_mainWindow->signal_hide().connect([this] { quit(); });
+    m_mainWindow->signal_close_request().connect(
+        [this] {
+            quit();
+            return false;
+        },
+        false);
 
     m_shortcutCommands = std::make_unique<ShortcutCommands>(m_mainWindow->contentView(), m_notifications);
     m_shortcuts = std::make_unique<ShortcutMonitor>(*this, *m_shortcutCommands);

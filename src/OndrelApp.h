@@ -34,7 +34,7 @@ public:
     ~OndrelApp() override;
 
     // The process's entry: runs the application on the user's own folders and keyring.
-    static int run(int argc, char** argv);
+    static int start(int argc, char** argv);
 
     AppServices* services() const { return m_services.get(); }
     MainWindow* mainWindow() const { return m_mainWindow.get(); }

@@ -7,5 +7,5 @@ int main(int argc, char** argv) {
     // other thread can read the environment.
     setenv("WEBKIT_DISABLE_COMPOSITING_MODE", "0", 1);
     setenv("WEBKIT_FORCE_COMPLEX_TEXT", "0", 1);
-    return OndrelApp::run(argc, argv);
+    return OndrelApp::start(argc, argv);
 }
