@@ -2,6 +2,8 @@
 
 #include "Platform/Url.h"
 
+#include <string>
+
 // What a tab may ask of the web view that shows it. The web view owns the link object; the tab
 // holds it weakly, so the link empties when the web view goes away.
 class WebViewLink {
@@ -13,4 +15,7 @@ public:
     virtual void stopLoading() = 0;
     // Loads with the default cache policy; the load is stopped after the time-out.
     virtual void load(const Url& url, double timeoutSeconds) = 0;
+    // Runs the script in the main frame of the page shown now, in the page's own world; its
+    // result is not read.
+    virtual void evaluate(const std::string& script) = 0;
 };

@@ -5,7 +5,7 @@
 #include "Platform/Resources.h"
 #include "Platform/Url.h"
 
-#include <webkit/webkit.h>
+#include <glib.h>
 
 #include <algorithm>
 
@@ -28,9 +28,9 @@ std::optional<std::string> readUtf8File(const std::string& path) {
 } // namespace
 
 AdBlockManager::AdBlockManager(Preferences& preferences, const AppDirs& dirs, const Clock& clock,
-                               std::string blocklistURL)
+                               std::string blocklistURL, ContentFilterCompiler& compiler)
     : m_preferences(preferences), m_dirs(dirs), m_clock(clock), m_blocklistURL(std::move(blocklistURL)),
-      m_store(dirs.cacheDir() + "/content-filters") {
+      m_compiler(compiler) {
     m_isEnabled = m_preferences.boolean(enabledKey).value_or(true);
     m_preferences.setBoolean(enabledKey, m_isEnabled);
     compileCuratedRules();
@@ -38,12 +38,6 @@ AdBlockManager::AdBlockManager(Preferences& preferences, const AppDirs& dirs, co
 }
 
 AdBlockManager::~AdBlockManager() = default;
-
-AdBlockManager& AdBlockManager::shared() {
-    static AdBlockManager manager(Preferences::standard(), AppDirs::standard(), Clock::system(),
-                                  MIVO_ADS_LIST_URL);
-    return manager;
-}
 
 void AdBlockManager::setIsEnabled(bool value) {
     m_isEnabled = value;
@@ -76,11 +70,11 @@ std::string AdBlockManager::cacheFilePath() const {
     return m_dirs.cacheDir() + "/" + cacheFileName;
 }
 
-void AdBlockManager::apply(WebKitUserContentManager* contentManager) {
+void AdBlockManager::apply(UserContent& content) {
     if (!m_isEnabled)
         return;
     for (const auto& [identifier, list] : m_lists)
-        webkit_user_content_manager_add_filter(contentManager, list.get());
+        content.addFilter(list);
 }
 
 std::string AdBlockManager::fingerprint() const {
@@ -104,7 +98,7 @@ void AdBlockManager::compileCuratedRules() {
 void AdBlockManager::compile(const std::string& identifier, const std::string& ruleText) {
     m_compiling.insert(identifier);
     std::weak_ptr<int> alive = m_alive;
-    m_store.compile(identifier, ruleText, [this, alive, identifier](ContentFilter list, std::string) {
+    m_compiler.compile(identifier, ruleText, [this, alive, identifier](ContentFilter list, std::string) {
         if (!alive.lock())
             return;
         m_compiling.erase(identifier);

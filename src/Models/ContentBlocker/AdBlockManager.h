@@ -28,11 +28,10 @@ public:
 
     // Starts compiling both lists at once, whatever the switch says.
     AdBlockManager(Preferences& preferences, const AppDirs& dirs, const Clock& clock,
-                   std::string blocklistURL);
+                   std::string blocklistURL, ContentFilterCompiler& compiler);
     ~AdBlockManager() override;
     AdBlockManager(const AdBlockManager&) = delete;
     AdBlockManager& operator=(const AdBlockManager&) = delete;
-    static AdBlockManager& shared();
 
     bool isEnabled() const { return m_isEnabled; }
     void setIsEnabled(bool value);
@@ -47,7 +46,7 @@ public:
     std::string cacheFilePath() const;
 
     // Attaches every compiled list while the switch is on.
-    void apply(_WebKitUserContentManager* contentManager) override;
+    void apply(UserContent& content) override;
     std::string fingerprint() const override;
 
     // The built-in rule list.
@@ -69,7 +68,7 @@ private:
     const Clock& m_clock;
     std::string m_blocklistURL;
     bool m_isEnabled = true;
-    ContentFilterStore m_store;
+    ContentFilterCompiler& m_compiler;
     std::vector<std::pair<std::string, ContentFilter>> m_lists;
     std::set<std::string> m_compiling;
     bool m_fetching = false;

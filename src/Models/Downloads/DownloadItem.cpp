@@ -1,9 +1,9 @@
 #include "Models/Downloads/DownloadItem.h"
 
-#include "Platform/HttpHeaders.h"
+#include "Platform/GObjectPtr.h"
 #include "Platform/MainQueue.h"
 
-#include <webkit/webkit.h>
+#include <gio/gio.h>
 
 #include <cstdio>
 #include <sys/stat.h>
@@ -15,19 +15,6 @@ std::int64_t fileSize(const std::string& path) {
     return ::stat(path.c_str(), &info) == 0 ? static_cast<std::int64_t>(info.st_size) : -1;
 }
 
-std::string responseHeader(WebKitURIResponse* response, const char* name) {
-    return headerValue(response ? webkit_uri_response_get_http_headers(response) : nullptr, name);
-}
-
-// The closure of an engine signal: the item, valid while its token lives.
-struct EngineHandler {
-    DownloadItem* item;
-    std::weak_ptr<int> alive;
-};
-
-void destroyHandler(gpointer data, GClosure*) {
-    delete static_cast<EngineHandler*>(data);
-}
 } // namespace
 
 DownloadItem::DownloadItem(std::string filename, Url sourceURL)
@@ -52,54 +39,34 @@ void DownloadItem::setTotalBytes(std::int64_t total) {
     changed.emit();
 }
 
-void DownloadItem::followEngineDownload(WebKitDownload* download, WebKitNetworkSession* session) {
-    if (!download || !m_localPath || m_phase != Phase::idle)
+void DownloadItem::followEngineDownload(std::unique_ptr<DownloadTransfer> transfer,
+                                        std::shared_ptr<const DownloadCookies> cookies) {
+    if (!transfer || !m_localPath || m_phase != Phase::idle)
         return;
-    m_wkDownload = GObjectPtr<WebKitDownload>::retain(download);
+    m_engineTransfer = std::move(transfer);
     m_phase = Phase::engineTransfer;
 
-    WebKitURIResponse* response = webkit_download_get_response(download);
-    const char* responseUri = response ? webkit_uri_response_get_uri(response) : nullptr;
-    m_engineRecord.url = responseUri && *responseUri ? responseUri : m_sourceURL.string();
+    std::string responseUrl = m_engineTransfer->responseUrl();
+    m_engineRecord.url = !responseUrl.empty() ? responseUrl : m_sourceURL.string();
     m_engineRecord.partialPath = partialPathFor(*m_localPath);
     m_engineRecord.totalBytes = m_totalBytes;
-    m_engineRecord.validators = {responseHeader(response, "ETag"), responseHeader(response, "Last-Modified")};
-    std::string encoding = responseHeader(response, "Content-Encoding");
+    m_engineRecord.validators = {m_engineTransfer->responseHeader("ETag"),
+                                 m_engineTransfer->responseHeader("Last-Modified")};
+    std::string encoding = m_engineTransfer->responseHeader("Content-Encoding");
     // The engine stores decoded bytes, which a range of the encoded body cannot continue.
     m_engineRecord.continuable = encoding.empty() || encoding == "identity";
-    m_engineRecord.session = GObjectPtr<WebKitNetworkSession>::retain(session);
+    m_engineRecord.cookies = std::move(cookies);
 
-    auto connect = [this, download](const char* signal, GCallback callback) {
-        m_engineHandlers.push_back(g_signal_connect_data(download, signal, callback,
-                                                         new EngineHandler{this, m_alive}, destroyHandler,
-                                                         static_cast<GConnectFlags>(0)));
-    };
-    connect("received-data", G_CALLBACK(+[](WebKitDownload* source, guint64, gpointer data) {
-                auto* handler = static_cast<EngineHandler*>(data);
-                if (handler->alive.expired() || handler->item->m_wkDownload.get() != source)
-                    return;
-                handler->item->m_liveReceived =
-                    static_cast<std::int64_t>(webkit_download_get_received_data_length(source));
-                handler->item->publishProgress();
-            }));
-    connect("failed", G_CALLBACK(+[](WebKitDownload* source, GError*, gpointer data) {
-                auto* handler = static_cast<EngineHandler*>(data);
-                if (!handler->alive.expired() && handler->item->m_wkDownload.get() == source)
-                    handler->item->engineFailed();
-            }));
-    connect("finished", G_CALLBACK(+[](WebKitDownload* source, gpointer data) {
-                auto* handler = static_cast<EngineHandler*>(data);
-                if (!handler->alive.expired() && handler->item->m_wkDownload.get() == source)
-                    handler->item->engineFinished();
-            }));
+    // The transfer is owned here and reports nothing once dropped, so no report outlives the item.
+    m_engineTransfer->follow({[this](std::int64_t received) {
+                                  m_liveReceived = received;
+                                  publishProgress();
+                              },
+                              [this] { engineFailed(); }, [this] { engineFinished(); }});
 }
 
 void DownloadItem::releaseEngineDownload() {
-    if (m_wkDownload)
-        for (auto id : m_engineHandlers)
-            g_signal_handler_disconnect(m_wkDownload.get(), id);
-    m_engineHandlers.clear();
-    m_wkDownload.reset();
+    m_engineTransfer.reset();
 }
 
 void DownloadItem::publishStatus(DownloadStatus status, bool completeProgress) {
@@ -154,7 +121,7 @@ void DownloadItem::pause() {
     if (m_phase == Phase::engineTransfer) {
         m_phase = Phase::pausing;
         keepEnginePartial();
-        webkit_download_cancel(m_wkDownload.get());
+        m_engineTransfer->cancel();
         return;
     }
     if (m_phase != Phase::resumedTransfer)
@@ -226,36 +193,15 @@ void DownloadItem::resume() {
     m_phase = Phase::resumedTransfer;
     unsigned generation = ++m_generation;
     publishStatus(DownloadStatus::downloading);
-    WebKitNetworkSession* session = m_resumeData->session.get();
-    if (!session) {
+    if (!m_resumeData->cookies) {
         startRangeDownload({}, generation);
         return;
     }
-    struct CookieRequest {
-        DownloadItem* item;
-        std::weak_ptr<int> alive;
-        unsigned generation;
-    };
-    webkit_cookie_manager_get_cookies(
-        webkit_network_session_get_cookie_manager(session), m_resumeData->url.c_str(), nullptr,
-        [](GObject* source, GAsyncResult* result, gpointer data) {
-            std::unique_ptr<CookieRequest> request(static_cast<CookieRequest*>(data));
-            GList* cookies =
-                webkit_cookie_manager_get_cookies_finish(WEBKIT_COOKIE_MANAGER(source), result, nullptr);
-            std::string header;
-            for (GList* link = cookies; link; link = link->next) {
-                auto* cookie = static_cast<SoupCookie*>(link->data);
-                if (!header.empty())
-                    header += "; ";
-                header += soup_cookie_get_name(cookie);
-                header += "=";
-                header += soup_cookie_get_value(cookie);
-            }
-            g_list_free_full(cookies, reinterpret_cast<GDestroyNotify>(soup_cookie_free));
-            if (!request->alive.expired())
-                request->item->startRangeDownload(std::move(header), request->generation);
-        },
-        new CookieRequest{this, m_alive, generation});
+    std::weak_ptr<int> alive = m_alive;
+    m_resumeData->cookies->cookieHeader(m_resumeData->url, [this, alive, generation](std::string header) {
+        if (!alive.expired())
+            startRangeDownload(std::move(header), generation);
+    });
 }
 
 void DownloadItem::startRangeDownload(std::string cookieHeader, unsigned generation) {
@@ -316,8 +262,8 @@ void DownloadItem::cancel() {
     case Phase::idle:
     case Phase::engineTransfer:
     case Phase::pausing:
-        if (m_wkDownload)
-            webkit_download_cancel(m_wkDownload.get());
+        if (m_engineTransfer)
+            m_engineTransfer->cancel();
         releaseEngineDownload();
         break;
     case Phase::paused:

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Models/Downloads/DownloadStatus.h"
-#include "Platform/GObjectPtr.h"
+#include "Models/Downloads/DownloadTransfer.h"
 #include "Platform/RangeDownload.h"
 #include "Platform/Url.h"
 #include "Platform/Uuid.h"
@@ -12,10 +12,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <vector>
-
-typedef struct _WebKitDownload WebKitDownload;
-typedef struct _WebKitNetworkSession WebKitNetworkSession;
 
 // What a paused download needs to continue: the bytes so far in a partial file of our own next
 // to the destination, where they came from, and the validators of that version.
@@ -27,8 +23,8 @@ struct DownloadResumeData {
     RangeDownload::Validators validators;
     // False when the first transfer was content-decoded, so its bytes cannot be continued.
     bool continuable = true;
-    // The session of the space the download began in, whose cookies a resume carries.
-    GObjectPtr<WebKitNetworkSession> session;
+    // The cookies of the space the download began in, which a resume carries.
+    std::shared_ptr<const DownloadCookies> cookies;
 };
 
 // One download. The first transfer is the engine's; pausing keeps its bytes and a resume
@@ -51,16 +47,15 @@ public:
     std::int64_t totalBytes() const { return m_totalBytes; }
     // The bytes really received so far.
     std::int64_t receivedBytes() const { return m_receivedBytes; }
-    // The engine transfer now running, if the first transfer still runs.
-    WebKitDownload* wkDownload() const { return m_wkDownload.get(); }
     const std::optional<DownloadResumeData>& resumeData() const { return m_resumeData; }
 
     // Set by the save panel's answer, before the transfer writes anything.
     void setLocalPath(std::string path);
     void setTotalBytes(std::int64_t total);
     // Follows the engine's first transfer into `localPath`: progress, finish, failure. The
-    // session is the one a resume takes its cookies from.
-    void followEngineDownload(WebKitDownload* download, WebKitNetworkSession* session);
+    // cookies are the ones a resume carries.
+    void followEngineDownload(std::unique_ptr<DownloadTransfer> transfer,
+                              std::shared_ptr<const DownloadCookies> cookies);
 
     // Only a running transfer pauses; only a paused item with resume data and no transfer
     // resumes; only an item that is not final is cancelled, and its partial file removed.
@@ -97,8 +92,8 @@ private:
     std::optional<std::string> m_localPath;
     std::int64_t m_totalBytes = 0;
     std::int64_t m_receivedBytes = 0;
-    GObjectPtr<WebKitDownload> m_wkDownload;
-    std::vector<unsigned long> m_engineHandlers;
+    // The engine's transfer while the first transfer runs.
+    std::unique_ptr<DownloadTransfer> m_engineTransfer;
     std::optional<DownloadResumeData> m_resumeData;
     std::unique_ptr<RangeDownload> m_transfer;
 

@@ -1,9 +1,9 @@
 #include "Models/Extensions/ExtensionManager.h"
 
+#include "Models/Browsing/BrowserTab.h"
 #include "Models/Extensions/ExtensionCoding.h"
-#include "Platform/GObjectPtr.h"
 
-#include <webkit/webkit.h>
+#include <glib.h>
 
 #include <algorithm>
 
@@ -23,11 +23,6 @@ bool runsByItself(const MivoExtension& extension) {
 
 ExtensionManager::ExtensionManager(Preferences& preferences) : m_store(preferences, storageKey) {
     load();
-}
-
-ExtensionManager& ExtensionManager::shared() {
-    static ExtensionManager manager(Preferences::standard());
-    return manager;
 }
 
 void ExtensionManager::load() {
@@ -119,23 +114,15 @@ std::string ExtensionManager::styleScript(const MivoExtension& extension, bool g
     return "(function(){" + body + "})();";
 }
 
-void ExtensionManager::apply(WebKitUserContentManager* contentManager) {
+void ExtensionManager::apply(UserContent& content) {
     for (const auto& extension : m_extensions) {
         if (!runsByItself(extension))
             continue;
-        auto time = extension.runAt == MivoExtension::RunAt::documentStart
-                        ? WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START
-                        : WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_END;
-        auto add = [&](const std::string& source) {
-            WebKitUserScript* script = webkit_user_script_new(
-                source.c_str(), WEBKIT_USER_CONTENT_INJECT_ALL_FRAMES, time, nullptr, nullptr);
-            webkit_user_content_manager_add_script(contentManager, script);
-            webkit_user_script_unref(script);
-        };
+        auto time = extension.runAt == MivoExtension::RunAt::documentStart ? UserScript::Time::documentStart
+                                                                           : UserScript::Time::documentEnd;
         if (extension.js)
-            add(*extension.js);
-        if (auto style = styleScript(extension, false); !style.empty())
-            add(style);
+            content.addScript({*extension.js, time, true, ""});
+        content.addScript({styleScript(extension, false), time, true, ""});
     }
 }
 
@@ -159,13 +146,9 @@ std::string ExtensionManager::fingerprint() const {
     return "extensions:" + digest;
 }
 
-void ExtensionManager::execute(const MivoExtension& extension, WebKitWebView* webView) const {
-    if (!webView)
-        return;
+void ExtensionManager::execute(const MivoExtension& extension, BrowserTab& tab) const {
     if (auto style = styleScript(extension, true); !style.empty())
-        webkit_web_view_evaluate_javascript(webView, style.c_str(), -1, nullptr, nullptr, nullptr, nullptr,
-                                            nullptr);
+        tab.evaluate(style);
     if (extension.js)
-        webkit_web_view_evaluate_javascript(webView, extension.js->c_str(), -1, nullptr, nullptr, nullptr,
-                                            nullptr, nullptr);
+        tab.evaluate(*extension.js);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Models/Extensions/MivoExtension.h"
 #include "Models/Browsing/UserContentSource.h"
+#include "Models/Extensions/MivoExtension.h"
 #include "Platform/Preferences.h"
 #include "Platform/StoredList.h"
 
@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-struct _WebKitWebView;
+class BrowserTab;
 
 // The installed browser extensions, in installation order: stored whole at every change, put into
 // every new web view (enabled ones that run by themselves) and run on demand in a tab.
@@ -19,7 +19,6 @@ public:
     inline static const std::string storageKey = "MivoInstalledExtensions";
 
     explicit ExtensionManager(Preferences& preferences);
-    static ExtensionManager& shared();
 
     const std::vector<MivoExtension>& extensions() const { return m_extensions; }
     int enabledCount() const;
@@ -32,10 +31,10 @@ public:
     void togglePinned(const std::string& id);
 
     // The scripts and styles of every enabled extension that runs at document start or end.
-    void apply(_WebKitUserContentManager* contentManager) override;
+    void apply(UserContent& content) override;
     std::string fingerprint() const override;
-    // Runs the extension's style and then its script in the web view's main frame now.
-    void execute(const MivoExtension& extension, _WebKitWebView* webView) const;
+    // Runs the extension's style and then its script in the main frame of the tab's page now.
+    void execute(const MivoExtension& extension, BrowserTab& tab) const;
 
     // The script that puts the style sheet into a page, once per page when guarded.
     static std::string styleScript(const MivoExtension& extension, bool guarded);

@@ -28,6 +28,11 @@ public:
     void load(const Url& url, double timeoutSeconds) override {
         m_coordinator.load(url.string(), timeoutSeconds);
     }
+    void evaluate(const std::string& script) override {
+        if (auto* view = m_coordinator.webView())
+            webkit_web_view_evaluate_javascript(view, script.c_str(), -1, nullptr, nullptr, nullptr, nullptr,
+                                                nullptr);
+    }
 
 private:
     BrowserWebViewCoordinator& m_coordinator;

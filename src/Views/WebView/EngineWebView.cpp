@@ -5,8 +5,7 @@ const char* const kBlankPage = "<html><body></body></html>";
 }
 
 EngineWebView::EngineWebView(WebViewConfiguration configuration) : m_configuration(std::move(configuration)) {
-    WebKitNetworkSession* session =
-        m_configuration.dataStore ? m_configuration.dataStore->networkSession() : nullptr;
+    GObject* session = m_configuration.dataStore ? m_configuration.dataStore->networkSession() : nullptr;
     const std::string& policy = m_configuration.contentSecurityPolicy;
     GObject* object = G_OBJECT(
         g_object_new(WEBKIT_TYPE_WEB_VIEW, "network-session", session, "user-content-manager",

@@ -1,61 +1,6 @@
-#include "Models/ContentBlocker/AdBlockManager.h"
-#include "Views/WebView/TestWebView.h"
-#include "support/LoopbackServer.h"
-#include "support/TempHome.h"
+#include "Models/ContentBlocker/AdBlockManagerFixture.h"
 
-#include <gtest/gtest.h>
-
-#include <algorithm>
 #include <filesystem>
-#include <memory>
-
-namespace {
-class FakeClock final : public Clock {
-public:
-    Date now() const override { return time; }
-    Date time = 800'000'000;
-};
-
-const char* const kListPath = "/Lists/ads.txt";
-const char* const kHosts = "# test list\r\n"
-                           "0.0.0.0 tracker.test # ads\r\n"
-                           "0.0.0.0 .*\r\n"
-                           "0.0.0.0 odd(name.test\r\n"
-                           "0.0.0.0 b\xC3\xBC"
-                           "cher.test\r\n"
-                           "127.0.0.1 loopback.test\r\n";
-
-using Identifiers = std::vector<std::string>;
-
-Identifiers sorted(Identifiers list) {
-    std::sort(list.begin(), list.end());
-    return list;
-}
-
-const Identifiers kBoth = sorted({AdBlockManager::curatedIdentifier, AdBlockManager::blocklistIdentifier});
-const Identifiers kCuratedOnly = {AdBlockManager::curatedIdentifier};
-
-class AdBlockManagerTest : public testing::Test {
-protected:
-    AdBlockManagerTest() { server.page(kListPath, kHosts, "text/plain"); }
-
-    std::unique_ptr<AdBlockManager> start(const std::string& url) {
-        auto manager = std::make_unique<AdBlockManager>(home.preferences(), home.dirs(), clock, url);
-        EXPECT_TRUE(runUntil([&] { return !manager->isBusy(); }, 60));
-        return manager;
-    }
-    std::unique_ptr<AdBlockManager> start() { return start(server.url(kListPath)); }
-    std::string cachePath() const { return home.dirs().cacheDir() + "/MivoAdsCache.txt"; }
-    void storeCache(const std::string& text, double age) {
-        TempHome::writeFile(cachePath(), text);
-        home.preferences().setDate(AdBlockManager::blocklistDate, clock.time - age);
-    }
-
-    TempHome home;
-    FakeClock clock;
-    LoopbackServer server;
-};
-} // namespace
 
 TEST_F(AdBlockManagerTest, DownloadIsCachedDatedAndCompiled) {
     auto manager = start();
@@ -125,7 +70,7 @@ TEST_F(AdBlockManagerTest, AddressThatDoesNotParseMeansNoDomainList) {
 
 TEST_F(AdBlockManagerTest, SwitchOnDuringStartUpCompilesEachListOnce) {
     home.preferences().setBoolean(AdBlockManager::enabledKey, false);
-    AdBlockManager manager(home.preferences(), home.dirs(), clock, server.url(kListPath));
+    AdBlockManager manager(home.preferences(), home.dirs(), clock, server.url(kListPath), compiler);
     EXPECT_FALSE(manager.isEnabled());
     EXPECT_EQ(manager.fingerprint(), "blocker:off");
     manager.setIsEnabled(true);
@@ -138,38 +83,4 @@ TEST_F(AdBlockManagerTest, SwitchOnDuringStartUpCompilesEachListOnce) {
     manager.setIsEnabled(false);
     manager.setIsEnabled(true);
     EXPECT_FALSE(manager.isBusy());
-}
-
-TEST_F(AdBlockManagerTest, BlocksListedLoadsInARealPage) {
-    const std::vector<std::string> blocked = {"/img/doubleclick.net/ad.png", "/img/tracker.test/t.png",
-                                              "/img/odd(name.test/o.png", "/img/xn--bcher-kva.test/b.png"};
-    const std::vector<std::string> allowed = {"/img/ok.png", "/img/trackerXtest/t.png",
-                                              "/img/loopback.test/l.png"};
-    std::string html = "<html><body>";
-    for (const auto& list : {blocked, allowed})
-        for (const auto& path : list) {
-            html += "<img src='" + path + "'>";
-            server.page(path, "png", "image/png");
-        }
-    server.page("/", html + "</body></html>");
-
-    auto manager = start();
-    ASSERT_EQ(sorted(manager->compiledIdentifiers()), kBoth);
-    auto onPrint = manager->fingerprint();
-
-    TestWebView shielded;
-    manager->apply(shielded.contentManager());
-    ASSERT_TRUE(shielded.load(server.url("/")));
-    for (const auto& path : blocked)
-        EXPECT_EQ(server.hits(path), 0) << path;
-    for (const auto& path : allowed)
-        EXPECT_EQ(server.hits(path), 1) << path;
-
-    manager->setIsEnabled(false);
-    EXPECT_NE(manager->fingerprint(), onPrint);
-    TestWebView open;
-    manager->apply(open.contentManager());
-    ASSERT_TRUE(open.load(server.url("/")));
-    for (const auto& path : blocked)
-        EXPECT_EQ(server.hits(path), 1) << path;
 }

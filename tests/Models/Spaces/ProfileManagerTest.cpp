@@ -1,6 +1,6 @@
 #include "Models/Spaces/ProfileManager.h"
-#include "Models/Spaces/ProfileCoding.h"
 #include "Models/Browsing/StartPage.h"
+#include "Models/Spaces/ProfileCoding.h"
 #include "support/MainLoop.h"
 #include "support/TempHome.h"
 
@@ -10,7 +10,7 @@ namespace {
 struct FakeStore : WebsiteDataStore {
     explicit FakeStore(bool persistent) : persistent(persistent) {}
     bool isPersistent() const override { return persistent; }
-    _WebKitNetworkSession* networkSession() const override { return nullptr; }
+    GObject* networkSession() const override { return nullptr; }
     bool persistent;
 };
 

@@ -1,20 +1,20 @@
 #pragma once
 
 #include "Models/Browsing/BrowserTab.h"
-#include "Models/Downloads/DownloadManager.h"
-#include "Models/Vault/EncryptionManager.h"
-#include "support/FakeKeyring.h"
-#include "Models/History/HistoryManager.h"
-#include "Models/Vault/PasswordVault.h"
-#include "Models/Spaces/ProfileManager.h"
-#include "Models/Settings/SettingsManager.h"
 #include "Models/Browsing/UserContentSource.h"
+#include "Models/Downloads/DownloadManager.h"
+#include "Models/History/HistoryManager.h"
+#include "Models/Settings/SettingsManager.h"
+#include "Models/Spaces/ProfileManager.h"
+#include "Models/Vault/EncryptionManager.h"
+#include "Models/Vault/PasswordVault.h"
 #include "Platform/Engine/EngineDataStores.h"
-#include "Views/WebView/ScriptedSavePanel.h"
 #include "Views/WebView/BrowserWebView.h"
 #include "Views/WebView/PageDialog.h"
 #include "Views/WebView/PageScripts.h"
+#include "Views/WebView/ScriptedSavePanel.h"
 #include "Views/WebView/WebViewPool.h"
+#include "support/FakeKeyring.h"
 #include "support/LoopbackServer.h"
 #include "support/TempHome.h"
 
@@ -32,7 +32,7 @@
 // Counts what it is asked to add to new web views.
 class FakeContentSource final : public UserContentSource {
 public:
-    void apply(_WebKitUserContentManager*) override { ++applied; }
+    void apply(UserContent&) override { ++applied; }
     std::string fingerprint() const override { return print; }
     int applied = 0;
     std::string print = "one";

@@ -1,0 +1,72 @@
+#include "Views/WebView/EngineUserContent.h"
+#include "Models/ContentBlocker/AdBlockManagerFixture.h"
+#include "Models/Extensions/ExtensionManagerFixture.h"
+#include "Views/WebView/TestWebView.h"
+
+TEST_F(AdBlockManagerTest, BlocksListedLoadsInARealPage) {
+    const std::vector<std::string> blocked = {"/img/doubleclick.net/ad.png", "/img/tracker.test/t.png",
+                                              "/img/odd(name.test/o.png", "/img/xn--bcher-kva.test/b.png"};
+    const std::vector<std::string> allowed = {"/img/ok.png", "/img/trackerXtest/t.png",
+                                              "/img/loopback.test/l.png"};
+    std::string html = "<html><body>";
+    for (const auto& list : {blocked, allowed})
+        for (const auto& path : list) {
+            html += "<img src='" + path + "'>";
+            server.page(path, "png", "image/png");
+        }
+    server.page("/", html + "</body></html>");
+
+    auto manager = start();
+    ASSERT_EQ(sorted(manager->compiledIdentifiers()), kBoth);
+    auto onPrint = manager->fingerprint();
+
+    TestWebView shielded;
+    EngineUserContent shieldedContent(shielded.contentManager());
+    manager->apply(shieldedContent);
+    ASSERT_TRUE(shielded.load(server.url("/")));
+    for (const auto& path : blocked)
+        EXPECT_EQ(server.hits(path), 0) << path;
+    for (const auto& path : allowed)
+        EXPECT_EQ(server.hits(path), 1) << path;
+
+    manager->setIsEnabled(false);
+    EXPECT_NE(manager->fingerprint(), onPrint);
+    TestWebView open;
+    EngineUserContent openContent(open.contentManager());
+    manager->apply(openContent);
+    ASSERT_TRUE(open.load(server.url("/")));
+    for (const auto& path : blocked)
+        EXPECT_EQ(server.hits(path), 1) << path;
+}
+
+TEST_F(ExtensionManagerTest, NewWebViewRunsEnabledScriptsAndStyles) {
+    LoopbackServer server;
+    server.page("/", "<html><head><title>t</title></head><body><p id=p>text</p></body></html>");
+
+    auto both = extension("x.both");
+    both.js = "document.body.dataset.order = (document.body.dataset.order || '') + 'js';";
+    // Text that would end a template or quoted literal, or run, if pasted into the script.
+    both.css = "p { color: rgb(1, 2, 3); } /* ` \\ ${window.pwned=1} '\" </style> */";
+    auto early = extension("x.early", MivoExtension::RunAt::documentStart);
+    early.css = "body { margin-left: 17px; }";
+    auto onDemand = extension("x.ondemand", MivoExtension::RunAt::onDemand);
+    onDemand.js = "window.ranOnDemand = true;";
+    auto disabled = extension("x.off");
+    disabled.js = "window.ranDisabled = true;";
+    disabled.isEnabled = false;
+    store({both, early, onDemand, disabled});
+    ExtensionManager manager(home.preferences());
+
+    TestWebView page;
+    EngineUserContent content(page.contentManager());
+    manager.apply(content);
+    ASSERT_TRUE(page.load(server.url("/")));
+    EXPECT_TRUE(page.waitFor("getComputedStyle(document.getElementById('p')).color", "rgb(1, 2, 3)"));
+    EXPECT_EQ(page.evaluate("document.getElementById('__mivo_ext_x_both__').textContent"), *both.css);
+    EXPECT_EQ(page.evaluate("String(window.pwned)"), "undefined");
+    EXPECT_EQ(page.evaluate("document.body.dataset.order"), "js");
+    // A document-start style lands on the root element, as the page has no head yet.
+    EXPECT_EQ(page.evaluate("getComputedStyle(document.body).marginLeft"), "17px");
+    EXPECT_EQ(page.evaluate("String(!!document.getElementById('__mivo_ext_x_early__'))"), "true");
+    EXPECT_EQ(page.evaluate("String(window.ranOnDemand) + String(window.ranDisabled)"), "undefinedundefined");
+}
