@@ -1,5 +1,8 @@
 #include "Platform/Preferences.h"
 
+#include "Platform/Files.h"
+#include "Platform/GOwned.h"
+
 #include <glib.h>
 #include <glib/gstdio.h>
 
@@ -32,9 +35,7 @@ bool isSafeKey(const std::string& key) {
 } // namespace
 
 Preferences::Preferences(const AppDirs& dirs) {
-    gchar* folder = g_build_filename(dirs.configDir().c_str(), "defaults", nullptr);
-    m_folder = folder;
-    g_free(folder);
+    m_folder = takeText(g_build_filename(dirs.configDir().c_str(), "defaults", nullptr));
 }
 
 Preferences& Preferences::standard() {
@@ -49,13 +50,7 @@ std::string Preferences::pathFor(const std::string& key, Kind kind) const {
 std::optional<std::string> Preferences::read(const std::string& key, Kind kind) const {
     if (!isSafeKey(key))
         return std::nullopt;
-    gchar* contents = nullptr;
-    gsize length = 0;
-    if (!g_file_get_contents(pathFor(key, kind).c_str(), &contents, &length, nullptr))
-        return std::nullopt;
-    std::string value(contents, length);
-    g_free(contents);
-    return value;
+    return Files::read(pathFor(key, kind));
 }
 
 bool Preferences::write(const std::string& key, Kind kind, const std::string& contents) {

@@ -4,6 +4,7 @@
 #include "Platform/AppDirs.h"
 #include "Platform/Clock.h"
 #include "Platform/Engine/ContentFilterStore.h"
+#include "Platform/LifeToken.h"
 #include "Platform/Preferences.h"
 
 #include <sigc++/sigc++.h>
@@ -72,5 +73,5 @@ private:
     std::vector<std::pair<std::string, ContentFilter>> m_lists;
     std::set<std::string> m_compiling;
     bool m_fetching = false;
-    std::shared_ptr<int> m_alive = std::make_shared<int>(0);
+    LifeToken m_life;
 };

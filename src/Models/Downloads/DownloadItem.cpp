@@ -1,5 +1,6 @@
 #include "Models/Downloads/DownloadItem.h"
 
+#include "Platform/Files.h"
 #include "Platform/GObjectPtr.h"
 #include "Platform/MainQueue.h"
 
@@ -8,14 +9,6 @@
 #include <cstdio>
 #include <sys/stat.h>
 #include <unistd.h>
-
-namespace {
-std::int64_t fileSize(const std::string& path) {
-    struct stat info {};
-    return ::stat(path.c_str(), &info) == 0 ? static_cast<std::int64_t>(info.st_size) : -1;
-}
-
-} // namespace
 
 DownloadItem::DownloadItem(std::string filename, Url sourceURL)
     : m_id(Uuid::random()), m_filename(std::move(filename)), m_sourceURL(std::move(sourceURL)) {}
@@ -70,7 +63,7 @@ void DownloadItem::releaseEngineDownload() {
 }
 
 void DownloadItem::publishStatus(DownloadStatus status, bool completeProgress) {
-    MainQueue::post(std::weak_ptr<int>(m_alive), [this, status, completeProgress] {
+    MainQueue::post(m_life.watch(), [this, status, completeProgress] {
         m_status = status;
         if (completeProgress) {
             m_progress = 1.0;
@@ -85,7 +78,7 @@ void DownloadItem::publishProgress() {
     if (m_progressPosted)
         return;
     m_progressPosted = true;
-    MainQueue::post(std::weak_ptr<int>(m_alive), [this] {
+    MainQueue::post(m_life.watch(), [this] {
         m_progressPosted = false;
         m_receivedBytes = m_liveReceived;
         m_totalBytes = m_liveTotal;
@@ -104,7 +97,7 @@ void DownloadItem::keepEnginePartial() {
     if (::link(engineFile.c_str(), partial.c_str()) == 0)
         return;
     // Already moved into place: the transfer may have ended before the cancel arrives.
-    if (fileSize(engineFile) < 0 && fileSize(*m_localPath) > 0 &&
+    if (Files::size(engineFile) < 0 && Files::size(*m_localPath) > 0 &&
         ::link(m_localPath->c_str(), partial.c_str()) == 0)
         return;
     // A folder without hard links: a copy holds the bytes written so far.
@@ -132,7 +125,7 @@ void DownloadItem::pause() {
         m_resumeData->totalBytes = m_transfer->total();
         m_transfer.reset();
     }
-    m_resumeData->byteCount = std::max<std::int64_t>(fileSize(m_resumeData->partialPath), 0);
+    m_resumeData->byteCount = std::max<std::int64_t>(Files::size(m_resumeData->partialPath), 0);
     m_liveReceived = m_resumeData->byteCount;
     m_phase = Phase::paused;
     publishProgress();
@@ -160,7 +153,7 @@ void DownloadItem::engineFinished() {
     if (phase == Phase::pausing)
         ::unlink(m_engineRecord.partialPath.c_str());
     m_phase = Phase::completed;
-    std::int64_t size = fileSize(*m_localPath);
+    std::int64_t size = Files::size(*m_localPath);
     if (size >= 0)
         m_liveReceived = size;
     publishStatus(DownloadStatus::completed, true);
@@ -169,7 +162,7 @@ void DownloadItem::engineFinished() {
 void DownloadItem::endPause() {
     releaseEngineDownload();
     DownloadResumeData record = m_engineRecord;
-    record.byteCount = fileSize(record.partialPath);
+    record.byteCount = Files::size(record.partialPath);
     if (record.byteCount < 0) {
         m_resumeData.reset();
     } else {
@@ -197,11 +190,10 @@ void DownloadItem::resume() {
         startRangeDownload({}, generation);
         return;
     }
-    std::weak_ptr<int> alive = m_alive;
-    m_resumeData->cookies->cookieHeader(m_resumeData->url, [this, alive, generation](std::string header) {
-        if (!alive.expired())
-            startRangeDownload(std::move(header), generation);
-    });
+    m_resumeData->cookies->cookieHeader(m_resumeData->url,
+                                        m_life.guard([this, generation](std::string header) {
+                                            startRangeDownload(std::move(header), generation);
+                                        }));
 }
 
 void DownloadItem::startRangeDownload(std::string cookieHeader, unsigned generation) {
@@ -224,7 +216,7 @@ void DownloadItem::rangeDone(bool finished) {
     ++m_generation;
     m_resumeData->validators = m_transfer->validators();
     m_resumeData->totalBytes = m_transfer->total();
-    m_resumeData->byteCount = std::max<std::int64_t>(fileSize(m_resumeData->partialPath), 0);
+    m_resumeData->byteCount = std::max<std::int64_t>(Files::size(m_resumeData->partialPath), 0);
     if (finished) {
         completeFromPartial();
         return;
@@ -249,7 +241,7 @@ void DownloadItem::completeFromPartial() {
         return;
     }
     m_phase = Phase::completed;
-    m_liveReceived = std::max<std::int64_t>(fileSize(*m_localPath), 0);
+    m_liveReceived = std::max<std::int64_t>(Files::size(*m_localPath), 0);
     publishStatus(DownloadStatus::completed, true);
 }
 

@@ -2,6 +2,7 @@
 
 #include "Models/Downloads/DownloadStatus.h"
 #include "Models/Downloads/DownloadTransfer.h"
+#include "Platform/LifeToken.h"
 #include "Platform/RangeDownload.h"
 #include "Platform/Url.h"
 #include "Platform/Uuid.h"
@@ -105,5 +106,5 @@ private:
     bool m_progressPosted = false;
     // Bumped whenever a transfer starts or stops, so late completions of an old one do nothing.
     unsigned m_generation = 0;
-    std::shared_ptr<int> m_alive = std::make_shared<int>(0);
+    LifeToken m_life;
 };

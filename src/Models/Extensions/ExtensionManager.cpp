@@ -2,6 +2,7 @@
 
 #include "Models/Browsing/BrowserTab.h"
 #include "Models/Extensions/ExtensionCoding.h"
+#include "Platform/GOwned.h"
 
 #include <glib.h>
 
@@ -129,7 +130,7 @@ void ExtensionManager::apply(UserContent& content) {
 std::string ExtensionManager::fingerprint() const {
     // A digest of exactly what apply() would add, so a re-imported package with the same version
     // still tells old web views apart.
-    GChecksum* checksum = g_checksum_new(G_CHECKSUM_SHA256);
+    GOwned<GChecksum, g_checksum_free> checksum(g_checksum_new(G_CHECKSUM_SHA256));
     for (const auto& extension : m_extensions) {
         if (!runsByItself(extension))
             continue;
@@ -137,13 +138,11 @@ std::string ExtensionManager::fingerprint() const {
              {extension.id, std::string(runAtText(extension.runAt)), extension.js.value_or(std::string()),
               styleScript(extension, false)}) {
             std::string sized = std::to_string(part.size()) + ":";
-            g_checksum_update(checksum, reinterpret_cast<const guchar*>(sized.data()), sized.size());
-            g_checksum_update(checksum, reinterpret_cast<const guchar*>(part.data()), part.size());
+            g_checksum_update(checksum.get(), reinterpret_cast<const guchar*>(sized.data()), sized.size());
+            g_checksum_update(checksum.get(), reinterpret_cast<const guchar*>(part.data()), part.size());
         }
     }
-    std::string digest = g_checksum_get_string(checksum);
-    g_checksum_free(checksum);
-    return "extensions:" + digest;
+    return std::string("extensions:") + g_checksum_get_string(checksum.get());
 }
 
 void ExtensionManager::execute(const MivoExtension& extension, BrowserTab& tab) const {

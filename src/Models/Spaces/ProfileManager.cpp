@@ -82,8 +82,7 @@ std::shared_ptr<BrowserViewModel> ProfileManager::viewModel(const Profile& profi
         return pending->second;
     auto made = std::make_shared<BrowserViewModel>(profile);
     m_pendingViewModels[profile.id] = made;
-    std::weak_ptr<int> alive = m_alive;
-    MainQueue::post(alive, [this, id = profile.id] {
+    MainQueue::post(m_life.watch(), [this, id = profile.id] {
         auto pending = m_pendingViewModels.extract(id);
         if (pending.empty())
             return;

@@ -2,6 +2,7 @@
 
 #include "Models/Browsing/BrowserViewModel.h"
 #include "Models/Spaces/Profile.h"
+#include "Platform/LifeToken.h"
 #include "Platform/Preferences.h"
 #include "Platform/StoredList.h"
 #include "Platform/WebsiteDataStore.h"
@@ -64,5 +65,5 @@ private:
     std::map<Uuid, std::shared_ptr<BrowserViewModel>> m_viewModels;
     // Tab lists handed out on a missed lookup, not yet stored into m_viewModels.
     std::map<Uuid, std::shared_ptr<BrowserViewModel>> m_pendingViewModels;
-    std::shared_ptr<int> m_alive = std::make_shared<int>(0);
+    LifeToken m_life;
 };

@@ -4,6 +4,7 @@
 #include "Models/Vault/PendingCredential.h"
 #include "Models/Vault/SavedCredential.h"
 #include "Platform/Clock.h"
+#include "Platform/LifeToken.h"
 #include "Platform/Preferences.h"
 #include "Platform/StoredList.h"
 
@@ -70,5 +71,5 @@ private:
     EncryptionManager* m_encryption = nullptr;
     std::vector<SavedCredential> m_credentials;
     std::optional<PendingCredential> m_pendingCredential;
-    std::shared_ptr<int> m_alive = std::make_shared<int>(0);
+    LifeToken m_life;
 };

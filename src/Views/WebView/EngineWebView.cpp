@@ -19,12 +19,8 @@ EngineWebView::EngineWebView(WebViewConfiguration configuration) : m_configurati
     WebKitUserContentManager* manager = m_configuration.userContentManager.get();
     for (const char* bridge : {kCredentialsBridge, kThemeColorBridge}) {
         std::string signal = std::string("script-message-received::") + bridge;
-        g_signal_connect(manager, signal.c_str(), G_CALLBACK(onScriptMessage), this);
+        m_bridgeConnections.emplace_back(manager, signal.c_str(), G_CALLBACK(onScriptMessage), this);
     }
-}
-
-EngineWebView::~EngineWebView() {
-    g_signal_handlers_disconnect_by_data(m_configuration.userContentManager.get(), this);
 }
 
 void EngineWebView::onScriptMessage(WebKitUserContentManager*, JSCValue* body, gpointer data) {

@@ -1,9 +1,11 @@
 #include "Views/WebView/PageBridges.h"
 
+#include "Models/Browsing/ThemeColor.h"
 #include "Models/History/HistoryManager.h"
 #include "Models/Vault/PasswordVault.h"
-#include "Models/Browsing/ThemeColor.h"
 #include "Platform/AsciiCase.h"
+#include "Platform/GObjectPtr.h"
+#include "Platform/GOwned.h"
 #include "Platform/MainQueue.h"
 #include "Platform/Resources.h"
 #include "Views/WebView/BrowserWebViewCoordinator.h"
@@ -15,15 +17,10 @@ namespace {
 std::optional<std::string> textProperty(JSCValue* object, const char* name) {
     if (!jsc_value_object_has_property(object, name))
         return std::nullopt;
-    JSCValue* value = jsc_value_object_get_property(object, name);
-    std::optional<std::string> text;
-    if (jsc_value_is_string(value)) {
-        gchar* chars = jsc_value_to_string(value);
-        text = chars;
-        g_free(chars);
-    }
-    g_object_unref(value);
-    return text;
+    auto value = GObjectPtr<JSCValue>::adopt(jsc_value_object_get_property(object, name));
+    if (!jsc_value_is_string(value.get()))
+        return std::nullopt;
+    return takeText(jsc_value_to_string(value.get()));
 }
 
 // The host of the address the web view shows now, lower-cased; empty without one.
@@ -36,12 +33,8 @@ std::string currentHost(WebKitWebView* view) {
 bool isLoopbackHost(const std::string& host) {
     if (host == "localhost" || host == "[::1]" || host == "::1")
         return true;
-    GInetAddress* address = g_inet_address_new_from_string(host.c_str());
-    if (!address)
-        return false;
-    bool loopback = g_inet_address_get_is_loopback(address);
-    g_object_unref(address);
-    return loopback;
+    auto address = GObjectPtr<GInetAddress>::adopt(g_inet_address_new_from_string(host.c_str()));
+    return address && g_inet_address_get_is_loopback(address.get());
 }
 } // namespace
 
@@ -82,11 +75,8 @@ void PageBridges::capturedLogin(JSCValue* body) {
 void PageBridges::themeColor(JSCValue* body) {
     if (!body || !jsc_value_is_string(body))
         return;
-    gchar* chars = jsc_value_to_string(body);
-    std::string text(chars);
-    g_free(chars);
-    std::weak_ptr<int> alive = m_alive;
-    MainQueue::post(alive, [this, text] {
+    std::string text = takeText(jsc_value_to_string(body));
+    MainQueue::post(m_life.watch(), [this, text] {
         if (auto colour = parseColor(text))
             m_coordinator.browserTab()->setThemeColor(*colour);
     });
@@ -100,7 +90,7 @@ void PageBridges::pageFinished(const Url& url, const std::string& title) {
     }
     // The engine may report a page's title only after its finish; the page itself knows it.
     struct Pending {
-        std::weak_ptr<int> alive;
+        LifeToken::Watch alive;
         PageBridges* self;
         Url url;
     };
@@ -109,20 +99,15 @@ void PageBridges::pageFinished(const Url& url, const std::string& title) {
         view, "document.title", -1, world.empty() ? nullptr : world.c_str(), nullptr, nullptr,
         +[](GObject* source, GAsyncResult* result, gpointer data) {
             std::unique_ptr<Pending> pending(static_cast<Pending*>(data));
-            JSCValue* value =
-                webkit_web_view_evaluate_javascript_finish(WEBKIT_WEB_VIEW(source), result, nullptr);
+            auto value = GObjectPtr<JSCValue>::adopt(
+                webkit_web_view_evaluate_javascript_finish(WEBKIT_WEB_VIEW(source), result, nullptr));
             std::string text;
-            if (value && jsc_value_is_string(value)) {
-                gchar* chars = jsc_value_to_string(value);
-                text = chars;
-                g_free(chars);
-            }
-            if (value)
-                g_object_unref(value);
+            if (value && jsc_value_is_string(value.get()))
+                text = takeText(jsc_value_to_string(value.get()));
             if (!pending->alive.expired())
                 pending->self->afterLoad(pending->url, text);
         },
-        new Pending{m_alive, this, url});
+        new Pending{m_life.watch(), this, url});
 }
 
 void PageBridges::afterLoad(const Url& url, const std::string& title) {
