@@ -24,6 +24,7 @@
 #include <chrono>
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -113,8 +114,13 @@ int main() {
     DownloadManager downloads;
     NoSavePanel savePanel;
     HistoryManager history(preferences, Clock::system());
-    PasswordVault vault(preferences, Clock::system(),
-                        []() -> EncryptionManager& { return EncryptionManager::shared(); });
+    SecretServiceKeyring keyring;
+    std::optional<EncryptionManager> encryption;
+    PasswordVault vault(preferences, Clock::system(), [&]() -> EncryptionManager& {
+        if (!encryption)
+            encryption.emplace(keyring, MIVO_KEYRING_TAG);
+        return *encryption;
+    });
     BrowserWebViewServices services{{settings, profiles, extensions, blocker, scripts},
                                     pool,
                                     dialogs,

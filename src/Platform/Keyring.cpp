@@ -57,11 +57,6 @@ void search(const std::string& tag, SecretSearchFlags flags, Search& result) {
 }
 } // namespace
 
-SecretServiceKeyring& SecretServiceKeyring::standard() {
-    static SecretServiceKeyring keyring;
-    return keyring;
-}
-
 Keyring::Lookup SecretServiceKeyring::lookup(const std::string& tag) {
     Search found;
     search(tag, static_cast<SecretSearchFlags>(SECRET_SEARCH_UNLOCK | SECRET_SEARCH_LOAD_SECRETS), found);

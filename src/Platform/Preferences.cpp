@@ -38,11 +38,6 @@ Preferences::Preferences(const AppDirs& dirs) {
     m_folder = takeText(g_build_filename(dirs.configDir().c_str(), "defaults", nullptr));
 }
 
-Preferences& Preferences::standard() {
-    static Preferences store(AppDirs::standard());
-    return store;
-}
-
 std::string Preferences::pathFor(const std::string& key, Kind kind) const {
     return m_folder + "/" + key + "." + extension(kind);
 }

@@ -11,11 +11,6 @@ DownloadManager::~DownloadManager() {
         connection.disconnect();
 }
 
-DownloadManager& DownloadManager::shared() {
-    static DownloadManager* manager = new DownloadManager; // lives for the process
-    return *manager;
-}
-
 std::shared_ptr<DownloadItem> DownloadManager::addDownload(const std::string& filename, const Url& url) {
     auto item = std::make_shared<DownloadItem>(filename, url);
     MainQueue::post(m_life.watch(), [this, item] {

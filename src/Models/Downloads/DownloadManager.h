@@ -14,7 +14,6 @@ class DownloadManager {
 public:
     DownloadManager();
     ~DownloadManager();
-    static DownloadManager& shared();
 
     // Returns the new item at once; it is put at the front of the list, and the panel opened,
     // on the next turn of the main queue.

@@ -10,11 +10,6 @@ HistoryManager::HistoryManager(Preferences& preferences, const Clock& clock)
     loadHistory();
 }
 
-HistoryManager& HistoryManager::shared() {
-    static HistoryManager manager(Preferences::standard(), Clock::system());
-    return manager;
-}
-
 void HistoryManager::addEntry(const Uuid& profileID, const std::string& url, const std::string& title) {
     // Page text that is not UTF-8 would make every later encoding of the map fail.
     std::string address = Utf8::makeValid(url);

@@ -2,11 +2,6 @@
 
 AppState::AppState(Preferences& preferences) : m_preferences(preferences) {}
 
-AppState& AppState::shared() {
-    static AppState state(Preferences::standard());
-    return state;
-}
-
 bool AppState::lightMode() const {
     return m_preferences.boolean("MivoLightMode").value_or(false);
 }

@@ -8,7 +8,6 @@
 class AppState {
 public:
     explicit AppState(Preferences& preferences);
-    static AppState& shared();
 
     // Writing it notifies nobody: its writer emits `changed` first, then writes the negation.
     bool lightMode() const;

@@ -4,11 +4,6 @@
 
 SettingsManager::SettingsManager(Preferences& preferences) : m_preferences(preferences) {}
 
-SettingsManager& SettingsManager::shared() {
-    static SettingsManager settings(Preferences::standard());
-    return settings;
-}
-
 bool SettingsManager::flag(const char* key, bool fallback) const {
     return m_preferences.boolean(key).value_or(fallback);
 }

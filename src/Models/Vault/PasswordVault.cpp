@@ -16,12 +16,6 @@ PasswordVault::PasswordVault(Preferences& preferences, const Clock& clock, Encry
     loadVault();
 }
 
-PasswordVault& PasswordVault::shared() {
-    static PasswordVault vault(Preferences::standard(), Clock::system(),
-                               []() -> EncryptionManager& { return EncryptionManager::shared(); });
-    return vault;
-}
-
 EncryptionManager& PasswordVault::encryption() {
     if (!m_encryption)
         m_encryption = &m_encryptionSource();

@@ -29,7 +29,6 @@ public:
     PasswordVault(Preferences& preferences, const Clock& clock, EncryptionSource encryption);
     PasswordVault(const PasswordVault&) = delete;
     PasswordVault& operator=(const PasswordVault&) = delete;
-    static PasswordVault& shared();
 
     // In the order they were added.
     const std::vector<SavedCredential>& credentials() const { return m_credentials; }
