@@ -22,8 +22,8 @@ void HistoryManager::addEntry(const Uuid& profileID, const std::string& url, con
     list.insert(list.begin(), std::move(entry));
     if (list.size() > kMaxEntriesPerProfile)
         list.pop_back();
-    changed.emit();
     saveHistory(profileID);
+    changed.emit();
 }
 
 void HistoryManager::deleteEntry(const Uuid& profileID, const Uuid& id) {
@@ -31,8 +31,8 @@ void HistoryManager::deleteEntry(const Uuid& profileID, const Uuid& id) {
     if (existing == m_historyByProfile.end())
         return;
     std::erase_if(existing->second, [&](const HistoryEntry& entry) { return entry.id == id; });
-    changed.emit();
     saveHistory(profileID);
+    changed.emit();
 }
 
 void HistoryManager::loadHistory() {

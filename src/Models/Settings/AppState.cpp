@@ -7,6 +7,7 @@ bool AppState::lightMode() const {
 }
 void AppState::setLightMode(bool value) {
     m_preferences.setBoolean("MivoLightMode", value);
+    changed.emit();
 }
 
 void AppState::setShowPhoneFarm(bool value) {

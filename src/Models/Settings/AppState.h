@@ -9,7 +9,6 @@ class AppState {
 public:
     explicit AppState(Preferences& preferences);
 
-    // Writing it notifies nobody: its writer emits `changed` first, then writes the negation.
     bool lightMode() const;
     void setLightMode(bool value);
 
@@ -18,6 +17,7 @@ public:
     bool showAbout() const { return m_showAbout; }
     void setShowAbout(bool value);
 
+    // Emitted after any flag changes.
     sigc::signal<void()> changed;
 
 private:

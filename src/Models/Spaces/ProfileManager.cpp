@@ -3,6 +3,7 @@
 #include "Models/Spaces/ProfileCoding.h"
 #include "Models/Spaces/TintPreset.h"
 #include "Platform/MainQueue.h"
+#include "Platform/OffsetMove.h"
 
 #include <algorithm>
 
@@ -136,7 +137,9 @@ void ProfileManager::updateProfile(const Profile& profile) {
     changed.emit();
 }
 
-void ProfileManager::saveOrder() {
+void ProfileManager::moveProfiles(const std::set<std::size_t>& offsets, std::size_t destination) {
+    if (!moveOffsets(m_profiles, offsets, destination))
+        return;
     saveProfiles();
     changed.emit();
 }

@@ -27,8 +27,6 @@ public:
     ProfileManager(Preferences& preferences, WebsiteDataStoreProvider& dataStores);
     ~ProfileManager();
 
-    // Views may reorder this list directly and then call saveOrder().
-    std::vector<Profile>& profiles() { return m_profiles; }
     const std::vector<Profile>& profiles() const { return m_profiles; }
     const std::vector<ProfileGroup>& groups() const { return m_groups; }
     const std::map<Uuid, std::shared_ptr<BrowserViewModel>>& viewModels() const { return m_viewModels; }
@@ -39,7 +37,9 @@ public:
     // Positions out of range do nothing.
     void removeProfile(const std::set<std::size_t>& positions);
     void updateProfile(const Profile& profile);
-    void saveOrder();
+    // Moves the spaces at the offsets, keeping their order, before the space that stood at the
+    // destination (the count means the end), and stores the list. Offsets out of range do nothing.
+    void moveProfiles(const std::set<std::size_t>& offsets, std::size_t destination);
     void addGroup(const std::string& name, const std::string& icon);
     void updateGroup(const ProfileGroup& group);
     void removeGroup(const Uuid& id);

@@ -72,14 +72,16 @@ bool PasswordVault::saveCredential(const Uuid& profileID, const std::string& dom
     m_credentials.push_back(SavedCredential{Uuid::random(), profileID, std::move(host),
                                             Utf8::makeValid(username), Utf8::makeValid(password),
                                             m_clock.now()});
+    bool saved = saveVault();
     changed.emit();
-    return saveVault();
+    return saved;
 }
 
 bool PasswordVault::deleteCredential(const Uuid& id) {
     std::erase_if(m_credentials, [&](const SavedCredential& login) { return login.id == id; });
+    bool saved = saveVault();
     changed.emit();
-    return saveVault();
+    return saved;
 }
 
 std::string PasswordVault::extractHost(const std::string& text) {

@@ -73,3 +73,13 @@ TEST(AppState, PanelFlagsPublishAndAreNotStored) {
     EXPECT_EQ(changes, 2);
     EXPECT_TRUE(AppState(home.preferences()).showAbout() == false);
 }
+
+TEST(AppState, HandlersOfAChangeReadTheNewValue) {
+    TempHome home;
+    AppState state(home.preferences());
+    std::vector<bool> seen;
+    state.changed.connect([&] { seen.push_back(state.lightMode()); });
+    state.setLightMode(true);
+    state.setLightMode(false);
+    EXPECT_EQ(seen, (std::vector<bool>{true, false}));
+}
