@@ -1,98 +1,21 @@
 #include "Models/Extensions/ExtensionManager.h"
 
 #include "Models/Browsing/BrowserTab.h"
-#include "Models/Extensions/ExtensionCoding.h"
 #include "Platform/GOwned.h"
+#include "Platform/ScriptLiteral.h"
 
 #include <glib.h>
 
 #include <algorithm>
 
 namespace {
-// A record dropped from the catalogue; stored copies of it are not loaded.
-const char* const kRetiredId = "mivo.ext.stickynotes";
-
-// A JavaScript string literal that reproduces the text exactly.
-std::optional<std::string> literal(const std::string& text) {
-    return Json::write(Json::Value(text));
-}
-
 bool runsByItself(const MivoExtension& extension) {
     return extension.isEnabled && extension.runAt != MivoExtension::RunAt::onDemand;
 }
 } // namespace
 
-ExtensionManager::ExtensionManager(Preferences& preferences) : m_store(preferences, storageKey) {
-    load();
-}
-
-void ExtensionManager::load() {
-    auto stored = m_store.read();
-    if (!stored) {
-        m_extensions = MivoExtension::builtIns();
-        save();
-        return;
-    }
-    auto decoded = ExtensionCoding::decodeList(*stored);
-    if (!decoded) {
-        // Kept aside by the first save, never lost.
-        m_store.markUnreadable(std::move(*stored));
-        m_extensions = MivoExtension::builtIns();
-        return;
-    }
-    std::erase_if(*decoded, [](const MivoExtension& extension) { return extension.id == kRetiredId; });
-    m_extensions = std::move(*decoded);
-}
-
-void ExtensionManager::save() {
-    if (auto bytes = ExtensionCoding::encodeList(m_extensions))
-        m_store.write(*bytes);
-}
-
-MivoExtension* ExtensionManager::find(const std::string& id) {
-    auto it = std::find_if(m_extensions.begin(), m_extensions.end(),
-                           [&](const MivoExtension& extension) { return extension.id == id; });
-    return it == m_extensions.end() ? nullptr : &*it;
-}
-
-int ExtensionManager::enabledCount() const {
-    return static_cast<int>(
-        std::count_if(m_extensions.begin(), m_extensions.end(),
-                      [](const MivoExtension& extension) { return extension.isEnabled; }));
-}
-
-void ExtensionManager::install(const MivoExtension& extension) {
-    if (auto* installed = find(extension.id))
-        *installed = extension;
-    else
-        m_extensions.push_back(extension);
-    save();
-    changed.emit();
-}
-
-void ExtensionManager::uninstall(const std::string& id) {
-    std::erase_if(m_extensions, [&](const MivoExtension& extension) { return extension.id == id; });
-    save();
-    changed.emit();
-}
-
-void ExtensionManager::toggleEnabled(const std::string& id) {
-    auto* extension = find(id);
-    if (!extension)
-        return;
-    extension->isEnabled = !extension->isEnabled;
-    save();
-    changed.emit();
-}
-
-void ExtensionManager::togglePinned(const std::string& id) {
-    auto* extension = find(id);
-    if (!extension)
-        return;
-    extension->isPinned = !extension->isPinned.value_or(false);
-    save();
-    changed.emit();
-}
+ExtensionManager::ExtensionManager(Preferences& preferences)
+    : ExtensionList(preferences, storageKey, MivoExtension::builtIns()) {}
 
 std::string ExtensionManager::styleElementId(const std::string& extensionId) {
     std::string id = extensionId;
@@ -103,8 +26,8 @@ std::string ExtensionManager::styleElementId(const std::string& extensionId) {
 std::string ExtensionManager::styleScript(const MivoExtension& extension, bool guarded) {
     if (!extension.css)
         return {};
-    auto id = literal(styleElementId(extension.id));
-    auto css = literal(*extension.css);
+    auto id = scriptLiteral(styleElementId(extension.id));
+    auto css = scriptLiteral(*extension.css);
     if (!id || !css)
         return {};
     // At document start a page has no head yet, so the root element takes the style then.
@@ -116,7 +39,7 @@ std::string ExtensionManager::styleScript(const MivoExtension& extension, bool g
 }
 
 void ExtensionManager::apply(UserContent& content) {
-    for (const auto& extension : m_extensions) {
+    for (const auto& extension : extensions()) {
         if (!runsByItself(extension))
             continue;
         auto time = extension.runAt == MivoExtension::RunAt::documentStart ? UserScript::Time::documentStart
@@ -131,7 +54,7 @@ std::string ExtensionManager::fingerprint() const {
     // A digest of exactly what apply() would add, so a re-imported package with the same version
     // still tells old web views apart.
     GOwned<GChecksum, g_checksum_free> checksum(g_checksum_new(G_CHECKSUM_SHA256));
-    for (const auto& extension : m_extensions) {
+    for (const auto& extension : extensions()) {
         if (!runsByItself(extension))
             continue;
         for (const std::string& part :

@@ -36,17 +36,9 @@ void HistoryManager::deleteEntry(const Uuid& profileID, const Uuid& id) {
 }
 
 void HistoryManager::loadHistory() {
-    auto stored = m_store.read();
-    if (!stored)
-        return;
-    auto decoded = HistoryCoding::decode(*stored);
-    if (!decoded) {
-        printDiagnostic("Failed to load history");
-        // Kept aside by the first save, so the visits in it are not lost.
-        m_store.markUnreadable(std::move(*stored));
-        return;
-    }
-    m_historyByProfile = std::move(*decoded);
+    // An unreadable map is kept aside by the first save, so the visits in it are not lost.
+    if (auto loaded = m_store.load(HistoryCoding::decode, "Failed to load history"); loaded.value)
+        m_historyByProfile = std::move(*loaded.value);
 }
 
 void HistoryManager::saveHistory(const Uuid& changedProfileID) {

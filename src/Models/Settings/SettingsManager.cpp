@@ -1,6 +1,6 @@
 #include "Models/Settings/SettingsManager.h"
 
-#include "Models/Spaces/ProfileManager.h"
+#include "Models/Settings/UserAgents.h"
 
 SettingsManager::SettingsManager(Preferences& preferences) : m_preferences(preferences) {}
 
@@ -49,7 +49,7 @@ void SettingsManager::setCustomUserAgentEnabled(bool value) {
 }
 
 std::string SettingsManager::globalCustomUserAgent() const {
-    return m_preferences.text("globalCustomUserAgent").value_or(ProfileManager::kDefaultDesktopUserAgent);
+    return m_preferences.text("globalCustomUserAgent").value_or(kDefaultDesktopUserAgent);
 }
 void SettingsManager::setGlobalCustomUserAgent(const std::string& userAgent) {
     m_preferences.setText("globalCustomUserAgent", userAgent);

@@ -21,8 +21,6 @@ class ProfileManager {
 public:
     inline static const std::string storageKey = "SavedBrowserProfiles";
     inline static const std::string groupsKey = "SavedProfileGroups";
-    // The user agent of the "Default" space made at first start.
-    static const std::string kDefaultDesktopUserAgent;
 
     ProfileManager(Preferences& preferences, WebsiteDataStoreProvider& dataStores);
     ~ProfileManager();

@@ -93,24 +93,25 @@ std::string PasswordVault::extractHost(const std::string& text) {
 }
 
 void PasswordVault::loadVault() {
-    auto stored = m_store.read();
-    if (!stored)
+    bool storedInTheClear = false;
+    // An unreadable vault is set aside before the first save replaces it: it may open again once
+    // its key is back.
+    auto loaded = m_store.load(
+        [&](const std::string& stored) -> std::optional<std::vector<SavedCredential>> {
+            if (auto plaintext = encryption().decrypt(stored))
+                if (auto decoded = CredentialCoding::decode(*plaintext))
+                    return decoded;
+            auto decoded = CredentialCoding::decode(stored);
+            storedInTheClear = decoded.has_value();
+            return decoded;
+        },
+        "PasswordVault: Failed to load or decrypt");
+    if (!loaded.value)
         return;
-    if (auto plaintext = encryption().decrypt(*stored)) {
-        if (auto decoded = CredentialCoding::decode(*plaintext)) {
-            m_credentials = std::move(*decoded);
-            return;
-        }
-    }
-    // A vault stored before sealing: read it, then store it sealed.
-    if (auto decoded = CredentialCoding::decode(*stored)) {
-        m_credentials = std::move(*decoded);
+    m_credentials = std::move(*loaded.value);
+    // A vault stored before sealing: store it sealed.
+    if (storedInTheClear)
         saveVault();
-        return;
-    }
-    printDiagnostic("PasswordVault: Failed to load or decrypt");
-    // Set aside before the first save replaces it: it may open again once its key is back.
-    m_store.markUnreadable(std::move(*stored));
 }
 
 bool PasswordVault::saveVault() {
