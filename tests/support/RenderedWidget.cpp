@@ -1,5 +1,7 @@
 #include "support/RenderedWidget.h"
 
+#include "support/MainLoop.h"
+
 #include <gtk/gtk.h>
 #include <gtkmm/widget.h>
 
@@ -12,6 +14,16 @@ RenderedWidget::RenderedWidget(Gtk::Widget& widget) {
     GskRenderer* renderer = native ? gtk_native_get_renderer(native) : nullptr;
     if (!renderer || m_width <= 0 || m_height <= 0)
         throw std::runtime_error("the widget is not shown in a mapped window");
+    // Let the window lay out and paint what changed first, so the picture is the one on screen.
+    GdkFrameClock* clock = gtk_widget_get_frame_clock(widget.gobj());
+    if (clock) {
+        bool painted = false;
+        gulong handler = g_signal_connect_swapped(clock, "after-paint",
+                                                  G_CALLBACK(+[](bool* flag) { *flag = true; }), &painted);
+        widget.queue_draw();
+        runUntil([&] { return painted; }, 5);
+        g_signal_handler_disconnect(clock, handler);
+    }
     GdkPaintable* paintable = gtk_widget_paintable_new(widget.gobj());
     GtkSnapshot* snapshot = gtk_snapshot_new();
     gdk_paintable_snapshot(paintable, snapshot, m_width, m_height);
