@@ -8,6 +8,7 @@
 #include <webkit/webkit.h>
 
 #include <cstdlib>
+#include <memory>
 #include <stdexcept>
 
 void ensureGtk() {
@@ -24,18 +25,23 @@ std::optional<std::string> evaluateScript(WebKitWebView* view, const std::string
     struct Result {
         bool done = false;
         std::optional<std::string> value;
-    } result;
+    };
+    // The answer may come after this call has given up waiting: the callback keeps its own share
+    // of the result, so a late one writes into it and not into a later caller's frame.
+    auto result = std::make_shared<Result>();
     webkit_web_view_evaluate_javascript(
         view, script.c_str(), -1, nullptr, nullptr, nullptr,
         [](GObject* source, GAsyncResult* async, gpointer data) {
-            auto* result = static_cast<Result*>(data);
+            std::unique_ptr<std::shared_ptr<Result>> owner(static_cast<std::shared_ptr<Result>*>(data));
+            Result& result = **owner;
             auto value = GObjectPtr<JSCValue>::adopt(
                 webkit_web_view_evaluate_javascript_finish(WEBKIT_WEB_VIEW(source), async, nullptr));
             if (value)
-                result->value = takeText(jsc_value_to_string(value.get()));
-            result->done = true;
+                result.value = takeText(jsc_value_to_string(value.get()));
+            result.done = true;
         },
-        &result);
-    runUntil([&] { return result.done; }, timeoutSeconds);
-    return result.value;
+        new std::shared_ptr<Result>(result));
+    if (!runUntil([&] { return result->done; }, timeoutSeconds))
+        return std::nullopt;
+    return result->value;
 }

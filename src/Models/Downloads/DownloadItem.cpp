@@ -17,8 +17,8 @@ DownloadItem::~DownloadItem() {
     releaseEngineDownload();
 }
 
-std::string DownloadItem::partialPathFor(const std::string& localPath) {
-    return localPath + ".mivopart";
+std::string DownloadItem::partialPathFor(const std::string& localPath, const Uuid& id) {
+    return localPath + "." + id.string() + ".mivopart";
 }
 
 void DownloadItem::setLocalPath(std::string path) {
@@ -41,7 +41,7 @@ void DownloadItem::followEngineDownload(std::unique_ptr<DownloadTransfer> transf
 
     std::string responseUrl = m_engineTransfer->responseUrl();
     m_engineRecord.url = !responseUrl.empty() ? responseUrl : m_sourceURL.string();
-    m_engineRecord.partialPath = partialPathFor(*m_localPath);
+    m_engineRecord.partialPath = partialPathFor(*m_localPath, m_id);
     m_engineRecord.totalBytes = m_totalBytes;
     m_engineRecord.validators = {m_engineTransfer->responseHeader("ETag"),
                                  m_engineTransfer->responseHeader("Last-Modified")};
@@ -49,6 +49,8 @@ void DownloadItem::followEngineDownload(std::unique_ptr<DownloadTransfer> transf
     // The engine stores decoded bytes, which a range of the encoded body cannot continue.
     m_engineRecord.continuable = encoding.empty() || encoding == "identity";
     m_engineRecord.cookies = std::move(cookies);
+    // A resume sends the user agent the engine sent: the space's own.
+    m_engineRecord.userAgent = m_engineTransfer->requestUserAgent();
 
     // The transfer is owned here and reports nothing once dropped, so no report outlives the item.
     m_engineTransfer->follow({[this](std::int64_t received) {
@@ -201,7 +203,8 @@ void DownloadItem::startRangeDownload(std::string cookieHeader, unsigned generat
         return;
     RangeDownload::Request request{m_resumeData->url,        m_resumeData->partialPath,
                                    m_resumeData->totalBytes, m_resumeData->validators,
-                                   std::move(cookieHeader),  m_resumeData->continuable};
+                                   std::move(cookieHeader),  m_resumeData->continuable,
+                                   m_resumeData->userAgent};
     // The transfer is owned here and stops when dropped, so its callbacks never outlive the item.
     m_transfer = std::make_unique<RangeDownload>(
         std::move(request), RangeDownload::Callbacks{[this](std::int64_t received, std::int64_t total) {
@@ -254,7 +257,8 @@ void DownloadItem::cancel() {
     case Phase::idle:
     case Phase::engineTransfer:
     case Phase::pausing:
-        if (m_engineTransfer)
+        // A pause has cancelled the engine's transfer already; a second cancel crashes the engine.
+        if (m_engineTransfer && m_phase != Phase::pausing)
             m_engineTransfer->cancel();
         releaseEngineDownload();
         break;

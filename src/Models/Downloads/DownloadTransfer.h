@@ -21,6 +21,8 @@ public:
     virtual std::string responseUrl() const = 0;
     // A header of the response; empty when it is absent.
     virtual std::string responseHeader(const char* name) const = 0;
+    // The "User-Agent" the engine sent the request with; empty when it does not say.
+    virtual std::string requestUserAgent() const = 0;
     // Reports from now on; each report runs on the main loop.
     virtual void follow(Events events) = 0;
     // Ends the transfer; the engine removes the file it was writing and reports a failure.

@@ -4,13 +4,9 @@
 
 #include <algorithm>
 
-namespace {
-// A record dropped from the catalogue; stored copies of it are not loaded.
-const char* const kRetiredId = "mivo.ext.stickynotes";
-} // namespace
-
 ExtensionList::ExtensionList(Preferences& preferences, std::string storageKey,
-                             const std::vector<MivoExtension>& defaults)
+                             const std::vector<MivoExtension>& defaults,
+                             const std::set<std::string>& retiredIds)
     : m_store(preferences, std::move(storageKey)) {
     // An unreadable list is kept aside by the first save, never lost.
     auto loaded = m_store.load(ExtensionCoding::decodeList);
@@ -20,7 +16,8 @@ ExtensionList::ExtensionList(Preferences& preferences, std::string storageKey,
             save();
         return;
     }
-    std::erase_if(*loaded.value, [](const MivoExtension& extension) { return extension.id == kRetiredId; });
+    std::erase_if(*loaded.value,
+                  [&](const MivoExtension& extension) { return retiredIds.contains(extension.id); });
     m_extensions = std::move(*loaded.value);
 }
 
@@ -48,6 +45,15 @@ void ExtensionList::install(const MivoExtension& extension) {
         m_extensions.push_back(extension);
     save();
     changed.emit();
+}
+
+bool ExtensionList::installNew(const MivoExtension& extension) {
+    if (find(extension.id))
+        return false;
+    m_extensions.push_back(extension);
+    save();
+    changed.emit();
+    return true;
 }
 
 void ExtensionList::uninstall(const std::string& id) {

@@ -9,24 +9,28 @@
 #include <algorithm>
 
 namespace {
+// A record dropped from the catalogue; stored copies of it are not loaded.
+const char* const kRetiredId = "mivo.ext.stickynotes";
+
 bool runsByItself(const MivoExtension& extension) {
     return extension.isEnabled && extension.runAt != MivoExtension::RunAt::onDemand;
 }
 } // namespace
 
 ExtensionManager::ExtensionManager(Preferences& preferences)
-    : ExtensionList(preferences, storageKey, MivoExtension::builtIns()) {}
+    : ExtensionList(preferences, storageKey, MivoExtension::builtIns(), {kRetiredId}) {}
 
-std::string ExtensionManager::styleElementId(const std::string& extensionId) {
+std::string ExtensionManager::styleElementId(const std::string& extensionId, const std::string& idPrefix) {
     std::string id = extensionId;
     std::replace(id.begin(), id.end(), '.', '_');
-    return "__mivo_ext_" + id + "__";
+    return idPrefix + id + "__";
 }
 
-std::string ExtensionManager::styleScript(const MivoExtension& extension, bool guarded) {
+std::string ExtensionManager::styleScript(const MivoExtension& extension, bool guarded,
+                                          const std::string& idPrefix) {
     if (!extension.css)
         return {};
-    auto id = scriptLiteral(styleElementId(extension.id));
+    auto id = scriptLiteral(styleElementId(extension.id, idPrefix));
     auto css = scriptLiteral(*extension.css);
     if (!id || !css)
         return {};

@@ -40,6 +40,8 @@ std::string BrowserWebViewCoordinator::bridgeWorld() const {
 void BrowserWebViewCoordinator::attach(std::shared_ptr<EngineWebView> webView) {
     detach();
     m_webView = std::move(webView);
+    m_ownPageCommitted = false;
+    m_requestedAddress.clear();
     WebKitWebView* view = m_webView->view();
     m_delegateConnections.emplace_back(view, "decide-policy", G_CALLBACK(onDecidePolicy), this);
     m_delegateConnections.emplace_back(view, "create", G_CALLBACK(onCreate), this);
@@ -87,6 +89,7 @@ void BrowserWebViewCoordinator::load(const std::string& address, double timeoutS
     if (!view)
         return;
     auto request = GObjectPtr<WebKitURIRequest>::adopt(webkit_uri_request_new(address.c_str()));
+    m_requestedAddress = webkit_uri_request_get_uri(request.get());
     webkit_web_view_load_request(view, request.get());
     unsigned generation = ++m_loadGeneration;
     m_timerArmed = true;
@@ -119,7 +122,10 @@ void BrowserWebViewCoordinator::decideNavigationAction(WebKitNavigationPolicyDec
                                                        bool hasTargetFrame) {
     WebKitNavigationAction* action = webkit_navigation_policy_decision_get_navigation_action(decision);
     NavigationActionRequest request;
-    request.address = requestAddress(webkit_navigation_action_get_request(action));
+    WebKitURIRequest* uriRequest = webkit_navigation_action_get_request(action);
+    request.address = requestAddress(uriRequest);
+    if (const char* method = uriRequest ? webkit_uri_request_get_http_method(uriRequest) : nullptr)
+        request.method = method;
     request.hasTargetFrame = hasTargetFrame;
     request.isRedirect = webkit_navigation_action_is_redirect(action);
     request.httpsOnlyMode = m_settings.httpsOnlyMode();
@@ -212,6 +218,12 @@ void BrowserWebViewCoordinator::onLoadChanged(WebKitWebView* view, WebKitLoadEve
             self->m_timedLoadStarted = true;
         return;
     }
+    if (event == WEBKIT_LOAD_COMMITTED && !self->m_ownPageCommitted) {
+        self->m_ownPageCommitted = true;
+        // A redirect before the commit changed the address while it was not mirrored.
+        MainQueue::post(self->m_life.watch(), [self] { self->mirror("uri"); });
+        return;
+    }
     if (event != WEBKIT_LOAD_FINISHED)
         return;
     if (self->m_timedLoadStarted) {
@@ -269,13 +281,13 @@ void BrowserWebViewCoordinator::mirror(const char* property) {
     } else if (name == "uri") {
         const char* uri = webkit_web_view_get_uri(view);
         auto url = uri ? Url::parse(uri) : std::nullopt;
-        if (!url)
+        if (!url || (!m_ownPageCommitted && m_requestedAddress != uri))
             return;
         m_browserTab->setUrl(*url);
         m_browserTab->setThemeColor(std::nullopt);
     } else if (name == "title") {
         const char* title = webkit_web_view_get_title(view);
-        if (title && *title)
+        if (title && *title && m_ownPageCommitted)
             m_browserTab->setTitle(title);
     }
 }

@@ -1,11 +1,33 @@
 #include "Views/WebView/DownloadHandoff.h"
 
 #include "Models/Downloads/DownloadPolicy.h"
+#include "Platform/GOwned.h"
 #include "Platform/HttpHeaders.h"
 #include "Views/WebView/EngineDownloadTransfer.h"
 
 #include <algorithm>
 #include <limits>
+
+namespace {
+bool isUsableName(const std::string& name) {
+    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos;
+}
+
+// The engine's suggestion, else the last segment of the address, else "download".
+std::string destinationName(WebKitDownload* download, const char* suggested) {
+    if (suggested && isUsableName(suggested))
+        return suggested;
+    WebKitURIResponse* response = webkit_download_get_response(download);
+    if (auto url = Url::parse(
+            response && webkit_uri_response_get_uri(response) ? webkit_uri_response_get_uri(response) : "")) {
+        const std::string& path = url->path();
+        GCharPtr segment(g_uri_unescape_string(path.substr(path.rfind('/') + 1).c_str(), "/"));
+        if (segment && isUsableName(segment.get()))
+            return segment.get();
+    }
+    return "download";
+}
+} // namespace
 
 DownloadHandoff::DownloadHandoff(WebKitWebView* webView, DownloadManager& manager, SavePanel& panel)
     : m_webView(webView), m_manager(manager), m_panel(panel) {
@@ -60,7 +82,7 @@ gboolean DownloadHandoff::onDecideDestination(WebKitDownload* download, const ch
         auto instance = undecided.instance();
         return !instance || instance.get() == G_OBJECT(download);
     });
-    handoff->chooseDestination(download, suggestedName ? suggestedName : "");
+    handoff->chooseDestination(download, destinationName(download, suggestedName));
     return TRUE;
 }
 

@@ -18,6 +18,17 @@ std::string EngineDownloadTransfer::responseHeader(const char* name) const {
     return headerValue(response ? webkit_uri_response_get_http_headers(response) : nullptr, name);
 }
 
+std::string EngineDownloadTransfer::requestUserAgent() const {
+    WebKitURIRequest* request = webkit_download_get_request(m_download.get());
+    std::string agent =
+        headerValue(request ? webkit_uri_request_get_http_headers(request) : nullptr, "User-Agent");
+    // The request may not carry it; the view's settings hold what the engine sends.
+    if (WebKitWebView* view = webkit_download_get_web_view(m_download.get()); view && agent.empty())
+        if (const char* configured = webkit_settings_get_user_agent(webkit_web_view_get_settings(view)))
+            agent = configured;
+    return agent;
+}
+
 void EngineDownloadTransfer::follow(Events events) {
     m_events = std::move(events);
     m_connections.clear();

@@ -15,6 +15,7 @@ public:
 
     std::string responseUrl() const override;
     std::string responseHeader(const char* name) const override;
+    std::string requestUserAgent() const override;
     void follow(Events events) override;
     void cancel() override;
 

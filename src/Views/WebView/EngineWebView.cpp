@@ -1,5 +1,7 @@
 #include "Views/WebView/EngineWebView.h"
 
+#include <string_view>
+
 namespace {
 const char* const kBlankPage = "<html><body></body></html>";
 }
@@ -20,6 +22,18 @@ EngineWebView::EngineWebView(WebViewConfiguration configuration) : m_configurati
     for (const char* bridge : {kCredentialsBridge, kThemeColorBridge}) {
         std::string signal = std::string("script-message-received::") + bridge;
         m_bridgeConnections.emplace_back(manager, signal.c_str(), G_CALLBACK(onScriptMessage), this);
+    }
+    m_loadChanged = SignalConnection(m_view.get(), "load-changed", G_CALLBACK(onLoadChanged), this);
+}
+
+void EngineWebView::onLoadChanged(WebKitWebView* view, WebKitLoadEvent event, gpointer data) {
+    auto* self = static_cast<EngineWebView*>(data);
+    if (event == WEBKIT_LOAD_STARTED) {
+        self->m_showsBlankPage = false;
+    } else if (event == WEBKIT_LOAD_COMMITTED && self->m_blankRequested) {
+        const char* uri = webkit_web_view_get_uri(view);
+        self->m_blankRequested = false;
+        self->m_showsBlankPage = uri && std::string_view(uri) == "about:blank";
     }
 }
 
@@ -42,6 +56,8 @@ void EngineWebView::setCustomUserAgent(const std::optional<std::string>& userAge
 }
 
 void EngineWebView::blank() {
+    m_showsBlankPage = false;
+    m_blankRequested = true;
     webkit_web_view_stop_loading(m_view.get());
     webkit_web_view_load_html(m_view.get(), kBlankPage, nullptr);
 }

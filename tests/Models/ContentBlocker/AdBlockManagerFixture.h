@@ -19,6 +19,7 @@ namespace {
 const char* const kListPath = "/Lists/ads.txt";
 const char* const kHosts = "# test list\r\n"
                            "0.0.0.0 tracker.test # ads\r\n"
+                           "0.0.0.0 t.co\r\n"
                            "0.0.0.0 .*\r\n"
                            "0.0.0.0 odd(name.test\r\n"
                            "0.0.0.0 b\xC3\xBC"

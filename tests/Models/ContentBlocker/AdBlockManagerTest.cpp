@@ -19,12 +19,15 @@ TEST_F(AdBlockManagerTest, FailedDownloadKeepsCacheAndDate) {
     server.route("/binary", [](SoupServerMessage*) {
         return LoopbackServer::Response{200, "text/plain", "0.0.0.0 a\xff", {}};
     });
+    // A captive portal answers every address with its own page.
+    server.page("/portal", "<html><body>Sign in to the network</body></html>");
     std::string downAddress;
     {
         LoopbackServer down;
         downAddress = down.url(kListPath);
     }
-    for (const std::string& url : {server.url("/missing"), server.url("/binary"), downAddress}) {
+    for (const std::string& url :
+         {server.url("/missing"), server.url("/binary"), server.url("/portal"), downAddress}) {
         storeCache("0.0.0.0 old.test\n", 2 * 86'400);
         auto manager = start(url);
         EXPECT_EQ(TempHome::readFile(cachePath()), "0.0.0.0 old.test\n") << url;
@@ -33,6 +36,15 @@ TEST_F(AdBlockManagerTest, FailedDownloadKeepsCacheAndDate) {
     }
     EXPECT_EQ(server.hits("/missing"), 1);
     EXPECT_EQ(server.hits("/binary"), 1);
+    EXPECT_EQ(server.hits("/portal"), 1);
+
+    // A cache without a domain line is no list worth keeping: such a body still replaces it.
+    storeCache("# nothing\n", 2 * 86'400);
+    auto manager = start(server.url("/portal"));
+    EXPECT_EQ(TempHome::readFile(cachePath()), "<html><body>Sign in to the network</body></html>");
+    EXPECT_EQ(home.preferences().date(AdBlockManager::blocklistDate), clock.time);
+    // The engine refuses an empty rule list.
+    EXPECT_EQ(manager->compiledIdentifiers(), kCuratedOnly);
 }
 
 TEST_F(AdBlockManagerTest, CacheIsUsedForADay) {

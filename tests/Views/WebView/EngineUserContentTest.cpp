@@ -1,18 +1,34 @@
 #include "Views/WebView/EngineUserContent.h"
 #include "Models/ContentBlocker/AdBlockManagerFixture.h"
 #include "Models/Extensions/ExtensionManagerFixture.h"
+#include "Platform/Url.h"
 #include "Views/WebView/TestWebView.h"
 
-TEST_F(AdBlockManagerTest, BlocksListedLoadsInARealPage) {
-    const std::vector<std::string> blocked = {"/img/doubleclick.net/ad.png", "/img/tracker.test/t.png",
-                                              "/img/odd(name.test/o.png", "/img/xn--bcher-kva.test/b.png"};
-    const std::vector<std::string> allowed = {"/img/ok.png", "/img/trackerXtest/t.png",
-                                              "/img/loopback.test/l.png"};
+TEST_F(AdBlockManagerTest, BlocksListedHostsInARealPage) {
+    // Each address is answered by the loopback server acting as the page's proxy; the paths
+    // tell the loads apart.
+    const std::vector<std::string> blocked = {
+        "http://doubleclick.net/ad.png",   "http://tracker.test/t.png", "http://odd(name.test/o.png",
+        "http://xn--bcher-kva.test/b.png", "http://t.co/tco.png",       "http://x.t.co/sub.png",
+        "http://T.Co:8080/port.png",       "http://a.b.t.co/deep.png",
+    };
+    const std::vector<std::string> allowed = {
+        "http://ok.test/ok.png",
+        "http://trackerXtest/x.png",
+        "http://loopback.test/l.png",
+        "http://microsoft.com/ms.png",
+        "http://example.com/query.png?q=t.co",
+        "http://example.com/t.co/path.png",
+        "http://t.com/tcom.png",
+        "http://xt.co/xt.png",
+        "http://t.co.example/suffix.png",
+    };
+    auto pathOf = [](const std::string& address) { return Url::parse(address)->path(); };
     std::string html = "<html><body>";
     for (const auto& list : {blocked, allowed})
-        for (const auto& path : list) {
-            html += "<img src='" + path + "'>";
-            server.page(path, "png", "image/png");
+        for (const auto& address : list) {
+            html += "<img src='" + address + "'>";
+            server.page(pathOf(address), "png", "image/png");
         }
     server.page("/", html + "</body></html>");
 
@@ -21,22 +37,24 @@ TEST_F(AdBlockManagerTest, BlocksListedLoadsInARealPage) {
     auto onPrint = manager->fingerprint();
 
     TestWebView shielded;
+    shielded.useProxy(server.url("/"));
     EngineUserContent shieldedContent(shielded.contentManager());
     manager->apply(shieldedContent);
     ASSERT_TRUE(shielded.load(server.url("/")));
-    for (const auto& path : blocked)
-        EXPECT_EQ(server.hits(path), 0) << path;
-    for (const auto& path : allowed)
-        EXPECT_EQ(server.hits(path), 1) << path;
+    for (const auto& address : blocked)
+        EXPECT_EQ(server.hits(pathOf(address)), 0) << address;
+    for (const auto& address : allowed)
+        EXPECT_EQ(server.hits(pathOf(address)), 1) << address;
 
     manager->setIsEnabled(false);
     EXPECT_NE(manager->fingerprint(), onPrint);
     TestWebView open;
+    open.useProxy(server.url("/"));
     EngineUserContent openContent(open.contentManager());
     manager->apply(openContent);
     ASSERT_TRUE(open.load(server.url("/")));
-    for (const auto& path : blocked)
-        EXPECT_EQ(server.hits(path), 1) << path;
+    for (const auto& address : blocked)
+        EXPECT_EQ(server.hits(pathOf(address)), 1) << address;
 }
 
 TEST_F(ExtensionManagerTest, NewWebViewRunsEnabledScriptsAndStyles) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/GObjectPtr.h"
+#include "Platform/GOwned.h"
 #include "Platform/SignalConnection.h"
 #include "support/Engine.h"
 #include "support/MainLoop.h"
@@ -22,6 +23,14 @@ public:
     TestWebView& operator=(const TestWebView&) = delete;
 
     WebKitUserContentManager* contentManager() const { return m_contentManager.get(); }
+
+    // Sends every load through the proxy, so a loopback server can answer for any host name.
+    void useProxy(const std::string& proxyURL) {
+        GOwned<WebKitNetworkProxySettings, webkit_network_proxy_settings_free> proxy(
+            webkit_network_proxy_settings_new(proxyURL.c_str(), nullptr));
+        webkit_network_session_set_proxy_settings(m_session.get(), WEBKIT_NETWORK_PROXY_MODE_CUSTOM,
+                                                  proxy.get());
+    }
 
     // Makes the web view; content added to the manager after this reaches only later pages.
     WebKitWebView* view() {
