@@ -37,6 +37,8 @@ TabPill::TabPill(std::shared_ptr<BrowserTab> tab, BrowserViewModel& tabs, const 
     m_title->set_single_line_mode(true);
     m_title->set_xalign(0);
     m_title->set_hexpand(true);
+    // The pill keeps its width; a long title is cut rather than widening it.
+    m_title->set_max_width_chars(1);
     m_close = Gtk::make_managed<Gtk::Button>();
     m_close->set_name("TabPillClose");
     m_close->add_css_class("mivo-borderless");
