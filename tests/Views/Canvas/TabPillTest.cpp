@@ -104,6 +104,9 @@ TEST_F(TabPillTest, TheCloseMarkShowsOnTheActivePillAndOnHover) {
     EXPECT_TRUE(closeMark(other).get_visible());
     hover(other, false);
     EXPECT_FALSE(closeMark(other).get_visible());
+    // Its hit area is round: the corners of its square let clicks through to the pill.
+    EXPECT_TRUE(closeMark(active).contains(7, 7));
+    EXPECT_FALSE(closeMark(active).contains(0.5, 0.5));
 
     int selected = 0, closed = 0;
     other.selected.connect([&] { ++selected; });
