@@ -1,5 +1,6 @@
 #include "Models/ExtensionManager.h"
 #include "Models/ExtensionCoding.h"
+#include "TestExtension.h"
 #include "TestWebView.h"
 #include "support/LoopbackServer.h"
 #include "support/TempHome.h"
@@ -7,28 +8,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-MivoExtension extension(const std::string& id,
-                        MivoExtension::RunAt runAt = MivoExtension::RunAt::documentEnd) {
-    MivoExtension e;
-    e.id = id;
-    e.name = id;
-    e.version = "1";
-    e.author = "Test";
-    e.tagline = "";
-    e.icon = "star";
-    e.accentHex = "#000";
-    e.runAt = runAt;
-    e.isEnabled = true;
-    return e;
-}
-
-std::vector<std::string> ids(const ExtensionManager& manager) {
-    std::vector<std::string> list;
-    for (const auto& e : manager.extensions())
-        list.push_back(e.id);
-    return list;
-}
-
 class ExtensionManagerTest : public testing::Test {
 protected:
     void store(const std::vector<MivoExtension>& list) {

@@ -1,9 +1,12 @@
+#include "support/GraphicsLibraries.h"
+
 #include <gtest/gtest.h>
 
 #include <clocale>
 
 int main(int argc, char** argv) {
     std::setlocale(LC_ALL, "C.UTF-8");
+    keepGraphicsLibrariesLoaded();
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -9,21 +9,6 @@ NonDraggableBackground::NonDraggableBackground() {
     set_layout_manager(Gtk::BinLayout::create());
 }
 
-NonDraggableBackground::~NonDraggableBackground() {
-    if (m_child)
-        m_child->unparent();
-}
-
-void NonDraggableBackground::setChild(Gtk::Widget* child) {
-    if (child == m_child)
-        return;
-    if (m_child)
-        m_child->unparent();
-    m_child = child;
-    if (m_child)
-        m_child->set_parent(*this);
-}
-
 bool pressMovesWindow(Gtk::Widget& area, double x, double y) {
     for (Gtk::Widget* widget = area.pick(x, y); widget; widget = widget->get_parent()) {
         if (dynamic_cast<NonDraggableBackground*>(widget))
@@ -53,7 +38,8 @@ void moveWindowByBackground(Gtk::Widget& area) {
                                           static_cast<int>(startX + dx), static_cast<int>(startY + dy)))
                 return;
             auto* native = area.get_native();
-            auto toplevel = native ? std::dynamic_pointer_cast<Gdk::Toplevel>(native->get_surface()) : nullptr;
+            auto toplevel =
+                native ? std::dynamic_pointer_cast<Gdk::Toplevel>(native->get_surface()) : nullptr;
             if (!toplevel)
                 return;
             double x = startX, y = startY;

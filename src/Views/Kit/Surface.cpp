@@ -4,7 +4,9 @@
 #include <gtkmm/snapshot.h>
 
 namespace {
-void appendGradient(GtkSnapshot* snapshot, const graphene_rect_t& bounds, const Gradient& gradient) {
+// Paints the area with the gradient laid over the frame (the rectangle its points refer to).
+void appendGradient(GtkSnapshot* snapshot, const graphene_rect_t& bounds, const graphene_rect_t& frame,
+                    const Gradient& gradient) {
     std::vector<GskColorStop> stops;
     for (const auto& stop : gradient.stops)
         stops.push_back({stop.offset, *stop.color.gobj()});
@@ -13,7 +15,7 @@ void appendGradient(GtkSnapshot* snapshot, const graphene_rect_t& bounds, const 
             gtk_snapshot_append_color(snapshot, &stops.front().color, &bounds);
         return;
     }
-    graphene_point_t start = gradient.start(bounds), end = gradient.end(bounds);
+    graphene_point_t start = gradient.start(frame), end = gradient.end(frame);
     gtk_snapshot_append_linear_gradient(snapshot, &bounds, &start, &end, stops.data(), stops.size());
 }
 
@@ -21,7 +23,7 @@ void appendPaint(GtkSnapshot* snapshot, const graphene_rect_t& bounds, const Pai
     if (const auto* colour = std::get_if<Gdk::RGBA>(&paint))
         gtk_snapshot_append_color(snapshot, colour->gobj(), &bounds);
     else if (const auto* gradient = std::get_if<Gradient>(&paint))
-        appendGradient(snapshot, bounds, *gradient);
+        appendGradient(snapshot, bounds, bounds, *gradient);
     else
         gtk_snapshot_append_color(snapshot, materialTint(std::get<Material>(paint)).gobj(), &bounds);
 }
@@ -38,21 +40,6 @@ cairo_pattern_t* cairoGradient(const graphene_rect_t& bounds, const Gradient& gr
 
 Surface::Surface() {
     set_layout_manager(Gtk::BinLayout::create());
-}
-
-Surface::~Surface() {
-    if (m_child)
-        m_child->unparent();
-}
-
-void Surface::setChild(Gtk::Widget* child) {
-    if (child == m_child)
-        return;
-    if (m_child)
-        m_child->unparent();
-    m_child = child;
-    if (m_child)
-        m_child->set_parent(*this);
 }
 
 void Surface::setShape(Squircle shape) {
@@ -87,13 +74,14 @@ void Surface::setHairline(std::optional<Hairline> hairline) {
 
 void Surface::snapshot_vfunc(const Glib::RefPtr<Gtk::Snapshot>& snapshotRef) {
     GtkSnapshot* snapshot = snapshotRef->gobj();
-    graphene_rect_t bounds = GRAPHENE_RECT_INIT(0, 0, static_cast<float>(get_width()),
-                                                static_cast<float>(get_height()));
+    graphene_rect_t bounds =
+        GRAPHENE_RECT_INIT(0, 0, static_cast<float>(get_width()), static_cast<float>(get_height()));
     GskRoundedRect outline = m_shape.roundedRect(bounds);
 
     for (const auto& shadow : m_shadows)
-        gtk_snapshot_append_outset_shadow(snapshot, &outline, shadow.color.gobj(), static_cast<float>(shadow.dx),
-                                          static_cast<float>(shadow.dy), 0, static_cast<float>(shadow.radius));
+        gtk_snapshot_append_outset_shadow(snapshot, &outline, shadow.color.gobj(),
+                                          static_cast<float>(shadow.dx), static_cast<float>(shadow.dy), 0,
+                                          static_cast<float>(shadow.radius));
 
     if (!m_fills.empty()) {
         gtk_snapshot_push_rounded_clip(snapshot, &outline);
@@ -102,29 +90,31 @@ void Surface::snapshot_vfunc(const Glib::RefPtr<Gtk::Snapshot>& snapshotRef) {
         gtk_snapshot_pop(snapshot);
     }
 
-    if (m_child) {
+    if (Gtk::Widget* content = child()) {
         if (m_clipsChild)
             gtk_snapshot_push_rounded_clip(snapshot, &outline);
-        snapshot_child(*m_child, snapshotRef);
+        snapshot_child(*content, snapshotRef);
         if (m_clipsChild)
             gtk_snapshot_pop(snapshot);
     }
 
-    if (!m_bands.empty()) {
+    for (const auto& band : m_bands) {
+        float height = static_cast<float>(band.height);
+        float top = band.edge == Band::Edge::top ? 0 : bounds.size.height - height;
+        graphene_rect_t strip = GRAPHENE_RECT_INIT(0, top, bounds.size.width, height);
+        // The gradient spans the whole shape, cut to the strip outside the rounded clip: GTK 4.8
+        // drops a rounded clip around a node lying along one edge, leaving square corners.
+        gtk_snapshot_push_clip(snapshot, &strip);
         gtk_snapshot_push_rounded_clip(snapshot, &outline);
-        for (const auto& band : m_bands) {
-            float height = static_cast<float>(band.height);
-            float top = band.edge == Band::Edge::top ? 0 : bounds.size.height - height;
-            graphene_rect_t strip = GRAPHENE_RECT_INIT(0, top, bounds.size.width, height);
-            appendGradient(snapshot, strip, band.gradient);
-        }
+        appendGradient(snapshot, bounds, strip, band.gradient);
+        gtk_snapshot_pop(snapshot);
         gtk_snapshot_pop(snapshot);
     }
 
     if (m_hairline && m_hairline->width > 0 && bounds.size.width > 0 && bounds.size.height > 0) {
         graphene_rect_t area;
-        graphene_rect_inset_r(&bounds, static_cast<float>(-m_hairline->width), static_cast<float>(-m_hairline->width),
-                              &area);
+        graphene_rect_inset_r(&bounds, static_cast<float>(-m_hairline->width),
+                              static_cast<float>(-m_hairline->width), &area);
         cairo_t* context = gtk_snapshot_append_cairo(snapshot, &area);
         m_shape.addPath(context, bounds);
         cairo_set_line_width(context, m_hairline->width);

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <gtkmm/widget.h>
+
+// A widget hosting at most one child it does not own; the child is unparented when replaced
+// and when the host goes.
+class ChildHost : public Gtk::Widget {
+public:
+    ~ChildHost() override;
+
+    void setChild(Gtk::Widget* child);
+    Gtk::Widget* child() const { return m_child; }
+
+private:
+    Gtk::Widget* m_child = nullptr;
+};
