@@ -28,16 +28,33 @@ RenderedWidget::RenderedWidget(Gtk::Widget& widget) {
     GtkSnapshot* snapshot = gtk_snapshot_new();
     gdk_paintable_snapshot(paintable, snapshot, m_width, m_height);
     GskRenderNode* node = gtk_snapshot_free_to_node(snapshot);
+    g_object_unref(paintable);
+    if (!node)
+        throw std::runtime_error("the widget drew nothing");
+    // Drawn by a renderer of the window's kind that has drawn nothing yet: the window's own GL
+    // renderer carries state from its last frame into an offscreen picture, where a rounded clip
+    // equal to one the window just drew comes out mirrored top to bottom.
+    GskRenderer* fresh = gsk_renderer_new_for_surface(gtk_native_get_surface(native));
     graphene_rect_t viewport =
         GRAPHENE_RECT_INIT(0, 0, static_cast<float>(m_width), static_cast<float>(m_height));
-    m_texture = node ? gsk_renderer_render_texture(renderer, node, &viewport) : nullptr;
-    if (node)
-        gsk_render_node_unref(node);
-    g_object_unref(paintable);
+    GdkTexture* rendered = fresh ? gsk_renderer_render_texture(fresh, node, &viewport) : nullptr;
+    gsk_render_node_unref(node);
+    if (rendered) {
+        gsize stride = static_cast<gsize>(m_width) * 4;
+        m_bytes.resize(stride * m_height);
+        gdk_texture_download(rendered, m_bytes.data(), stride);
+        g_object_unref(rendered);
+        // A copy in memory, so the picture outlives the renderer.
+        GBytes* bytes = g_bytes_new(m_bytes.data(), m_bytes.size());
+        m_texture = gdk_memory_texture_new(m_width, m_height, GDK_MEMORY_DEFAULT, bytes, stride);
+        g_bytes_unref(bytes);
+    }
+    if (fresh) {
+        gsk_renderer_unrealize(fresh);
+        g_object_unref(fresh);
+    }
     if (!m_texture)
-        throw std::runtime_error("the widget drew nothing");
-    m_bytes.resize(static_cast<std::size_t>(m_width) * m_height * 4);
-    gdk_texture_download(m_texture, m_bytes.data(), static_cast<gsize>(m_width) * 4);
+        throw std::runtime_error("the widget could not be drawn");
 }
 
 RenderedWidget::~RenderedWidget() {
