@@ -30,14 +30,32 @@ RenderedWidget::RenderedWidget(Gtk::Widget& widget) {
     GtkSnapshot* snapshot = gtk_snapshot_new();
     gdk_paintable_snapshot(paintable.get(), snapshot, m_width, m_height);
     GOwned<GskRenderNode, gsk_render_node_unref> node(gtk_snapshot_free_to_node(snapshot));
+    paintable.reset();
+    if (!node)
+        throw std::runtime_error("the widget drew nothing");
+    // Drawn by a renderer of the window's kind that has drawn nothing yet: the window's own GL
+    // renderer carries state from its last frame into an offscreen picture, where a rounded clip
+    // equal to one the window just drew comes out mirrored top to bottom.
+    auto fresh = GObjectPtr<GskRenderer>::adopt(gsk_renderer_new_for_surface(gtk_native_get_surface(native)));
     graphene_rect_t viewport =
         GRAPHENE_RECT_INIT(0, 0, static_cast<float>(m_width), static_cast<float>(m_height));
-    m_texture = GObjectPtr<GdkTexture>::adopt(
-        node ? gsk_renderer_render_texture(renderer, node.get(), &viewport) : nullptr);
+    auto rendered = GObjectPtr<GdkTexture>::adopt(
+        fresh ? gsk_renderer_render_texture(fresh.get(), node.get(), &viewport) : nullptr);
+    node.reset();
+    if (rendered) {
+        gsize stride = static_cast<gsize>(m_width) * 4;
+        m_bytes.resize(stride * m_height);
+        gdk_texture_download(rendered.get(), m_bytes.data(), stride);
+        rendered.reset();
+        // A copy in memory, so the picture outlives the renderer.
+        GBytesPtr bytes(g_bytes_new(m_bytes.data(), m_bytes.size()));
+        m_texture = GObjectPtr<GdkTexture>::adopt(
+            gdk_memory_texture_new(m_width, m_height, GDK_MEMORY_DEFAULT, bytes.get(), stride));
+    }
+    if (fresh)
+        gsk_renderer_unrealize(fresh.get());
     if (!m_texture)
-        throw std::runtime_error("the widget drew nothing");
-    m_bytes.resize(static_cast<std::size_t>(m_width) * m_height * 4);
-    gdk_texture_download(m_texture.get(), m_bytes.data(), static_cast<gsize>(m_width) * 4);
+        throw std::runtime_error("the widget could not be drawn");
 }
 
 RenderedWidget::Pixel RenderedWidget::at(int x, int y) const {

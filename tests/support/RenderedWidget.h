@@ -12,7 +12,7 @@ namespace Gtk {
 class Widget;
 }
 
-// A widget drawn into pixels through its window's renderer, as the screen would show it.
+// A widget drawn into pixels by a renderer of its window's kind, as the screen would show it.
 class RenderedWidget {
 public:
     struct Pixel {

@@ -60,5 +60,5 @@ void BrowserTab::load(const Url& url) {
 }
 void BrowserTab::evaluate(const std::string& script) {
     if (auto view = webView())
-        view->evaluate(script);
+        view->evaluate(script, {});
 }

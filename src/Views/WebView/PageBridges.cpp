@@ -5,24 +5,15 @@
 #include "Models/Vault/PasswordVault.h"
 #include "Platform/AsciiCase.h"
 #include "Platform/GObjectPtr.h"
-#include "Platform/GOwned.h"
 #include "Platform/MainQueue.h"
 #include "Platform/Resources.h"
 #include "Views/WebView/BrowserWebViewCoordinator.h"
+#include "Views/WebView/JscValue.h"
 #include "Views/WebView/PageScripts.h"
 
 #include <optional>
 
 namespace {
-std::optional<std::string> textProperty(JSCValue* object, const char* name) {
-    if (!jsc_value_object_has_property(object, name))
-        return std::nullopt;
-    auto value = GObjectPtr<JSCValue>::adopt(jsc_value_object_get_property(object, name));
-    if (!jsc_value_is_string(value.get()))
-        return std::nullopt;
-    return takeText(jsc_value_to_string(value.get()));
-}
-
 // A host in the form the parsed address gives it: lower-case, an IPv6 literal without brackets
 // (a page's location.hostname keeps them).
 std::string normalHost(const std::string& host) {
@@ -66,11 +57,11 @@ void PageBridges::received(const std::string& bridge, JSCValue* body) {
 }
 
 void PageBridges::capturedLogin(JSCValue* body) {
-    if (!body || !jsc_value_is_object(body) || jsc_value_is_array(body))
+    if (!Jsc::isRecord(body))
         return;
-    auto username = textProperty(body, "username");
-    auto password = textProperty(body, "password");
-    auto domain = textProperty(body, "domain");
+    auto username = Jsc::textProperty(body, "username");
+    auto password = Jsc::textProperty(body, "password");
+    auto domain = Jsc::textProperty(body, "domain");
     if (!username || !password || !domain)
         return;
     // The login belongs to the page the web view shows; a message naming another host is dropped.
@@ -81,10 +72,10 @@ void PageBridges::capturedLogin(JSCValue* body) {
 }
 
 void PageBridges::themeColor(JSCValue* body) {
-    if (!body || !jsc_value_is_string(body))
+    auto text = Jsc::text(body);
+    if (!text)
         return;
-    std::string text = takeText(jsc_value_to_string(body));
-    MainQueue::post(m_life.watch(), [this, text] {
+    MainQueue::post(m_life.watch(), [this, text = *text] {
         if (auto colour = parseColor(text))
             m_coordinator.browserTab()->setThemeColor(*colour);
     });
@@ -109,9 +100,7 @@ void PageBridges::pageFinished(const Url& url, const std::string& title) {
             std::unique_ptr<Pending> pending(static_cast<Pending*>(data));
             auto value = GObjectPtr<JSCValue>::adopt(
                 webkit_web_view_evaluate_javascript_finish(WEBKIT_WEB_VIEW(source), result, nullptr));
-            std::string text;
-            if (value && jsc_value_is_string(value.get()))
-                text = takeText(jsc_value_to_string(value.get()));
+            std::string text = Jsc::text(value.get()).value_or("");
             if (!pending->alive.expired())
                 pending->self->afterLoad(pending->url, text);
         },

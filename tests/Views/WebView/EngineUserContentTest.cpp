@@ -36,11 +36,15 @@ TEST_F(AdBlockManagerTest, BlocksListedHostsInARealPage) {
     ASSERT_EQ(sorted(manager->compiledIdentifiers()), kBoth);
     auto onPrint = manager->fingerprint();
 
-    TestWebView shielded;
-    shielded.useProxy(server.url("/"));
-    EngineUserContent shieldedContent(shielded.contentManager());
-    manager->apply(shieldedContent);
-    ASSERT_TRUE(shielded.load(server.url("/")));
+    // A new web view with what the manager puts into one now, showing the page.
+    auto loadPage = [&] {
+        TestWebView page;
+        page.useProxy(server.url("/"));
+        EngineUserContent content(page.contentManager());
+        manager->apply(content);
+        return page.load(server.url("/"));
+    };
+    ASSERT_TRUE(loadPage());
     for (const auto& address : blocked)
         EXPECT_EQ(server.hits(pathOf(address)), 0) << address;
     for (const auto& address : allowed)
@@ -48,11 +52,7 @@ TEST_F(AdBlockManagerTest, BlocksListedHostsInARealPage) {
 
     manager->setIsEnabled(false);
     EXPECT_NE(manager->fingerprint(), onPrint);
-    TestWebView open;
-    open.useProxy(server.url("/"));
-    EngineUserContent openContent(open.contentManager());
-    manager->apply(openContent);
-    ASSERT_TRUE(open.load(server.url("/")));
+    ASSERT_TRUE(loadPage());
     for (const auto& address : blocked)
         EXPECT_EQ(server.hits(pathOf(address)), 1) << address;
 }

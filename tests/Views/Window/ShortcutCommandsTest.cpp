@@ -16,7 +16,6 @@ public:
     void reload() override { calls.push_back("reload"); }
     void stopLoading() override { calls.push_back("stop"); }
     void load(const Url&, double) override { calls.push_back("load"); }
-    void evaluate(const std::string&) override { calls.push_back("evaluate"); }
     std::vector<std::string> calls;
 };
 
