@@ -1,8 +1,8 @@
 // The domain list's path from a full hosts file to a compiled list attached to a content
 // manager, beside the engine compiling the same rule text alone; and the parse alone.
-#include "Models/DomainRules.h"
+#include "Models/ContentBlocker/DomainRules.h"
 #include "Platform/AppDirs.h"
-#include "Platform/ContentFilterStore.h"
+#include "Platform/Engine/ContentFilterStore.h"
 
 #include <webkit/webkit.h>
 
@@ -69,7 +69,7 @@ double hostsToAttached(ContentFilterStore& store, const std::string& hosts) {
     WebKitUserContentManager* manager = webkit_user_content_manager_new();
     store.compile("BenchOurs", rules, [&](ContentFilter list, std::string error) {
         if (list)
-            webkit_user_content_manager_add_filter(manager, list.get());
+            list->addTo(G_OBJECT(manager));
         else
             std::fprintf(stderr, "compile failed: %s\n", error.c_str());
         done = true;

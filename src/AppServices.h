@@ -1,21 +1,22 @@
 #pragma once
 
-#include "Models/AdBlockManager.h"
-#include "Models/AppState.h"
-#include "Models/DownloadManager.h"
-#include "Models/EncryptionManager.h"
-#include "Models/ExtensionManager.h"
-#include "Models/HistoryManager.h"
-#include "Models/PasswordVault.h"
-#include "Models/ProfileManager.h"
-#include "Models/SettingsManager.h"
+#include "Models/ContentBlocker/AdBlockManager.h"
+#include "Models/Downloads/DownloadManager.h"
+#include "Models/Extensions/ExtensionManager.h"
+#include "Models/History/HistoryManager.h"
+#include "Models/Settings/AppState.h"
+#include "Models/Settings/SettingsManager.h"
+#include "Models/Spaces/ProfileManager.h"
+#include "Models/Vault/EncryptionManager.h"
+#include "Models/Vault/PasswordVault.h"
 #include "Platform/AppDirs.h"
 #include "Platform/Clock.h"
-#include "Platform/EngineDataStores.h"
+#include "Platform/Engine/ContentFilterStore.h"
+#include "Platform/Engine/EngineDataStores.h"
 #include "Platform/Keyring.h"
 #include "Platform/Preferences.h"
-#include "Views/Downloads/FileChooserSavePanel.h"
 #include "Views/WebView/BrowserWebView.h"
+#include "Views/WebView/FileChooserSavePanel.h"
 #include "Views/WebView/ModalPageDialogPresenter.h"
 #include "Views/WebView/PageScripts.h"
 #include "Views/WebView/WebViewPool.h"
@@ -25,6 +26,7 @@
 
 // The composition root: every manager of the application, made once, each on the ones made
 // before it. Members are destroyed in the reverse order, so nothing outlives what it uses.
+// Everything below takes its collaborators by reference; this is the only place that chooses them.
 class AppServices {
 public:
     struct Setup {
@@ -50,9 +52,12 @@ public:
     AdBlockManager& contentBlocker() { return m_contentBlocker; }
     DownloadManager& downloads() { return m_downloads; }
     WebViewPool& webViewPool() { return m_webViewPool; }
+    // What every tab's web view is built with.
     BrowserWebViewServices& webViewServices() { return m_webViewServices; }
 
 private:
+    // Asked the first time the vault needs the key, so a start without saved logins never
+    // reaches the keyring.
     EncryptionManager& encryption();
 
     AppDirs m_dirs;
@@ -61,6 +66,7 @@ private:
     std::string m_keyTag;
     Preferences m_preferences;
     EngineDataStores m_dataStores;
+    ContentFilterStore m_contentFilters;
     SettingsManager m_settings;
     AppState m_appState;
     ProfileManager m_profiles;

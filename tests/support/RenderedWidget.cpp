@@ -1,5 +1,9 @@
 #include "support/RenderedWidget.h"
 
+#include "Platform/GOwned.h"
+#include "Platform/SignalConnection.h"
+#include "support/MainLoop.h"
+
 #include <gtk/gtk.h>
 #include <gtkmm/widget.h>
 
@@ -12,25 +16,46 @@ RenderedWidget::RenderedWidget(Gtk::Widget& widget) {
     GskRenderer* renderer = native ? gtk_native_get_renderer(native) : nullptr;
     if (!renderer || m_width <= 0 || m_height <= 0)
         throw std::runtime_error("the widget is not shown in a mapped window");
-    GdkPaintable* paintable = gtk_widget_paintable_new(widget.gobj());
+    // Let the window lay out and paint what changed first, so the picture is the one on screen.
+    GdkFrameClock* clock = gtk_widget_get_frame_clock(widget.gobj());
+    if (clock) {
+        bool painted = false;
+        SignalConnection handler(
+            clock, "after-paint",
+            G_CALLBACK(+[](GdkFrameClock*, gpointer flag) { *static_cast<bool*>(flag) = true; }), &painted);
+        widget.queue_draw();
+        runUntil([&] { return painted; }, 5);
+    }
+    auto paintable = GObjectPtr<GdkPaintable>::adopt(gtk_widget_paintable_new(widget.gobj()));
     GtkSnapshot* snapshot = gtk_snapshot_new();
-    gdk_paintable_snapshot(paintable, snapshot, m_width, m_height);
-    GskRenderNode* node = gtk_snapshot_free_to_node(snapshot);
+    gdk_paintable_snapshot(paintable.get(), snapshot, m_width, m_height);
+    GOwned<GskRenderNode, gsk_render_node_unref> node(gtk_snapshot_free_to_node(snapshot));
+    paintable.reset();
+    if (!node)
+        throw std::runtime_error("the widget drew nothing");
+    // Drawn by a renderer of the window's kind that has drawn nothing yet: the window's own GL
+    // renderer carries state from its last frame into an offscreen picture, where a rounded clip
+    // equal to one the window just drew comes out mirrored top to bottom.
+    auto fresh = GObjectPtr<GskRenderer>::adopt(gsk_renderer_new_for_surface(gtk_native_get_surface(native)));
     graphene_rect_t viewport =
         GRAPHENE_RECT_INIT(0, 0, static_cast<float>(m_width), static_cast<float>(m_height));
-    m_texture = node ? gsk_renderer_render_texture(renderer, node, &viewport) : nullptr;
-    if (node)
-        gsk_render_node_unref(node);
-    g_object_unref(paintable);
+    auto rendered = GObjectPtr<GdkTexture>::adopt(
+        fresh ? gsk_renderer_render_texture(fresh.get(), node.get(), &viewport) : nullptr);
+    node.reset();
+    if (rendered) {
+        gsize stride = static_cast<gsize>(m_width) * 4;
+        m_bytes.resize(stride * m_height);
+        gdk_texture_download(rendered.get(), m_bytes.data(), stride);
+        rendered.reset();
+        // A copy in memory, so the picture outlives the renderer.
+        GBytesPtr bytes(g_bytes_new(m_bytes.data(), m_bytes.size()));
+        m_texture = GObjectPtr<GdkTexture>::adopt(
+            gdk_memory_texture_new(m_width, m_height, GDK_MEMORY_DEFAULT, bytes.get(), stride));
+    }
+    if (fresh)
+        gsk_renderer_unrealize(fresh.get());
     if (!m_texture)
-        throw std::runtime_error("the widget drew nothing");
-    m_bytes.resize(static_cast<std::size_t>(m_width) * m_height * 4);
-    gdk_texture_download(m_texture, m_bytes.data(), static_cast<gsize>(m_width) * 4);
-}
-
-RenderedWidget::~RenderedWidget() {
-    if (m_texture)
-        g_object_unref(m_texture);
+        throw std::runtime_error("the widget could not be drawn");
 }
 
 RenderedWidget::Pixel RenderedWidget::at(int x, int y) const {
@@ -44,5 +69,5 @@ RenderedWidget::Pixel RenderedWidget::at(int x, int y) const {
 }
 
 void RenderedWidget::savePng(const std::string& path) const {
-    gdk_texture_save_to_png(m_texture, path.c_str());
+    gdk_texture_save_to_png(m_texture.get(), path.c_str());
 }

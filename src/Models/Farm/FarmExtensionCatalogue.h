@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Models/MivoExtension.h"
+#include "Models/Extensions/MivoExtension.h"
 
 #include <vector>
 

@@ -4,9 +4,8 @@
 #include <gtkmm/snapshot.h>
 
 namespace {
-// Paints the area with the gradient laid over the frame (the rectangle its points refer to).
-void appendGradient(GtkSnapshot* snapshot, const graphene_rect_t& bounds, const graphene_rect_t& frame,
-                    const Gradient& gradient) {
+// Paints the area with the gradient laid over it.
+void appendGradient(GtkSnapshot* snapshot, const graphene_rect_t& bounds, const Gradient& gradient) {
     std::vector<GskColorStop> stops;
     for (const auto& stop : gradient.stops)
         stops.push_back({stop.offset, *stop.color.gobj()});
@@ -15,7 +14,7 @@ void appendGradient(GtkSnapshot* snapshot, const graphene_rect_t& bounds, const 
             gtk_snapshot_append_color(snapshot, &stops.front().color, &bounds);
         return;
     }
-    graphene_point_t start = gradient.start(frame), end = gradient.end(frame);
+    graphene_point_t start = gradient.start(bounds), end = gradient.end(bounds);
     gtk_snapshot_append_linear_gradient(snapshot, &bounds, &start, &end, stops.data(), stops.size());
 }
 
@@ -23,7 +22,7 @@ void appendPaint(GtkSnapshot* snapshot, const graphene_rect_t& bounds, const Pai
     if (const auto* colour = std::get_if<Gdk::RGBA>(&paint))
         gtk_snapshot_append_color(snapshot, colour->gobj(), &bounds);
     else if (const auto* gradient = std::get_if<Gradient>(&paint))
-        appendGradient(snapshot, bounds, bounds, *gradient);
+        appendGradient(snapshot, bounds, *gradient);
     else
         gtk_snapshot_append_color(snapshot, materialTint(std::get<Material>(paint)).gobj(), &bounds);
 }
@@ -98,16 +97,14 @@ void Surface::snapshot_vfunc(const Glib::RefPtr<Gtk::Snapshot>& snapshotRef) {
             gtk_snapshot_pop(snapshot);
     }
 
-    for (const auto& band : m_bands) {
-        float height = static_cast<float>(band.height);
-        float top = band.edge == Band::Edge::top ? 0 : bounds.size.height - height;
-        graphene_rect_t strip = GRAPHENE_RECT_INIT(0, top, bounds.size.width, height);
-        // The gradient spans the whole shape, cut to the strip outside the rounded clip: GTK 4.8
-        // drops a rounded clip around a node lying along one edge, leaving square corners.
-        gtk_snapshot_push_clip(snapshot, &strip);
+    if (!m_bands.empty()) {
         gtk_snapshot_push_rounded_clip(snapshot, &outline);
-        appendGradient(snapshot, bounds, strip, band.gradient);
-        gtk_snapshot_pop(snapshot);
+        for (const auto& band : m_bands) {
+            float height = static_cast<float>(band.height);
+            float top = band.edge == Band::Edge::top ? 0 : bounds.size.height - height;
+            graphene_rect_t strip = GRAPHENE_RECT_INIT(0, top, bounds.size.width, height);
+            appendGradient(snapshot, strip, band.gradient);
+        }
         gtk_snapshot_pop(snapshot);
     }
 

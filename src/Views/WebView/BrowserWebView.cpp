@@ -1,6 +1,9 @@
 #include "Views/WebView/BrowserWebView.h"
 
+#include "Platform/GObjectPtr.h"
+#include "Platform/GOwned.h"
 #include "Views/WebView/EngineWebView.h"
+#include "Views/WebView/JscValue.h"
 #include "Views/WebView/PageBridges.h"
 #include "Views/WebView/WebViewPool.h"
 
@@ -27,6 +30,30 @@ public:
     }
     void load(const Url& url, double timeoutSeconds) override {
         m_coordinator.load(url.string(), timeoutSeconds);
+    }
+    void evaluate(const std::string& script, std::function<void(const ScriptOutcome&)> done) override {
+        WebKitWebView* view = m_coordinator.webView();
+        if (!view)
+            return;
+        using Done = std::function<void(const ScriptOutcome&)>;
+        webkit_web_view_evaluate_javascript(
+            view, script.c_str(), static_cast<gssize>(script.size()), nullptr, nullptr, nullptr,
+            +[](GObject* source, GAsyncResult* result, gpointer data) {
+                std::unique_ptr<Done> done(static_cast<Done*>(data));
+                GErrorOut error;
+                auto value = GObjectPtr<JSCValue>::adopt(
+                    webkit_web_view_evaluate_javascript_finish(WEBKIT_WEB_VIEW(source), result, error.out()));
+                ScriptOutcome outcome;
+                if (value) {
+                    outcome.text = Jsc::text(value.get()).value_or("");
+                } else {
+                    outcome.failed = true;
+                    outcome.text = error.message("");
+                }
+                if (*done)
+                    (*done)(outcome);
+            },
+            new Done(std::move(done)));
     }
 
 private:

@@ -1,31 +1,19 @@
 #include "Views/WebView/PageBridges.h"
 
-#include "Models/HistoryManager.h"
-#include "Models/PasswordVault.h"
-#include "Models/ThemeColor.h"
+#include "Models/Browsing/ThemeColor.h"
+#include "Models/History/HistoryManager.h"
+#include "Models/Vault/PasswordVault.h"
 #include "Platform/AsciiCase.h"
+#include "Platform/GObjectPtr.h"
 #include "Platform/MainQueue.h"
 #include "Platform/Resources.h"
 #include "Views/WebView/BrowserWebViewCoordinator.h"
+#include "Views/WebView/JscValue.h"
 #include "Views/WebView/PageScripts.h"
 
 #include <optional>
 
 namespace {
-std::optional<std::string> textProperty(JSCValue* object, const char* name) {
-    if (!jsc_value_object_has_property(object, name))
-        return std::nullopt;
-    JSCValue* value = jsc_value_object_get_property(object, name);
-    std::optional<std::string> text;
-    if (jsc_value_is_string(value)) {
-        gchar* chars = jsc_value_to_string(value);
-        text = chars;
-        g_free(chars);
-    }
-    g_object_unref(value);
-    return text;
-}
-
 // A host in the form the parsed address gives it: lower-case, an IPv6 literal without brackets
 // (a page's location.hostname keeps them).
 std::string normalHost(const std::string& host) {
@@ -44,12 +32,8 @@ std::string currentHost(WebKitWebView* view) {
 bool isLoopbackHost(const std::string& host) {
     if (host == "localhost" || host == "[::1]" || host == "::1")
         return true;
-    GInetAddress* address = g_inet_address_new_from_string(host.c_str());
-    if (!address)
-        return false;
-    bool loopback = g_inet_address_get_is_loopback(address);
-    g_object_unref(address);
-    return loopback;
+    auto address = GObjectPtr<GInetAddress>::adopt(g_inet_address_new_from_string(host.c_str()));
+    return address && g_inet_address_get_is_loopback(address.get());
 }
 } // namespace
 
@@ -73,11 +57,11 @@ void PageBridges::received(const std::string& bridge, JSCValue* body) {
 }
 
 void PageBridges::capturedLogin(JSCValue* body) {
-    if (!body || !jsc_value_is_object(body) || jsc_value_is_array(body))
+    if (!Jsc::isRecord(body))
         return;
-    auto username = textProperty(body, "username");
-    auto password = textProperty(body, "password");
-    auto domain = textProperty(body, "domain");
+    auto username = Jsc::textProperty(body, "username");
+    auto password = Jsc::textProperty(body, "password");
+    auto domain = Jsc::textProperty(body, "domain");
     if (!username || !password || !domain)
         return;
     // The login belongs to the page the web view shows; a message naming another host is dropped.
@@ -88,13 +72,10 @@ void PageBridges::capturedLogin(JSCValue* body) {
 }
 
 void PageBridges::themeColor(JSCValue* body) {
-    if (!body || !jsc_value_is_string(body))
+    auto text = Jsc::text(body);
+    if (!text)
         return;
-    gchar* chars = jsc_value_to_string(body);
-    std::string text(chars);
-    g_free(chars);
-    std::weak_ptr<int> alive = m_alive;
-    MainQueue::post(alive, [this, text] {
+    MainQueue::post(m_life.watch(), [this, text = *text] {
         if (auto colour = parseColor(text))
             m_coordinator.browserTab()->setThemeColor(*colour);
     });
@@ -108,7 +89,7 @@ void PageBridges::pageFinished(const Url& url, const std::string& title) {
     }
     // The engine may report a page's title only after its finish; the page itself knows it.
     struct Pending {
-        std::weak_ptr<int> alive;
+        LifeToken::Watch alive;
         PageBridges* self;
         Url url;
     };
@@ -117,20 +98,13 @@ void PageBridges::pageFinished(const Url& url, const std::string& title) {
         view, "document.title", -1, world.empty() ? nullptr : world.c_str(), nullptr, nullptr,
         +[](GObject* source, GAsyncResult* result, gpointer data) {
             std::unique_ptr<Pending> pending(static_cast<Pending*>(data));
-            JSCValue* value =
-                webkit_web_view_evaluate_javascript_finish(WEBKIT_WEB_VIEW(source), result, nullptr);
-            std::string text;
-            if (value && jsc_value_is_string(value)) {
-                gchar* chars = jsc_value_to_string(value);
-                text = chars;
-                g_free(chars);
-            }
-            if (value)
-                g_object_unref(value);
+            auto value = GObjectPtr<JSCValue>::adopt(
+                webkit_web_view_evaluate_javascript_finish(WEBKIT_WEB_VIEW(source), result, nullptr));
+            std::string text = Jsc::text(value.get()).value_or("");
             if (!pending->alive.expired())
                 pending->self->afterLoad(pending->url, text);
         },
-        new Pending{m_alive, this, url});
+        new Pending{m_life.watch(), this, url});
 }
 
 void PageBridges::afterLoad(const Url& url, const std::string& title) {

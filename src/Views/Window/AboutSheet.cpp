@@ -1,6 +1,6 @@
 #include "Views/Window/AboutSheet.h"
 
-#include "Models/AppState.h"
+#include "Models/Settings/AppState.h"
 
 #include <gtkmm/box.h>
 #include <gtkmm/button.h>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Models/BrowserViewModel.h"
-#include "Models/Profile.h"
+#include "Models/Browsing/BrowserViewModel.h"
+#include "Models/Spaces/Profile.h"
 
 #include <gtkmm/box.h>
 

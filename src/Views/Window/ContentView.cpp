@@ -1,7 +1,7 @@
 #include "Views/Window/ContentView.h"
 
-#include "Models/AppState.h"
-#include "Models/ProfileManager.h"
+#include "Models/Settings/AppState.h"
+#include "Models/Spaces/ProfileManager.h"
 #include "Views/Kit/HexColor.h"
 #include "Views/Kit/Motion.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Models/BrowserViewModel.h"
-#include "Models/Profile.h"
+#include "Models/Browsing/BrowserViewModel.h"
+#include "Models/Spaces/Profile.h"
 #include "Platform/Uuid.h"
 #include "Views/Backdrop/AbyssEmptyState.h"
 #include "Views/Backdrop/PlasmaField.h"

@@ -1,6 +1,6 @@
 #include "Views/Window/MainWindow.h"
 
-#include "Models/AppState.h"
+#include "Models/Settings/AppState.h"
 
 #include <glibmm/main.h>
 #include <gtkmm/box.h>

@@ -1,6 +1,6 @@
 #include "Views/Window/PhoneFarmPlaceholder.h"
 
-#include "Models/AppState.h"
+#include "Models/Settings/AppState.h"
 #include "Views/Kit/SymbolIcons.h"
 
 #include <gtkmm/button.h>

@@ -1,6 +1,6 @@
 #include "Views/Window/SidebarPlaceholder.h"
 
-#include "Models/ProfileManager.h"
+#include "Models/Spaces/ProfileManager.h"
 #include "Views/Kit/Material.h"
 
 #include <gtkmm/button.h>

@@ -93,10 +93,7 @@ TEST_F(SurfaceFixture, ColoursAreMembersAndRedrawWhenSet) {
     expectPixel(picture, 21, 20 + 80 - 2, clear, "the band outside the rounded corner");
 }
 
-// Disabled: through the GL renderer's offscreen path (RenderedWidget) the clipped child is not
-// drawn at all, while the cairo renderer (GSK_RENDERER=cairo) draws it correctly; not yet known
-// whether the screen shows the same.
-TEST_F(SurfaceFixture, DISABLED_ClipsAChildThatFillsItToTheShape) {
+TEST_F(SurfaceFixture, ClipsAChildThatFillsItToTheShape) {
     // As a canvas clips a tab's page.
     Surface page;
     page.setFills({Gdk::RGBA(0, 0, 1, 1)});

@@ -1,9 +1,9 @@
 #include "Views/Window/ContentView.h"
 
-#include "Models/AppState.h"
-#include "Models/ProfileCoding.h"
-#include "Models/ProfileManager.h"
-#include "Platform/EngineDataStores.h"
+#include "Models/Settings/AppState.h"
+#include "Models/Spaces/ProfileCoding.h"
+#include "Models/Spaces/ProfileManager.h"
+#include "Platform/Engine/EngineDataStores.h"
 #include "support/Gtkmm.h"
 #include "support/MainLoop.h"
 #include "support/TempHome.h"

@@ -1,7 +1,7 @@
 #include "Views/Window/ShortcutCommands.h"
 #include "Views/Window/NotificationCenter.h"
 
-#include "Models/BrowserViewModel.h"
+#include "Models/Browsing/BrowserViewModel.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,127 @@
+#include "Models/Vault/PasswordVault.h"
+
+#include "Models/Vault/CredentialCoding.h"
+#include "Platform/AsciiCase.h"
+#include "Platform/Diagnostics.h"
+#include "Platform/MainQueue.h"
+#include "Platform/Url.h"
+#include "Platform/Utf8.h"
+
+#include <glib.h>
+
+#include <algorithm>
+
+PasswordVault::PasswordVault(Preferences& preferences, const Clock& clock, EncryptionSource encryption)
+    : m_clock(clock), m_store(preferences, storageKey), m_encryptionSource(std::move(encryption)) {
+    loadVault();
+}
+
+EncryptionManager& PasswordVault::encryption() {
+    if (!m_encryption)
+        m_encryption = &m_encryptionSource();
+    return *m_encryption;
+}
+
+void PasswordVault::setPendingCredential(std::optional<PendingCredential> pending) {
+    m_pendingCredential = std::move(pending);
+    changed.emit();
+}
+
+std::optional<SavedCredential> PasswordVault::findCredential(const std::string& host,
+                                                             const Uuid& profileID) const {
+    auto found = std::find_if(m_credentials.begin(), m_credentials.end(), [&](const SavedCredential& login) {
+        return login.profileID == profileID && login.domain == host;
+    });
+    if (found == m_credentials.end())
+        return std::nullopt;
+    return *found;
+}
+
+void PasswordVault::offerToSave(const Uuid& profileID, const std::string& domain, const std::string& username,
+                                const std::string& password) {
+    PendingCredential pending{profileID, Utf8::makeValid(domain), Utf8::makeValid(username),
+                              Utf8::makeValid(password)};
+    // Looked up under the host a save would store, so a saved login is not offered again.
+    auto saved = findCredential(extractHost(pending.domain), profileID);
+    if (saved && saved->username == pending.username && saved->password == pending.password)
+        return;
+    MainQueue::post(m_life.watch(), [this, pending = std::move(pending)] {
+        m_pendingCredential = pending;
+        changed.emit();
+    });
+}
+
+bool PasswordVault::acceptPending() {
+    if (!m_pendingCredential)
+        return false;
+    // A copy: observers of the save may replace the pending login.
+    PendingCredential pending = *m_pendingCredential;
+    if (!saveCredential(pending.profileID, pending.domain, pending.username, pending.password))
+        return false;
+    m_pendingCredential.reset();
+    changed.emit();
+    return true;
+}
+
+bool PasswordVault::saveCredential(const Uuid& profileID, const std::string& domain,
+                                   const std::string& username, const std::string& password) {
+    std::string host = extractHost(Utf8::makeValid(domain));
+    std::erase_if(m_credentials, [&](const SavedCredential& login) {
+        return login.profileID == profileID && login.domain == host;
+    });
+    m_credentials.push_back(SavedCredential{Uuid::random(), profileID, std::move(host),
+                                            Utf8::makeValid(username), Utf8::makeValid(password),
+                                            m_clock.now()});
+    bool saved = saveVault();
+    changed.emit();
+    return saved;
+}
+
+bool PasswordVault::deleteCredential(const Uuid& id) {
+    std::erase_if(m_credentials, [&](const SavedCredential& login) { return login.id == id; });
+    bool saved = saveVault();
+    changed.emit();
+    return saved;
+}
+
+std::string PasswordVault::extractHost(const std::string& text) {
+    // Only a real scheme prefix: "HTTPbin.org" or "httpbin.org:8080" are hosts like any other.
+    bool hasScheme = g_ascii_strncasecmp(text.c_str(), "http://", 7) == 0 ||
+                     g_ascii_strncasecmp(text.c_str(), "https://", 8) == 0;
+    auto url = Url::parse(hasScheme ? text : "https://" + text);
+    if (!url || !url->hasHost())
+        return text;
+    return asciiLowercase(url->host());
+}
+
+void PasswordVault::loadVault() {
+    bool storedInTheClear = false;
+    // An unreadable vault is set aside before the first save replaces it: it may open again once
+    // its key is back.
+    auto loaded = m_store.load(
+        [&](const std::string& stored) -> std::optional<std::vector<SavedCredential>> {
+            if (auto plaintext = encryption().decrypt(stored))
+                if (auto decoded = CredentialCoding::decode(*plaintext))
+                    return decoded;
+            auto decoded = CredentialCoding::decode(stored);
+            storedInTheClear = decoded.has_value();
+            return decoded;
+        },
+        "PasswordVault: Failed to load or decrypt");
+    if (!loaded.value)
+        return;
+    m_credentials = std::move(*loaded.value);
+    // A vault stored before sealing: store it sealed.
+    if (storedInTheClear)
+        saveVault();
+}
+
+bool PasswordVault::saveVault() {
+    auto plaintext = CredentialCoding::encode(m_credentials);
+    auto sealed = plaintext ? encryption().encrypt(*plaintext) : std::nullopt;
+    if (!sealed || !m_store.write(*sealed)) {
+        printDiagnostic("PasswordVault: Failed to save or encrypt");
+        return false;
+    }
+    return true;
+}
