@@ -31,10 +31,10 @@ Glib::RefPtr<OndrelApp> OndrelApp::create(Options options) {
 }
 
 int OndrelApp::start(int argc, char** argv) {
+    SecretServiceKeyring keyring; // outlives the application made below
     Options options;
-    options.makeServices = [] {
-        return std::make_unique<AppServices>(
-            AppServices::Setup{AppDirs::standard(), SecretServiceKeyring::standard()});
+    options.makeServices = [&keyring] {
+        return std::make_unique<AppServices>(AppServices::Setup{AppDirs::standard(), keyring});
     };
     auto application = create(std::move(options));
     return application->run(argc, argv);

@@ -21,7 +21,7 @@ public:
         options.applicationID = "org.mivo.browser.test.p" + std::to_string(getpid());
         options.makeServices = [this] {
             return std::make_unique<AppServices>(
-                AppServices::Setup{home.dirs(), SecretServiceKeyring::standard()});
+                AppServices::Setup{home.dirs(), keyring});
         };
         app = OndrelApp::create(std::move(options));
         app->register_application();
@@ -40,5 +40,6 @@ public:
 
     GtkmmStarted started;
     TempHome home;
+    SecretServiceKeyring keyring;
     Glib::RefPtr<OndrelApp> app;
 };
