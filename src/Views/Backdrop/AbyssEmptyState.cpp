@@ -8,7 +8,6 @@
 #include <cmath>
 
 namespace {
-constexpr double kFramesPerSecond = 15;
 constexpr double kRingSegments = 180;
 
 Gdk::RGBA withAlpha(Gdk::RGBA color, double alpha) {
@@ -37,7 +36,7 @@ Gdk::RGBA colourAt(const std::vector<Gdk::RGBA>& colours, double fraction) {
 }
 } // namespace
 
-AbyssEmptyState::AbyssEmptyState(const Gdk::RGBA& tint) : m_tint(tint), m_clock(*this, kFramesPerSecond) {
+AbyssEmptyState::AbyssEmptyState(const Gdk::RGBA& tint) : m_tint(tint), m_clock(*this) {
     set_name("AbyssEmptyState");
     set_can_target(false);
     set_can_focus(false);

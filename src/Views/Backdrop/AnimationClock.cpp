@@ -3,22 +3,21 @@
 #include "Views/Kit/Motion.h"
 
 #include <gdkmm/frameclock.h>
+#include <glibmm/main.h>
 #include <gtkmm/settings.h>
 
 #include <cmath>
 
-AnimationClock::AnimationClock(Gtk::Widget& widget, double framesPerSecond)
-    : m_widget(widget), m_framesPerSecond(framesPerSecond) {
+AnimationClock::AnimationClock(Gtk::Widget& widget) : m_widget(widget) {
+    // A timer at the step rate, not a tick callback: a tick callback keeps the frame clock
+    // cycling at the display's rate whether or not anything is drawn.
     auto start = [this] {
-        if (!m_tickId && animationsEnabled())
-            m_tickId = m_widget.add_tick_callback(sigc::mem_fun(*this, &AnimationClock::onTick));
+        if (!m_timer.connected() && animationsEnabled())
+            m_timer = Glib::signal_timeout().connect(sigc::mem_fun(*this, &AnimationClock::onStep),
+                                                     static_cast<unsigned>(1000 / framesPerSecond));
     };
     m_mapped = widget.signal_map().connect(start);
-    m_unmapped = widget.signal_unmap().connect([this] {
-        if (m_tickId)
-            m_widget.remove_tick_callback(m_tickId);
-        m_tickId = 0;
-    });
+    m_unmapped = widget.signal_unmap().connect([this] { m_timer.disconnect(); });
     if (widget.get_mapped())
         start();
 }
@@ -26,8 +25,7 @@ AnimationClock::AnimationClock(Gtk::Widget& widget, double framesPerSecond)
 AnimationClock::~AnimationClock() {
     m_mapped.disconnect();
     m_unmapped.disconnect();
-    if (m_tickId)
-        m_widget.remove_tick_callback(m_tickId);
+    m_timer.disconnect();
 }
 
 bool AnimationClock::animationsEnabled() const {
@@ -35,16 +33,19 @@ bool AnimationClock::animationsEnabled() const {
     return settings && settings->property_gtk_enable_animations().get_value();
 }
 
-bool AnimationClock::onTick(const Glib::RefPtr<Gdk::FrameClock>& clock) {
+bool AnimationClock::onStep() {
+    auto clock = m_widget.get_frame_clock();
+    if (!clock)
+        return G_SOURCE_CONTINUE;
     // Steps are counted on the frame clock's own time line, so every clock of the window that
     // runs at the same rate asks for the same frames and they are drawn together.
-    auto step = static_cast<gint64>(
-        std::floor(static_cast<double>(clock->get_frame_time()) / 1e6 * m_framesPerSecond));
+    auto step =
+        static_cast<gint64>(std::floor(static_cast<double>(clock->get_frame_time()) / 1e6 * framesPerSecond));
     if (m_start < 0)
         m_start = step;
     if (step != m_lastStep) {
         m_lastStep = step;
-        m_seconds = static_cast<double>(step - m_start) / m_framesPerSecond;
+        m_seconds = static_cast<double>(step - m_start) / framesPerSecond;
         m_widget.queue_draw();
     }
     return G_SOURCE_CONTINUE;

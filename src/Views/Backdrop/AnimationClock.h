@@ -4,13 +4,17 @@
 
 #include <functional>
 
-// The clock of a view's endless animations: seconds since the view was first drawn, from the
-// display's frame clock, so nothing runs while the window is not being drawn. It asks for a
-// redraw only a few times a second: the motions it drives are slow and soft, and each redraw of
-// ours repaints the whole window. With the desktop's animations off the clock stays at 0.
+// The clock of a view's endless animations: seconds since the view was first shown, read from the
+// display's frame clock, stopped while the view is not mapped. Every clock asks
+// for a redraw at the same few steps a second, so all of them are drawn in the same frames: the
+// motions they drive are slow and soft, and each frame repaints the whole window, which under
+// software rendering is most of what an idle window costs. With the desktop's animations off the
+// clock stays at 0.
 class AnimationClock {
 public:
-    AnimationClock(Gtk::Widget& widget, double framesPerSecond);
+    static constexpr double framesPerSecond = 4;
+
+    explicit AnimationClock(Gtk::Widget& widget);
     ~AnimationClock();
     AnimationClock(const AnimationClock&) = delete;
     AnimationClock& operator=(const AnimationClock&) = delete;
@@ -25,15 +29,14 @@ public:
     double pingPong(double period) const;
 
 private:
-    bool onTick(const Glib::RefPtr<Gdk::FrameClock>& clock);
+    bool onStep();
     bool animationsEnabled() const;
 
     Gtk::Widget& m_widget;
-    double m_framesPerSecond;
     double m_seconds = 0;
     gint64 m_start = -1;
     gint64 m_lastStep = -1;
-    guint m_tickId = 0;
+    sigc::connection m_timer;
     sigc::connection m_mapped;
     sigc::connection m_unmapped;
 };

@@ -4,7 +4,6 @@
 #include <gtkmm/snapshot.h>
 
 namespace {
-constexpr double kFramesPerSecond = 20;
 
 GskRoundedRect circle(float cx, float cy, float diameter) {
     graphene_rect_t bounds = GRAPHENE_RECT_INIT(cx - diameter / 2, cy - diameter / 2, diameter, diameter);
@@ -19,7 +18,7 @@ Gdk::RGBA withAlpha(Gdk::RGBA color, double alpha) {
 }
 } // namespace
 
-LiquidOrb::LiquidOrb(const Gdk::RGBA& color) : m_color(color), m_clock(*this, kFramesPerSecond) {
+LiquidOrb::LiquidOrb(const Gdk::RGBA& color) : m_color(color), m_clock(*this) {
     set_name("LiquidOrb");
     set_can_target(false);
 }

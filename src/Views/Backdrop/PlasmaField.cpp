@@ -14,9 +14,6 @@
 
 namespace {
 
-// Frames per second of the drift: the fastest glow moves about 3 % of the field a second.
-constexpr double kFramesPerSecond = 10;
-
 // One pass of a box blur over the premultiplied pixels, along rows or columns, with clear
 // pixels beyond the edges, so the field fades out at its borders.
 void boxPass(std::vector<std::uint8_t>& pixels, int width, int height, int stride, int radius,
@@ -49,7 +46,7 @@ void boxPass(std::vector<std::uint8_t>& pixels, int width, int height, int strid
 
 } // namespace
 
-PlasmaField::PlasmaField() : m_clock(*this, kFramesPerSecond) {
+PlasmaField::PlasmaField() : m_clock(*this) {
     set_name("PlasmaField");
     set_can_target(false);
     set_can_focus(false);
@@ -61,7 +58,12 @@ double PlasmaField::phase() const {
     return 2 * M_PI * m_clock.loop(period);
 }
 
-Glib::RefPtr<Gdk::Texture> PlasmaField::render(double phase, int width, int height) {
+void PlasmaField::setOpacity(double opacity) {
+    m_opacity = opacity;
+    queue_draw();
+}
+
+Glib::RefPtr<Gdk::Texture> PlasmaField::render(double phase, int width, int height, double opacity) {
     int w = std::max(1, (width + downscale - 1) / downscale);
     int h = std::max(1, (height + downscale - 1) / downscale);
     int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, w);
@@ -84,6 +86,9 @@ Glib::RefPtr<Gdk::Texture> PlasmaField::render(double phase, int width, int heig
     cairo_destroy(cr);
     cairo_surface_flush(surface);
     cairo_surface_destroy(surface);
+    if (opacity < 1)
+        for (auto& byte : pixels) // premultiplied: every channel scales with the alpha
+            byte = static_cast<std::uint8_t>(byte * opacity + 0.5);
 
     // A Gaussian of the blur's radius, as three box passes each way (the toolkit's blur radius is
     // twice the deviation).
@@ -106,7 +111,7 @@ void PlasmaField::snapshot_vfunc(const Glib::RefPtr<Gtk::Snapshot>& snapshot) {
     int width = get_width(), height = get_height();
     if (width <= 0 || height <= 0)
         return;
-    auto texture = render(phase(), width, height);
+    auto texture = render(phase(), width, height, m_opacity);
     graphene_rect_t bounds = GRAPHENE_RECT_INIT(0, 0, static_cast<float>(width), static_cast<float>(height));
     gtk_snapshot_append_texture(snapshot->gobj(), texture->gobj(), &bounds);
 }

@@ -18,14 +18,20 @@ public:
 
     PlasmaField();
 
+    // Drawn into the field's own pixels, so the window blends one plain texture, with no layer for
+    // the opacity.
+    void setOpacity(double opacity);
+    double opacity() const { return m_opacity; }
+
     // The phase of the frame being drawn.
     double phase() const;
     // The field of the given size at a phase, blurred, drawn `downscale` times smaller.
-    static Glib::RefPtr<Gdk::Texture> render(double phase, int width, int height);
+    static Glib::RefPtr<Gdk::Texture> render(double phase, int width, int height, double opacity = 1);
 
 protected:
     void snapshot_vfunc(const Glib::RefPtr<Gtk::Snapshot>& snapshot) override;
 
 private:
     AnimationClock m_clock;
+    double m_opacity = 1;
 };

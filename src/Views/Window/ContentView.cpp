@@ -75,7 +75,7 @@ ContentView::ContentView(ProfileManager& profiles, AppState& appState, WindowOpe
     set_size_request(minimumWidth, minimumHeight);
     set_child(m_backdrop);
 
-    m_plasma.set_opacity(0.65);
+    m_plasma.setOpacity(0.65);
     m_plasmaBin.setChild(&m_plasma);
     m_lightBin.setChild(&m_lightGradient);
     for (auto* ambient : {&m_plasmaBin, &m_lightBin}) {

@@ -5,6 +5,8 @@
 #include <gtk/gtk.h>
 #include <gtkmm/snapshot.h>
 
+#include <algorithm>
+
 namespace {
 GdkRGBA faded(const Gdk::RGBA& colour, double alpha) {
     GdkRGBA result = *colour.gobj();
@@ -12,13 +14,18 @@ GdkRGBA faded(const Gdk::RGBA& colour, double alpha) {
     return result;
 }
 
-// A glow centred on a corner, fading from the colour to nothing at the radius.
-void glow(GtkSnapshot* s, const graphene_rect_t& bounds, graphene_point_t centre, float radius,
-          const GdkRGBA& colour) {
-    GskColorStop stops[2] = {{0, colour}, {1, colour}};
-    stops[1].color.alpha = 0;
-    gtk_snapshot_append_radial_gradient(s, &bounds, &centre, radius, radius, 0, 1, stops, 2);
+// A glow centred on a point, fading from the colour to nothing at the radius.
+void glow(cairo_t* cr, double x, double y, double radius, const Gdk::RGBA& colour, double alpha) {
+    cairo_pattern_t* paint = cairo_pattern_create_radial(x, y, 0, x, y, radius);
+    cairo_pattern_add_color_stop_rgba(paint, 0, colour.get_red(), colour.get_green(), colour.get_blue(),
+                                      alpha);
+    cairo_pattern_add_color_stop_rgba(paint, 1, colour.get_red(), colour.get_green(), colour.get_blue(), 0);
+    cairo_set_source(cr, paint);
+    cairo_paint(cr);
+    cairo_pattern_destroy(paint);
 }
+
+constexpr int kBackdropDownscale = 8;
 } // namespace
 
 TintedDrawing::TintedDrawing(Kind kind) : m_kind(kind), m_tint(0.3, 0, 0.9, 1) {
@@ -33,7 +40,28 @@ void TintedDrawing::setTint(const Gdk::RGBA& tint) {
     if (tint == m_tint)
         return;
     m_tint = tint;
+    m_backdrop.reset();
     queue_draw();
+}
+
+Glib::RefPtr<Gdk::Texture> TintedDrawing::renderBackdrop(int width, int height) const {
+    int w = std::max(1, (width + kBackdropDownscale - 1) / kBackdropDownscale);
+    int h = std::max(1, (height + kBackdropDownscale - 1) / kBackdropDownscale);
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    cairo_t* cr = cairo_create(surface);
+    cairo_scale(cr, 1.0 / kBackdropDownscale, 1.0 / kBackdropDownscale);
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    cairo_paint(cr);
+    glow(cr, 0, 0, 0.7 * width, m_tint, 0.08);
+    glow(cr, width, height, 0.5 * width, m_tint, 0.05);
+    cairo_destroy(cr);
+    cairo_surface_flush(surface);
+    int stride = cairo_image_surface_get_stride(surface);
+    GBytes* bytes = g_bytes_new(cairo_image_surface_get_data(surface), static_cast<gsize>(stride) * h);
+    GdkTexture* texture = gdk_memory_texture_new(w, h, GDK_MEMORY_DEFAULT, bytes, static_cast<gsize>(stride));
+    g_bytes_unref(bytes);
+    cairo_surface_destroy(surface);
+    return Glib::wrap(texture);
 }
 
 void TintedDrawing::snapshot_vfunc(const Glib::RefPtr<Gtk::Snapshot>& snapshot) {
@@ -44,10 +72,12 @@ void TintedDrawing::snapshot_vfunc(const Glib::RefPtr<Gtk::Snapshot>& snapshot) 
     graphene_rect_t bounds = GRAPHENE_RECT_INIT(0, 0, w, h);
     switch (m_kind) {
     case Kind::backdrop: {
-        GdkRGBA black = {0, 0, 0, 1};
-        gtk_snapshot_append_color(s, &black, &bounds);
-        glow(s, bounds, GRAPHENE_POINT_INIT(0, 0), 0.7f * w, faded(m_tint, 0.08));
-        glow(s, bounds, GRAPHENE_POINT_INIT(w, h), 0.5f * w, faded(m_tint, 0.05));
+        // The window repaints whole with every frame of the plasma over it: one small texture,
+        // scaled up, costs far less than the fill and two window-sized gradients.
+        if (!m_backdrop || m_backdropSize != std::make_pair(get_width(), get_height()))
+            m_backdrop = renderBackdrop(get_width(), get_height());
+        m_backdropSize = {get_width(), get_height()};
+        gtk_snapshot_append_texture(s, m_backdrop->gobj(), &bounds);
         break;
     }
     case Kind::lightGradient: {

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <gdkmm/rgba.h>
+#include <gdkmm/texture.h>
 #include <gtkmm/widget.h>
+
+#include <utility>
 
 // The parts of the main window drawn in the selected space's accent colour, each filling the
 // whole window and taking no clicks (but the backdrop, which lies at the back anyway).
@@ -25,6 +28,11 @@ protected:
     void snapshot_vfunc(const Glib::RefPtr<Gtk::Snapshot>& snapshot) override;
 
 private:
+    // Black lit by the two glows, drawn small: they are soft enough to scale up.
+    Glib::RefPtr<Gdk::Texture> renderBackdrop(int width, int height) const;
+
     Kind m_kind;
     Gdk::RGBA m_tint;
+    Glib::RefPtr<Gdk::Texture> m_backdrop;
+    std::pair<int, int> m_backdropSize;
 };
