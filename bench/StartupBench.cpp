@@ -119,12 +119,15 @@ Run launch(const std::vector<std::string>& command) {
 }
 
 void stop(Run& run) {
-    kill(run.pid, SIGTERM);
+    // The engine's processes too, so none is still writing into the home when it is removed.
+    auto tree = processTree(run.pid);
+    for (auto pid = tree.rbegin(); pid != tree.rend(); ++pid)
+        kill(*pid, SIGTERM);
     int status = 0;
     waitpid(run.pid, &status, 0);
-    g_autofree char* command = g_strdup_printf("rm -rf '%s'", run.home);
-    if (system(command) != 0)
-        std::printf("could not remove %s\n", run.home);
+    g_autofree char* command = g_strdup_printf("rm -rf '%s' 2>/dev/null", run.home);
+    for (int attempt = 0; attempt < 20 && system(command) != 0; ++attempt)
+        g_usleep(100000);
     g_free(run.home);
 }
 

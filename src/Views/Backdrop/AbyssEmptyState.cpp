@@ -1,5 +1,7 @@
 #include "Views/Backdrop/AbyssEmptyState.h"
 
+#include "Views/Backdrop/Pixels.h"
+
 #include <cairo.h>
 #include <gtk/gtk.h>
 #include <gtkmm/snapshot.h>
@@ -8,12 +10,8 @@
 #include <cmath>
 
 namespace {
+using Pixels::withAlpha;
 constexpr double kRingSegments = 180;
-
-Gdk::RGBA withAlpha(Gdk::RGBA color, double alpha) {
-    color.set_alpha(alpha);
-    return color;
-}
 
 Gdk::RGBA clear() {
     return Gdk::RGBA(0, 0, 0, 0);
@@ -145,13 +143,9 @@ Glib::RefPtr<Gdk::Texture> AbyssEmptyState::ring(double diameter, double lineWid
     }
     cairo_destroy(cr);
     cairo_surface_flush(surface);
-    GBytes* bytes = g_bytes_new(cairo_image_surface_get_data(surface),
-                                static_cast<gsize>(cairo_image_surface_get_stride(surface)) * side);
-    GdkTexture* texture = gdk_memory_texture_new(side, side, GDK_MEMORY_DEFAULT, bytes,
-                                                 static_cast<gsize>(cairo_image_surface_get_stride(surface)));
-    g_bytes_unref(bytes);
+    auto wrapped = Pixels::texture(cairo_image_surface_get_data(surface), side, side,
+                                   static_cast<std::size_t>(cairo_image_surface_get_stride(surface)));
     cairo_surface_destroy(surface);
-    auto wrapped = Glib::wrap(texture);
     m_rings[key] = wrapped;
     return wrapped;
 }

@@ -1,20 +1,18 @@
 #include "Views/Backdrop/LiquidOrb.h"
 
+#include "Views/Backdrop/Pixels.h"
+
 #include <gtk/gtk.h>
 #include <gtkmm/snapshot.h>
 
 namespace {
+using Pixels::withAlpha;
 
 GskRoundedRect circle(float cx, float cy, float diameter) {
     graphene_rect_t bounds = GRAPHENE_RECT_INIT(cx - diameter / 2, cy - diameter / 2, diameter, diameter);
     GskRoundedRect rect;
     gsk_rounded_rect_init_from_rect(&rect, &bounds, diameter / 2);
     return rect;
-}
-
-Gdk::RGBA withAlpha(Gdk::RGBA color, double alpha) {
-    color.set_alpha(alpha);
-    return color;
 }
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "Views/Backdrop/PlasmaField.h"
 
 #include "Views/Backdrop/Orb.h"
+#include "Views/Backdrop/Pixels.h"
 
 #include <cairo.h>
 #include <gdk/gdk.h>
@@ -100,11 +101,7 @@ Glib::RefPtr<Gdk::Texture> PlasmaField::render(double phase, int width, int heig
         boxPass(pixels, w, h, stride, boxRadius, false);
     }
 
-    GBytes* bytes = g_bytes_new(pixels.data(), pixels.size());
-    // Cairo's ARGB32 is the memory texture's default format: premultiplied, native byte order.
-    GdkTexture* texture = gdk_memory_texture_new(w, h, GDK_MEMORY_DEFAULT, bytes, static_cast<gsize>(stride));
-    g_bytes_unref(bytes);
-    return Glib::wrap(texture);
+    return Pixels::texture(pixels.data(), w, h, static_cast<std::size_t>(stride));
 }
 
 void PlasmaField::snapshot_vfunc(const Glib::RefPtr<Gtk::Snapshot>& snapshot) {

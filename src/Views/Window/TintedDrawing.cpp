@@ -1,5 +1,6 @@
 #include "Views/Window/TintedDrawing.h"
 
+#include "Views/Backdrop/Pixels.h"
 #include "Views/Kit/Squircle.h"
 
 #include <gtk/gtk.h>
@@ -56,12 +57,10 @@ Glib::RefPtr<Gdk::Texture> TintedDrawing::renderBackdrop(int width, int height) 
     glow(cr, width, height, 0.5 * width, m_tint, 0.05);
     cairo_destroy(cr);
     cairo_surface_flush(surface);
-    int stride = cairo_image_surface_get_stride(surface);
-    GBytes* bytes = g_bytes_new(cairo_image_surface_get_data(surface), static_cast<gsize>(stride) * h);
-    GdkTexture* texture = gdk_memory_texture_new(w, h, GDK_MEMORY_DEFAULT, bytes, static_cast<gsize>(stride));
-    g_bytes_unref(bytes);
+    auto texture = Pixels::texture(cairo_image_surface_get_data(surface), w, h,
+                                   static_cast<std::size_t>(cairo_image_surface_get_stride(surface)));
     cairo_surface_destroy(surface);
-    return Glib::wrap(texture);
+    return texture;
 }
 
 void TintedDrawing::snapshot_vfunc(const Glib::RefPtr<Gtk::Snapshot>& snapshot) {
