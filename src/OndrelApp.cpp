@@ -46,7 +46,8 @@ void OndrelApp::on_startup() {
     installApplicationStylesheet(display);
     if (auto settings = Gtk::Settings::get_for_display(display))
         settings->property_gtk_application_prefer_dark_theme() = true;
-    // The icon of every window, from the resources (icons/hicolor/... under the base path).
+    // The icon of every window, from the resources (icons/scalable/apps/ under the base path,
+    // which the toolkit adds to the icon theme as part of hicolor).
     Gtk::Window::set_default_icon_name(applicationID);
     addActions();
     makeWarmupWebView();

@@ -5,6 +5,7 @@
 
 #include <glibmm/main.h>
 #include <gtest/gtest.h>
+#include <gtkmm/icontheme.h>
 
 #include <filesystem>
 
@@ -50,6 +51,28 @@ TEST_F(OndrelAppTest, TheWarmUpViewIsEphemeralAndInNoWindow) {
     EXPECT_EQ(gtk_widget_get_root(GTK_WIDGET(warmup)), nullptr);
     activate();
     EXPECT_EQ(gtk_widget_get_root(GTK_WIDGET(warmup)), nullptr);
+}
+
+TEST_F(OndrelAppTest, TheTitleStripMenuAndTheIconComeWithTheWindow) {
+    MainWindow& window = activate();
+    auto menu = window.contentView().primaryMenu().get_menu_model();
+    ASSERT_TRUE(menu);
+    std::vector<std::pair<std::string, std::string>> items;
+    for (int i = 0; i < menu->get_n_items(); ++i) {
+        gchar *label = nullptr, *action = nullptr;
+        g_menu_model_get_item_attribute(menu->gobj(), i, "label", "s", &label);
+        g_menu_model_get_item_attribute(menu->gobj(), i, "action", "s", &action);
+        items.emplace_back(label ? label : "", action ? action : "");
+        g_free(label);
+        g_free(action);
+    }
+    using Items = std::vector<std::pair<std::string, std::string>>;
+    EXPECT_EQ(
+        items,
+        (Items{{"About Mivo Browser", "app.about"}, {"Settings", "app.settings"}, {"Quit", "app.quit"}}));
+    // The icon is found in the program's own resources, whatever is installed.
+    EXPECT_TRUE(Gtk::IconTheme::get_for_display(window.get_display())->has_icon(OndrelApp::applicationID));
+    EXPECT_EQ(std::string(window.get_icon_name()), OndrelApp::applicationID);
 }
 
 TEST_F(OndrelAppTest, ASecondActivationPresentsTheSameWindow) {

@@ -63,6 +63,7 @@ public:
     std::shared_ptr<BrowserViewModel> activeVM() const;
 
     void setPrimaryMenu(const Glib::RefPtr<Gio::MenuModel>& menu);
+    Gtk::MenuButton& primaryMenu() { return m_primaryMenu; }
 
     CanvasHost* canvasHost(const Uuid& id) const;
     std::size_t canvasCount() const { return m_canvases.size(); }
