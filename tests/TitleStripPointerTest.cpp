@@ -42,8 +42,11 @@ protected:
         Gtk::Settings::get_default()->property_gtk_titlebar_double_click() = action;
     }
     void maximize() {
+        int width = window->get_width();
         window->maximize();
-        ASSERT_TRUE(runUntil([&] { return window->is_maximized(); }));
+        // Until the window has its new place and size, a click would land by the old ones.
+        ASSERT_TRUE(runUntil([&] { return window->is_maximized() && window->get_width() > width; }));
+        drainMainLoop();
     }
 
     MainWindow* window = nullptr;

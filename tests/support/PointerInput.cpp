@@ -20,12 +20,12 @@ void doubleClick(Gtk::Widget& widget, double x, double y) {
     widget.translate_coordinates(*window, x, y, wx, wy);
     double surfaceX = 0, surfaceY = 0;
     window->get_surface_transform(surfaceX, surfaceY);
+    XDisplay::activate(*window);
     Display* d = XDisplay::connection();
     ::Window child = 0;
     int rootX = 0, rootY = 0;
     XTranslateCoordinates(d, XDisplay::xid(*window), DefaultRootWindow(d), static_cast<int>(wx + surfaceX),
                           static_cast<int>(wy + surfaceY), &rootX, &rootY, &child);
-    XRaiseWindow(d, XDisplay::xid(*window));
     XTestFakeMotionEvent(d, -1, rootX, rootY, CurrentTime);
     for (int click = 0; click < 2; ++click) {
         XTestFakeButtonEvent(d, 1, True, CurrentTime);

@@ -30,6 +30,20 @@ unsigned long xid(Gtk::Window& window) {
     return gdk_x11_surface_get_xid(surface);
 }
 
+bool activate(Gtk::Window& window) {
+    Display* d = connection();
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = xid(window);
+    event.xclient.message_type = XInternAtom(d, "_NET_ACTIVE_WINDOW", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = 2; // from a pager
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(d, DefaultRootWindow(d), False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
+    XSync(d, False);
+    return runUntil([&] { return window.is_active(); });
+}
+
 bool waitForWindowManager(double timeoutSeconds) {
     Display* d = connection();
     Atom check = XInternAtom(d, "_NET_SUPPORTING_WM_CHECK", False);
