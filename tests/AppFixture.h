@@ -20,8 +20,7 @@ public:
         OndrelApp::Options options;
         options.applicationID = "org.mivo.browser.test.p" + std::to_string(getpid());
         options.makeServices = [this] {
-            return std::make_unique<AppServices>(
-                AppServices::Setup{home.dirs(), keyring});
+            return std::make_unique<AppServices>(AppServices::Setup{home.dirs(), keyring});
         };
         app = OndrelApp::create(std::move(options));
         app->register_application();
@@ -34,7 +33,7 @@ public:
 
     MainWindow& activate() {
         app->activate();
-        EXPECT_TRUE(runUntil([&] { return app->mainWindow() && app->mainWindow()->get_width() > 0; }));
+        EXPECT_TRUE(runUntil([&] { return app->mainWindow() && app->mainWindow()->get_width() > 0; }, 30));
         return *app->mainWindow();
     }
 

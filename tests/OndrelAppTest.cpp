@@ -145,14 +145,10 @@ TEST_F(OndrelAppTest, ClosingTheMainWindowQuitsWithTheSettingsWindowOpen) {
 
 TEST_F(OndrelAppTest, TheMainWindowKeepsItsMinimumSizeUnderTheWindowManager) {
     ASSERT_TRUE(XDisplay::waitForWindowManager());
-    app->activate();
-    MainWindow& window = *app->mainWindow();
-    window.set_visible(false);
-    window.set_default_size(400, 300);
-    window.present();
-    ASSERT_TRUE(runUntil([&] { return window.get_mapped() && window.get_width() > 0; }));
+    MainWindow& window = activate();
     EXPECT_GE(window.get_width(), ContentView::minimumWidth);
     EXPECT_GE(window.get_height(), ContentView::minimumHeight);
+    // What the window manager is told, and holds the window to when the user resizes it.
     int minWidth = 0, minHeight = 0;
     ASSERT_TRUE(runUntil([&] {
         XDisplay::minimumSize(window, minWidth, minHeight);

@@ -16,6 +16,9 @@ class TitleStripPointerTest : public AppFixture, public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(XDisplay::waitForWindowManager());
+        // The toolkit times a double-click on its own clock, which a busy turn of this
+        // instrumented build under load can outlast.
+        Gtk::Settings::get_default()->property_gtk_double_click_time() = 3000;
         window = &activate();
         ASSERT_TRUE(KeyInput::focus(*window));
         auto probe = Gtk::GestureClick::create();
