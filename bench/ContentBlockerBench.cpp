@@ -1,8 +1,8 @@
 // The domain list's path from a full hosts file to a compiled list attached to a content
 // manager, beside the engine compiling the same rule text alone; and the parse alone.
-#include "Models/DomainRules.h"
+#include "Models/ContentBlocker/DomainRules.h"
 #include "Platform/AppDirs.h"
-#include "Platform/ContentFilterStore.h"
+#include "Platform/Engine/ContentFilterStore.h"
 
 #include <webkit/webkit.h>
 

@@ -1,10 +1,10 @@
 // One recorded visit with a full history (20 spaces of 500 entries), beside one atomic write of
 // the same bytes; and sealing plus opening a vault of 1,000 logins, beside the bare cipher on the
 // same plaintext.
-#include "Models/CredentialCoding.h"
-#include "Models/EncryptionManager.h"
-#include "Models/HistoryCoding.h"
-#include "Models/HistoryManager.h"
+#include "Models/Vault/CredentialCoding.h"
+#include "Models/Vault/EncryptionManager.h"
+#include "Models/History/HistoryCoding.h"
+#include "Models/History/HistoryManager.h"
 #include "Platform/AppDirs.h"
 #include "Platform/Preferences.h"
 

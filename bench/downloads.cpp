@@ -1,6 +1,6 @@
 // A 200 MB file from a loopback server: through the browser's download path, beside curl
 // fetching the same file to disk; then the same download paused and resumed three times.
-#include "Views/Downloads/DownloadHandoff.h"
+#include "Views/WebView/DownloadHandoff.h"
 
 #include <glib/gstdio.h>
 #include <gtk/gtk.h>

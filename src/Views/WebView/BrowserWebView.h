@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Models/BrowserTab.h"
-#include "Models/Profile.h"
+#include "Models/Browsing/BrowserTab.h"
+#include "Models/Spaces/Profile.h"
 #include "Views/WebView/BrowserWebViewCoordinator.h"
 #include "Views/WebView/WebViewConfiguration.h"
 

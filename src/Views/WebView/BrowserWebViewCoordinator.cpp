@@ -1,9 +1,9 @@
 #include "Views/WebView/BrowserWebViewCoordinator.h"
 
-#include "Models/PopupRequest.h"
-#include "Models/SettingsManager.h"
+#include "Models/Browsing/PopupRequest.h"
+#include "Models/Settings/SettingsManager.h"
 #include "Platform/MainQueue.h"
-#include "Views/Downloads/DownloadHandoff.h"
+#include "Views/WebView/DownloadHandoff.h"
 #include "Views/WebView/EngineWebView.h"
 #include "Views/WebView/PageDialog.h"
 

@@ -1,8 +1,8 @@
 #include "Views/WebView/PageBridges.h"
 
-#include "Models/HistoryManager.h"
-#include "Models/PasswordVault.h"
-#include "Models/ThemeColor.h"
+#include "Models/History/HistoryManager.h"
+#include "Models/Vault/PasswordVault.h"
+#include "Models/Browsing/ThemeColor.h"
 #include "Platform/AsciiCase.h"
 #include "Platform/MainQueue.h"
 #include "Platform/Resources.h"

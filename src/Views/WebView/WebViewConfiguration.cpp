@@ -1,8 +1,8 @@
 #include "Views/WebView/WebViewConfiguration.h"
 
-#include "Models/ProfileManager.h"
-#include "Models/SettingsManager.h"
-#include "Models/UserContentSource.h"
+#include "Models/Spaces/ProfileManager.h"
+#include "Models/Settings/SettingsManager.h"
+#include "Models/Browsing/UserContentSource.h"
 #include "Views/WebView/UserAgent.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Models/Profile.h"
+#include "Models/Spaces/Profile.h"
 #include "Platform/GObjectPtr.h"
 #include "Platform/WebsiteDataStore.h"
 #include "Views/WebView/PageScripts.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Models/Profile.h"
+#include "Models/Spaces/Profile.h"
 #include "Platform/Uuid.h"
 #include "Views/WebView/EngineWebView.h"
 #include "Views/WebView/WebViewConfiguration.h"

@@ -1,0 +1,165 @@
+#include "Models/ContentBlocker/AdBlockManager.h"
+
+#include "Models/ContentBlocker/DomainRules.h"
+#include "Platform/HttpClient.h"
+#include "Platform/Resources.h"
+#include "Platform/Url.h"
+
+#include <webkit/webkit.h>
+
+#include <algorithm>
+
+namespace {
+bool isUtf8Text(const std::string& bytes) {
+    return g_utf8_validate_len(bytes.data(), bytes.size(), nullptr) == TRUE;
+}
+
+std::optional<std::string> readUtf8File(const std::string& path) {
+    gchar* contents = nullptr;
+    gsize length = 0;
+    if (!g_file_get_contents(path.c_str(), &contents, &length, nullptr))
+        return std::nullopt;
+    std::string text(contents, length);
+    g_free(contents);
+    if (!isUtf8Text(text))
+        return std::nullopt;
+    return text;
+}
+} // namespace
+
+AdBlockManager::AdBlockManager(Preferences& preferences, const AppDirs& dirs, const Clock& clock,
+                               std::string blocklistURL)
+    : m_preferences(preferences), m_dirs(dirs), m_clock(clock), m_blocklistURL(std::move(blocklistURL)),
+      m_store(dirs.cacheDir() + "/content-filters") {
+    m_isEnabled = m_preferences.boolean(enabledKey).value_or(true);
+    m_preferences.setBoolean(enabledKey, m_isEnabled);
+    compileCuratedRules();
+    fetchAndCompileBlocklist();
+}
+
+AdBlockManager::~AdBlockManager() = default;
+
+AdBlockManager& AdBlockManager::shared() {
+    static AdBlockManager manager(Preferences::standard(), AppDirs::standard(), Clock::system(),
+                                  MIVO_ADS_LIST_URL);
+    return manager;
+}
+
+void AdBlockManager::setIsEnabled(bool value) {
+    m_isEnabled = value;
+    m_preferences.setBoolean(enabledKey, value);
+    // Lists still being obtained are not asked for a second time.
+    if (value && m_lists.empty()) {
+        if (!m_compiling.contains(curatedIdentifier))
+            compileCuratedRules();
+        if (!m_fetching && !m_compiling.contains(blocklistIdentifier))
+            fetchAndCompileBlocklist();
+    }
+    changed.emit();
+}
+
+std::vector<ContentFilter> AdBlockManager::contentRuleLists() const {
+    std::vector<ContentFilter> lists;
+    for (const auto& [identifier, list] : m_lists)
+        lists.push_back(list);
+    return lists;
+}
+
+std::vector<std::string> AdBlockManager::compiledIdentifiers() const {
+    std::vector<std::string> identifiers;
+    for (const auto& [identifier, list] : m_lists)
+        identifiers.push_back(identifier);
+    return identifiers;
+}
+
+std::string AdBlockManager::cacheFilePath() const {
+    return m_dirs.cacheDir() + "/" + cacheFileName;
+}
+
+void AdBlockManager::apply(WebKitUserContentManager* contentManager) {
+    if (!m_isEnabled)
+        return;
+    for (const auto& [identifier, list] : m_lists)
+        webkit_user_content_manager_add_filter(contentManager, list.get());
+}
+
+std::string AdBlockManager::fingerprint() const {
+    if (!m_isEnabled)
+        return "blocker:off";
+    std::string text = "blocker:on";
+    for (const auto& [identifier, list] : m_lists)
+        text += ":" + identifier;
+    return text;
+}
+
+std::string AdBlockManager::curatedRules() {
+    static const std::string rules = resourceText("blocker/curated.json").value_or("[]");
+    return rules;
+}
+
+void AdBlockManager::compileCuratedRules() {
+    compile(curatedIdentifier, curatedRules());
+}
+
+void AdBlockManager::compile(const std::string& identifier, const std::string& ruleText) {
+    m_compiling.insert(identifier);
+    std::weak_ptr<int> alive = m_alive;
+    m_store.compile(identifier, ruleText, [this, alive, identifier](ContentFilter list, std::string) {
+        if (!alive.lock())
+            return;
+        m_compiling.erase(identifier);
+        // A failed compile is silent: the other list and the blocker carry on without it.
+        if (!list)
+            return;
+        auto same = std::find_if(m_lists.begin(), m_lists.end(),
+                                 [&](const auto& entry) { return entry.first == identifier; });
+        if (same != m_lists.end())
+            same->second = std::move(list);
+        else
+            m_lists.emplace_back(identifier, std::move(list));
+        changed.emit();
+    });
+}
+
+bool AdBlockManager::isCacheFresh() const {
+    auto date = m_preferences.date(blocklistDate);
+    if (!date)
+        return false;
+    double age = m_clock.now() - *date;
+    // A date more than a day ahead is a clock fault, not a fresh list.
+    return age < kCacheLifetime && age >= -kCacheLifetime;
+}
+
+void AdBlockManager::fetchAndCompileBlocklist() {
+    if (isCacheFresh()) {
+        if (auto text = readUtf8File(cacheFilePath())) {
+            compileDomainsJSON(*text);
+            return;
+        }
+    }
+    auto url = Url::parse(m_blocklistURL);
+    if (!url)
+        return;
+    m_fetching = true;
+    std::weak_ptr<int> alive = m_alive;
+    HttpClient::get(url->string(), [this, alive](HttpClient::Response response) {
+        if (!alive.lock())
+            return;
+        downloaded(response.isSuccess(), std::move(response.body));
+    });
+}
+
+void AdBlockManager::downloaded(bool success, std::string body) {
+    m_fetching = false;
+    // An error page is no list: the cache and its date stay as they were.
+    if (!success || !isUtf8Text(body))
+        return;
+    AppDirs::ensureDir(m_dirs.cacheDir());
+    g_file_set_contents(cacheFilePath().c_str(), body.data(), static_cast<gssize>(body.size()), nullptr);
+    m_preferences.setDate(blocklistDate, m_clock.now());
+    compileDomainsJSON(body);
+}
+
+void AdBlockManager::compileDomainsJSON(const std::string& text) {
+    compile(blocklistIdentifier, DomainRules::ruleText(DomainRules::parseHostsList(text)));
+}

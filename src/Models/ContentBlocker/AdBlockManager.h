@@ -1,0 +1,77 @@
+#pragma once
+
+#include "Models/Browsing/UserContentSource.h"
+#include "Platform/AppDirs.h"
+#include "Platform/Clock.h"
+#include "Platform/Engine/ContentFilterStore.h"
+#include "Platform/Preferences.h"
+
+#include <sigc++/sigc++.h>
+
+#include <memory>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+// The content blocker: a curated rule list and a domain list built from a downloaded hosts file,
+// compiled by the engine and attached to every new web view while the blocker's switch is on.
+class AdBlockManager final : public UserContentSource {
+public:
+    inline static const std::string enabledKey = "MivoAdBlockEnabled";
+    inline static const std::string blocklistDate = "MivoBlocklistDate";
+    inline static const std::string curatedIdentifier = "MivoAdShieldCurated";
+    inline static const std::string blocklistIdentifier = "MivoAdShieldBlocklist";
+    inline static const std::string cacheFileName = "MivoAdsCache.txt";
+    // How long a downloaded list is used before it is fetched again.
+    static constexpr double kCacheLifetime = 86'400;
+
+    // Starts compiling both lists at once, whatever the switch says.
+    AdBlockManager(Preferences& preferences, const AppDirs& dirs, const Clock& clock,
+                   std::string blocklistURL);
+    ~AdBlockManager() override;
+    AdBlockManager(const AdBlockManager&) = delete;
+    AdBlockManager& operator=(const AdBlockManager&) = delete;
+    static AdBlockManager& shared();
+
+    bool isEnabled() const { return m_isEnabled; }
+    void setIsEnabled(bool value);
+
+    // The compiled lists in order of completion, one per identifier.
+    std::vector<ContentFilter> contentRuleLists() const;
+    std::vector<std::string> compiledIdentifiers() const;
+    // A compile or the list download is still running.
+    bool isBusy() const { return !m_compiling.empty() || m_fetching; }
+
+    const std::string& blocklistURL() const { return m_blocklistURL; }
+    std::string cacheFilePath() const;
+
+    // Attaches every compiled list while the switch is on.
+    void apply(_WebKitUserContentManager* contentManager) override;
+    std::string fingerprint() const override;
+
+    // The built-in rule list.
+    static std::string curatedRules();
+
+    // Emitted after the switch changes or a list has been compiled.
+    sigc::signal<void()> changed;
+
+private:
+    void compileCuratedRules();
+    void fetchAndCompileBlocklist();
+    void compileDomainsJSON(const std::string& text);
+    void compile(const std::string& identifier, const std::string& ruleText);
+    void downloaded(bool success, std::string body);
+    bool isCacheFresh() const;
+
+    Preferences& m_preferences;
+    AppDirs m_dirs;
+    const Clock& m_clock;
+    std::string m_blocklistURL;
+    bool m_isEnabled = true;
+    ContentFilterStore m_store;
+    std::vector<std::pair<std::string, ContentFilter>> m_lists;
+    std::set<std::string> m_compiling;
+    bool m_fetching = false;
+    std::shared_ptr<int> m_alive = std::make_shared<int>(0);
+};

@@ -1,0 +1,114 @@
+#pragma once
+
+#include "Models/Downloads/DownloadStatus.h"
+#include "Platform/GObjectPtr.h"
+#include "Platform/RangeDownload.h"
+#include "Platform/Url.h"
+#include "Platform/Uuid.h"
+
+#include <sigc++/sigc++.h>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+typedef struct _WebKitDownload WebKitDownload;
+typedef struct _WebKitNetworkSession WebKitNetworkSession;
+
+// What a paused download needs to continue: the bytes so far in a partial file of our own next
+// to the destination, where they came from, and the validators of that version.
+struct DownloadResumeData {
+    std::string url;
+    std::string partialPath;
+    std::int64_t byteCount = 0;
+    std::int64_t totalBytes = -1;
+    RangeDownload::Validators validators;
+    // False when the first transfer was content-decoded, so its bytes cannot be continued.
+    bool continuable = true;
+    // The session of the space the download began in, whose cookies a resume carries.
+    GObjectPtr<WebKitNetworkSession> session;
+};
+
+// One download. The first transfer is the engine's; pausing keeps its bytes and a resume
+// continues them with a range request of our own. Published fields change on the main queue,
+// so a read right after a command still shows the old value.
+class DownloadItem {
+public:
+    DownloadItem(std::string filename, Url sourceURL);
+    ~DownloadItem();
+    DownloadItem(const DownloadItem&) = delete;
+    DownloadItem& operator=(const DownloadItem&) = delete;
+
+    const Uuid& id() const { return m_id; }
+    const std::string& filename() const { return m_filename; }
+    const Url& sourceURL() const { return m_sourceURL; }
+    double progress() const { return m_progress; }
+    DownloadStatus status() const { return m_status; }
+    const std::optional<std::string>& localPath() const { return m_localPath; }
+    // The length the response announced; -1 when it announced none.
+    std::int64_t totalBytes() const { return m_totalBytes; }
+    // The bytes really received so far.
+    std::int64_t receivedBytes() const { return m_receivedBytes; }
+    // The engine transfer now running, if the first transfer still runs.
+    WebKitDownload* wkDownload() const { return m_wkDownload.get(); }
+    const std::optional<DownloadResumeData>& resumeData() const { return m_resumeData; }
+
+    // Set by the save panel's answer, before the transfer writes anything.
+    void setLocalPath(std::string path);
+    void setTotalBytes(std::int64_t total);
+    // Follows the engine's first transfer into `localPath`: progress, finish, failure. The
+    // session is the one a resume takes its cookies from.
+    void followEngineDownload(WebKitDownload* download, WebKitNetworkSession* session);
+
+    // Only a running transfer pauses; only a paused item with resume data and no transfer
+    // resumes; only an item that is not final is cancelled, and its partial file removed.
+    void pause();
+    void resume();
+    void cancel();
+
+    // The partial file kept beside a destination.
+    static std::string partialPathFor(const std::string& localPath);
+
+    // Emitted after any published field changes.
+    sigc::signal<void()> changed;
+
+private:
+    // What the item is doing now; the published status follows it on the main queue.
+    enum class Phase { idle, engineTransfer, pausing, paused, resumedTransfer, completed, failed, cancelled };
+
+    void publishStatus(DownloadStatus status, bool completeProgress = false);
+    void publishProgress();
+    void keepEnginePartial();
+    void engineFailed();
+    void engineFinished();
+    void endPause();
+    void releaseEngineDownload();
+    void startRangeDownload(std::string cookieHeader, unsigned generation);
+    void rangeDone(bool finished);
+    void completeFromPartial();
+
+    Uuid m_id;
+    std::string m_filename;
+    Url m_sourceURL;
+    double m_progress = 0;
+    DownloadStatus m_status = DownloadStatus::downloading;
+    std::optional<std::string> m_localPath;
+    std::int64_t m_totalBytes = 0;
+    std::int64_t m_receivedBytes = 0;
+    GObjectPtr<WebKitDownload> m_wkDownload;
+    std::vector<unsigned long> m_engineHandlers;
+    std::optional<DownloadResumeData> m_resumeData;
+    std::unique_ptr<RangeDownload> m_transfer;
+
+    Phase m_phase = Phase::idle;
+    // What resume data the engine's transfer would leave.
+    DownloadResumeData m_engineRecord;
+    std::int64_t m_liveReceived = 0;
+    std::int64_t m_liveTotal = 0;
+    bool m_progressPosted = false;
+    // Bumped whenever a transfer starts or stops, so late completions of an old one do nothing.
+    unsigned m_generation = 0;
+    std::shared_ptr<int> m_alive = std::make_shared<int>(0);
+};

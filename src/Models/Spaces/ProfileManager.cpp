@@ -1,0 +1,200 @@
+#include "Models/Spaces/ProfileManager.h"
+
+#include "Models/Spaces/ProfileCoding.h"
+#include "Models/Spaces/TintPreset.h"
+#include "Platform/MainQueue.h"
+
+#include <algorithm>
+
+const std::string ProfileManager::kDefaultDesktopUserAgent =
+    "Mozilla/5.0 (Macintosh; Intel Mac OS X 10_15_7) AppleWebKit/605.1.15 (KHTML, like Gecko) Version/18.4 "
+    "Safari/605.1.15";
+
+ProfileManager::ProfileManager(Preferences& preferences, WebsiteDataStoreProvider& dataStores)
+    : m_dataStores(dataStores), m_profileStore(preferences, storageKey),
+      m_groupStore(preferences, groupsKey) {
+    loadProfiles();
+    loadGroups();
+    if (!m_profiles.empty())
+        return;
+    Profile space;
+    space.id = Uuid::random();
+    space.name = "Default";
+    space.userAgent = kDefaultDesktopUserAgent;
+    space.isPersistent = true;
+    space.icon = "globe";
+    space.tintColorHex = TintPreset::all().front().hex;
+    m_viewModels[space.id] = std::make_shared<BrowserViewModel>(space);
+    m_profiles.push_back(space);
+    saveProfiles();
+}
+
+ProfileManager::~ProfileManager() = default;
+
+void ProfileManager::loadProfiles() {
+    auto stored = m_profileStore.read();
+    if (!stored)
+        return;
+    auto decoded = ProfileCoding::decodeProfiles(*stored);
+    if (!decoded) {
+        m_profileStore.markUnreadable(std::move(*stored));
+        return;
+    }
+    m_profiles = std::move(*decoded);
+    for (const auto& profile : m_profiles)
+        if (!profile.isSleeping)
+            m_viewModels[profile.id] = std::make_shared<BrowserViewModel>(profile);
+}
+
+void ProfileManager::loadGroups() {
+    auto stored = m_groupStore.read();
+    if (!stored)
+        return;
+    auto decoded = ProfileCoding::decodeGroups(*stored);
+    if (!decoded) {
+        m_groupStore.markUnreadable(std::move(*stored));
+        return;
+    }
+    m_groups = std::move(*decoded);
+}
+
+void ProfileManager::saveProfiles() {
+    if (auto text = ProfileCoding::encodeProfiles(m_profiles))
+        m_profileStore.write(*text);
+}
+
+void ProfileManager::saveGroups() {
+    if (auto text = ProfileCoding::encodeGroups(m_groups))
+        m_groupStore.write(*text);
+}
+
+Profile* ProfileManager::findProfile(const Uuid& id) {
+    auto found =
+        std::find_if(m_profiles.begin(), m_profiles.end(), [&](const Profile& p) { return p.id == id; });
+    return found == m_profiles.end() ? nullptr : &*found;
+}
+
+std::shared_ptr<BrowserViewModel> ProfileManager::viewModel(const Profile& profile) {
+    if (auto found = m_viewModels.find(profile.id); found != m_viewModels.end())
+        return found->second;
+    // A second miss before the queued store runs gets the same list, never a second live one.
+    if (auto pending = m_pendingViewModels.find(profile.id); pending != m_pendingViewModels.end())
+        return pending->second;
+    auto made = std::make_shared<BrowserViewModel>(profile);
+    m_pendingViewModels[profile.id] = made;
+    std::weak_ptr<int> alive = m_alive;
+    MainQueue::post(alive, [this, id = profile.id] {
+        auto pending = m_pendingViewModels.extract(id);
+        if (pending.empty())
+            return;
+        // Only an awake space without a live list gets it: a space that went to sleep, was
+        // deleted or was woken meanwhile keeps what it has now.
+        const Profile* space = findProfile(id);
+        if (!space || space->isSleeping || m_viewModels.count(id))
+            return;
+        m_viewModels[id] = pending.mapped();
+        changed.emit();
+    });
+    return made;
+}
+
+void ProfileManager::addProfile(const std::string& name, const std::string& userAgent, bool isPersistent,
+                                const std::string& icon, const std::optional<Uuid>& groupID,
+                                const std::string& tintHex) {
+    Profile space;
+    space.id = Uuid::random();
+    space.name = name;
+    space.userAgent = userAgent;
+    space.isPersistent = isPersistent;
+    space.icon = icon;
+    space.groupID = groupID;
+    space.tintColorHex = tintHex;
+    m_viewModels[space.id] = std::make_shared<BrowserViewModel>(space);
+    m_profiles.push_back(space);
+    saveProfiles();
+    changed.emit();
+}
+
+void ProfileManager::removeProfile(const std::set<std::size_t>& positions) {
+    if (positions.empty() || *positions.rbegin() >= m_profiles.size())
+        return;
+    for (auto position : positions) {
+        m_viewModels.erase(m_profiles[position].id);
+        m_pendingViewModels.erase(m_profiles[position].id);
+    }
+    for (auto it = positions.rbegin(); it != positions.rend(); ++it)
+        m_profiles.erase(m_profiles.begin() + static_cast<std::ptrdiff_t>(*it));
+    saveProfiles();
+    changed.emit();
+}
+
+void ProfileManager::updateProfile(const Profile& profile) {
+    Profile* space = findProfile(profile.id);
+    if (!space)
+        return;
+    *space = profile;
+    saveProfiles();
+    changed.emit();
+}
+
+void ProfileManager::saveOrder() {
+    saveProfiles();
+    changed.emit();
+}
+
+void ProfileManager::addGroup(const std::string& name, const std::string& icon) {
+    m_groups.push_back({Uuid::random(), name, icon, true});
+    saveGroups();
+    changed.emit();
+}
+
+void ProfileManager::updateGroup(const ProfileGroup& group) {
+    auto found =
+        std::find_if(m_groups.begin(), m_groups.end(), [&](const auto& g) { return g.id == group.id; });
+    if (found == m_groups.end())
+        return;
+    *found = group;
+    saveGroups();
+    changed.emit();
+}
+
+void ProfileManager::removeGroup(const Uuid& id) {
+    for (auto& profile : m_profiles)
+        if (profile.groupID == id)
+            profile.groupID.reset();
+    std::erase_if(m_groups, [&](const ProfileGroup& g) { return g.id == id; });
+    saveGroups();
+    saveProfiles();
+    changed.emit();
+}
+
+std::vector<Profile> ProfileManager::ungroupedProfiles() const {
+    std::vector<Profile> result;
+    std::copy_if(m_profiles.begin(), m_profiles.end(), std::back_inserter(result),
+                 [](const Profile& p) { return !p.groupID; });
+    return result;
+}
+
+void ProfileManager::toggleSleep(const Uuid& profileID) {
+    Profile* space = findProfile(profileID);
+    if (!space)
+        return;
+    space->isSleeping = !space->isSleeping;
+    if (!space->isSleeping) {
+        m_viewModels[profileID] = std::make_shared<BrowserViewModel>(*space);
+    } else {
+        if (auto found = m_viewModels.find(profileID); found != m_viewModels.end()) {
+            auto [tabs, active] = found->second->snapshotTabState();
+            space->savedTabs = std::move(tabs);
+            space->activeTabId = active;
+        }
+        m_viewModels.erase(profileID);
+    }
+    m_pendingViewModels.erase(profileID);
+    saveProfiles();
+    changed.emit();
+}
+
+WebsiteDataStorePtr ProfileManager::dataStore(const Profile& profile) {
+    return profile.isPersistent ? m_dataStores.persistentStore(profile.id) : m_dataStores.ephemeralStore();
+}

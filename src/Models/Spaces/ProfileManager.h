@@ -1,0 +1,68 @@
+#pragma once
+
+#include "Models/Browsing/BrowserViewModel.h"
+#include "Models/Spaces/Profile.h"
+#include "Platform/Preferences.h"
+#include "Platform/StoredList.h"
+#include "Platform/WebsiteDataStore.h"
+
+#include <sigc++/sigc++.h>
+
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+// The one owner of all spaces and groups, of their stored lists, and of the live tab list of
+// every awake space. Made once by the application and handed to the views.
+class ProfileManager {
+public:
+    inline static const std::string storageKey = "SavedBrowserProfiles";
+    inline static const std::string groupsKey = "SavedProfileGroups";
+    // The user agent of the "Default" space made at first start.
+    static const std::string kDefaultDesktopUserAgent;
+
+    ProfileManager(Preferences& preferences, WebsiteDataStoreProvider& dataStores);
+    ~ProfileManager();
+
+    // Views may reorder this list directly and then call saveOrder().
+    std::vector<Profile>& profiles() { return m_profiles; }
+    const std::vector<Profile>& profiles() const { return m_profiles; }
+    const std::vector<ProfileGroup>& groups() const { return m_groups; }
+    const std::map<Uuid, std::shared_ptr<BrowserViewModel>>& viewModels() const { return m_viewModels; }
+
+    std::shared_ptr<BrowserViewModel> viewModel(const Profile& profile);
+    void addProfile(const std::string& name, const std::string& userAgent, bool isPersistent,
+                    const std::string& icon, const std::optional<Uuid>& groupID, const std::string& tintHex);
+    // Positions out of range do nothing.
+    void removeProfile(const std::set<std::size_t>& positions);
+    void updateProfile(const Profile& profile);
+    void saveOrder();
+    void addGroup(const std::string& name, const std::string& icon);
+    void updateGroup(const ProfileGroup& group);
+    void removeGroup(const Uuid& id);
+    std::vector<Profile> ungroupedProfiles() const;
+    void toggleSleep(const Uuid& profileID);
+    WebsiteDataStorePtr dataStore(const Profile& profile);
+
+    // Emitted after profiles, groups or viewModels change.
+    sigc::signal<void()> changed;
+
+private:
+    void loadProfiles();
+    void loadGroups();
+    void saveProfiles();
+    void saveGroups();
+    Profile* findProfile(const Uuid& id);
+
+    WebsiteDataStoreProvider& m_dataStores;
+    StoredList m_profileStore;
+    StoredList m_groupStore;
+    std::vector<Profile> m_profiles;
+    std::vector<ProfileGroup> m_groups;
+    std::map<Uuid, std::shared_ptr<BrowserViewModel>> m_viewModels;
+    // Tab lists handed out on a missed lookup, not yet stored into m_viewModels.
+    std::map<Uuid, std::shared_ptr<BrowserViewModel>> m_pendingViewModels;
+    std::shared_ptr<int> m_alive = std::make_shared<int>(0);
+};

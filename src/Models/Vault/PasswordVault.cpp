@@ -1,0 +1,128 @@
+#include "Models/Vault/PasswordVault.h"
+
+#include "Models/Vault/CredentialCoding.h"
+#include "Platform/AsciiCase.h"
+#include "Platform/Diagnostics.h"
+#include "Platform/MainQueue.h"
+#include "Platform/Url.h"
+#include "Platform/Utf8.h"
+
+#include <glib.h>
+
+#include <algorithm>
+
+PasswordVault::PasswordVault(Preferences& preferences, const Clock& clock, EncryptionSource encryption)
+    : m_clock(clock), m_store(preferences, storageKey), m_encryptionSource(std::move(encryption)) {
+    loadVault();
+}
+
+PasswordVault& PasswordVault::shared() {
+    static PasswordVault vault(Preferences::standard(), Clock::system(),
+                               []() -> EncryptionManager& { return EncryptionManager::shared(); });
+    return vault;
+}
+
+EncryptionManager& PasswordVault::encryption() {
+    if (!m_encryption)
+        m_encryption = &m_encryptionSource();
+    return *m_encryption;
+}
+
+void PasswordVault::setPendingCredential(std::optional<PendingCredential> pending) {
+    m_pendingCredential = std::move(pending);
+    changed.emit();
+}
+
+std::optional<SavedCredential> PasswordVault::findCredential(const std::string& host,
+                                                             const Uuid& profileID) const {
+    auto found = std::find_if(m_credentials.begin(), m_credentials.end(), [&](const SavedCredential& login) {
+        return login.profileID == profileID && login.domain == host;
+    });
+    if (found == m_credentials.end())
+        return std::nullopt;
+    return *found;
+}
+
+void PasswordVault::offerToSave(const Uuid& profileID, const std::string& domain, const std::string& username,
+                                const std::string& password) {
+    PendingCredential pending{profileID, Utf8::makeValid(domain), Utf8::makeValid(username),
+                              Utf8::makeValid(password)};
+    // Looked up under the host a save would store, so a saved login is not offered again.
+    auto saved = findCredential(extractHost(pending.domain), profileID);
+    if (saved && saved->username == pending.username && saved->password == pending.password)
+        return;
+    MainQueue::post(std::weak_ptr<int>(m_alive), [this, pending = std::move(pending)] {
+        m_pendingCredential = pending;
+        changed.emit();
+    });
+}
+
+bool PasswordVault::acceptPending() {
+    if (!m_pendingCredential)
+        return false;
+    // A copy: observers of the save may replace the pending login.
+    PendingCredential pending = *m_pendingCredential;
+    if (!saveCredential(pending.profileID, pending.domain, pending.username, pending.password))
+        return false;
+    m_pendingCredential.reset();
+    changed.emit();
+    return true;
+}
+
+bool PasswordVault::saveCredential(const Uuid& profileID, const std::string& domain,
+                                   const std::string& username, const std::string& password) {
+    std::string host = extractHost(Utf8::makeValid(domain));
+    std::erase_if(m_credentials, [&](const SavedCredential& login) {
+        return login.profileID == profileID && login.domain == host;
+    });
+    m_credentials.push_back(SavedCredential{Uuid::random(), profileID, std::move(host),
+                                            Utf8::makeValid(username), Utf8::makeValid(password),
+                                            m_clock.now()});
+    changed.emit();
+    return saveVault();
+}
+
+bool PasswordVault::deleteCredential(const Uuid& id) {
+    std::erase_if(m_credentials, [&](const SavedCredential& login) { return login.id == id; });
+    changed.emit();
+    return saveVault();
+}
+
+std::string PasswordVault::extractHost(const std::string& text) {
+    bool hasScheme = text.size() >= 4 && g_ascii_strncasecmp(text.c_str(), "http", 4) == 0;
+    auto url = Url::parse(hasScheme ? text : "https://" + text);
+    if (!url || !url->hasHost())
+        return text;
+    return asciiLowercase(url->host());
+}
+
+void PasswordVault::loadVault() {
+    auto stored = m_store.read();
+    if (!stored)
+        return;
+    if (auto plaintext = encryption().decrypt(*stored)) {
+        if (auto decoded = CredentialCoding::decode(*plaintext)) {
+            m_credentials = std::move(*decoded);
+            return;
+        }
+    }
+    // A vault stored before sealing: read it, then store it sealed.
+    if (auto decoded = CredentialCoding::decode(*stored)) {
+        m_credentials = std::move(*decoded);
+        saveVault();
+        return;
+    }
+    printDiagnostic("PasswordVault: Failed to load or decrypt");
+    // Set aside before the first save replaces it: it may open again once its key is back.
+    m_store.markUnreadable(std::move(*stored));
+}
+
+bool PasswordVault::saveVault() {
+    auto plaintext = CredentialCoding::encode(m_credentials);
+    auto sealed = plaintext ? encryption().encrypt(*plaintext) : std::nullopt;
+    if (!sealed || !m_store.write(*sealed)) {
+        printDiagnostic("PasswordVault: Failed to save or encrypt");
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "Models/Vault/EncryptionManager.h"
+#include "Models/Vault/PendingCredential.h"
+#include "Models/Vault/SavedCredential.h"
+#include "Platform/Clock.h"
+#include "Platform/Preferences.h"
+#include "Platform/StoredList.h"
+
+#include <sigc++/sigc++.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+// The saved logins of every space, stored sealed under the vault key, and the one login captured
+// in a page that awaits the user's decision.
+class PasswordVault {
+public:
+    inline static const std::string storageKey = "LocalRovuzodPasswordVault";
+    // Gives the key holder; asked only when the vault first needs the key (a sealed vault is
+    // stored, or the first save).
+    using EncryptionSource = std::function<EncryptionManager&()>;
+
+    // Loads the stored vault.
+    PasswordVault(Preferences& preferences, const Clock& clock, EncryptionSource encryption);
+    PasswordVault(const PasswordVault&) = delete;
+    PasswordVault& operator=(const PasswordVault&) = delete;
+    static PasswordVault& shared();
+
+    // In the order they were added.
+    const std::vector<SavedCredential>& credentials() const { return m_credentials; }
+    const std::optional<PendingCredential>& pendingCredential() const { return m_pendingCredential; }
+    // The credential banner's Skip clears it through here; nothing is stored.
+    void setPendingCredential(std::optional<PendingCredential> pending);
+
+    // The login of the space for exactly this host, or none.
+    std::optional<SavedCredential> findCredential(const std::string& host, const Uuid& profileID) const;
+    // A login posted by a page: on the next turn of the main queue it becomes the pending login,
+    // unless the space already holds it for that host.
+    void offerToSave(const Uuid& profileID, const std::string& domain, const std::string& username,
+                     const std::string& password);
+    // Saves the pending login and clears it. False (and the login stays pending) when nothing was
+    // pending or the vault could not be stored.
+    bool acceptPending();
+    // Saves a login, replacing the space's login for the same host. False when the vault could
+    // not be stored; the list in memory keeps the change.
+    bool saveCredential(const Uuid& profileID, const std::string& domain, const std::string& username,
+                        const std::string& password);
+    // Removes the login with that id and stores the vault.
+    bool deleteCredential(const Uuid& id);
+
+    // The lower-case host of a typed or captured domain ("HTTPS://Example.com:8443/x" gives
+    // "example.com"); the text itself when it names no host.
+    static std::string extractHost(const std::string& text);
+
+    // Emitted after credentials or pendingCredential change.
+    sigc::signal<void()> changed;
+
+private:
+    void loadVault();
+    bool saveVault();
+    EncryptionManager& encryption();
+
+    const Clock& m_clock;
+    StoredList m_store;
+    EncryptionSource m_encryptionSource;
+    EncryptionManager* m_encryption = nullptr;
+    std::vector<SavedCredential> m_credentials;
+    std::optional<PendingCredential> m_pendingCredential;
+    std::shared_ptr<int> m_alive = std::make_shared<int>(0);
+};

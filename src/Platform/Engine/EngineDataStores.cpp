@@ -1,0 +1,55 @@
+#include "Platform/Engine/EngineDataStores.h"
+
+#include "Platform/GObjectPtr.h"
+
+#include <webkit/webkit.h>
+
+namespace {
+class EngineDataStore final : public WebsiteDataStore {
+public:
+    EngineDataStore(GObjectPtr<WebKitNetworkSession> session, bool persistent)
+        : m_session(std::move(session)), m_persistent(persistent) {}
+    bool isPersistent() const override { return m_persistent; }
+    _WebKitNetworkSession* networkSession() const override { return m_session.get(); }
+
+private:
+    GObjectPtr<WebKitNetworkSession> m_session;
+    bool m_persistent;
+};
+
+std::string spacesFolder(const std::string& base, const Uuid& id) {
+    return base + "/spaces/" + id.string();
+}
+} // namespace
+
+EngineDataStores::EngineDataStores(const AppDirs& dirs) : m_dirs(dirs) {}
+EngineDataStores::~EngineDataStores() = default;
+
+EngineDataStores& EngineDataStores::shared() {
+    static EngineDataStores* stores = new EngineDataStores(AppDirs::standard());
+    return *stores;
+}
+
+WebsiteDataStorePtr EngineDataStores::persistentStore(const Uuid& spaceID) {
+    auto found = m_persistent.find(spaceID);
+    if (found != m_persistent.end())
+        return found->second;
+    std::string dataDir = spacesFolder(m_dirs.dataDir(), spaceID);
+    std::string cacheDir = spacesFolder(m_dirs.cacheDir(), spaceID);
+    AppDirs::ensureDir(dataDir);
+    AppDirs::ensureDir(cacheDir);
+    auto session = GObjectPtr<WebKitNetworkSession>::adopt(
+        webkit_network_session_new(dataDir.c_str(), cacheDir.c_str()));
+    // Without a cookie file the session keeps cookies in memory only and every login is lost at exit.
+    std::string cookies = dataDir + "/cookies.sqlite";
+    webkit_cookie_manager_set_persistent_storage(webkit_network_session_get_cookie_manager(session.get()),
+                                                 cookies.c_str(), WEBKIT_COOKIE_PERSISTENT_STORAGE_SQLITE);
+    auto store = std::make_shared<EngineDataStore>(std::move(session), true);
+    m_persistent.emplace(spaceID, store);
+    return store;
+}
+
+WebsiteDataStorePtr EngineDataStores::ephemeralStore() {
+    return std::make_shared<EngineDataStore>(
+        GObjectPtr<WebKitNetworkSession>::adopt(webkit_network_session_new_ephemeral()), false);
+}

@@ -1,0 +1,249 @@
+#include "Models/Spaces/ProfileManager.h"
+#include "Models/Spaces/ProfileCoding.h"
+#include "Models/Browsing/StartPage.h"
+#include "support/MainLoop.h"
+#include "support/TempHome.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+struct FakeStore : WebsiteDataStore {
+    explicit FakeStore(bool persistent) : persistent(persistent) {}
+    bool isPersistent() const override { return persistent; }
+    _WebKitNetworkSession* networkSession() const override { return nullptr; }
+    bool persistent;
+};
+
+struct FakeStores : WebsiteDataStoreProvider {
+    std::map<Uuid, WebsiteDataStorePtr> persistent;
+    WebsiteDataStorePtr persistentStore(const Uuid& id) override {
+        auto& store = persistent[id];
+        if (!store)
+            store = std::make_shared<FakeStore>(true);
+        return store;
+    }
+    WebsiteDataStorePtr ephemeralStore() override { return std::make_shared<FakeStore>(false); }
+};
+
+Profile space(const std::string& name, bool sleeping = false) {
+    Profile p;
+    p.id = Uuid::random();
+    p.name = name;
+    p.icon = "globe";
+    p.isSleeping = sleeping;
+    p.tintColorHex = "#4C8BF5";
+    return p;
+}
+
+class ProfileManagerTest : public testing::Test {
+protected:
+    std::unique_ptr<ProfileManager> launch() {
+        return std::make_unique<ProfileManager>(home.preferences(), stores);
+    }
+    void store(const std::vector<Profile>& profiles) {
+        home.preferences().setData(ProfileManager::storageKey, *ProfileCoding::encodeProfiles(profiles));
+    }
+    std::vector<Profile> storedProfiles() {
+        return ProfileCoding::decodeProfiles(*home.preferences().data(ProfileManager::storageKey)).value();
+    }
+    const Profile& byName(ProfileManager& manager, const std::string& name) {
+        for (const auto& p : manager.profiles())
+            if (p.name == name)
+                return p;
+        throw std::runtime_error("no space " + name);
+    }
+
+    TempHome home;
+    FakeStores stores;
+};
+} // namespace
+
+TEST_F(ProfileManagerTest, FirstStartMakesAndStoresTheDefaultSpaceOnly) {
+    auto manager = launch();
+    ASSERT_EQ(manager->profiles().size(), 1u);
+    const Profile& p = manager->profiles()[0];
+    EXPECT_EQ(p.name, "Default");
+    EXPECT_TRUE(p.isPersistent);
+    EXPECT_EQ(p.icon, "globe");
+    EXPECT_FALSE(p.groupID);
+    EXPECT_FALSE(p.isSleeping);
+    EXPECT_EQ(p.tintColorHex, "#7B5CFA");
+    EXPECT_EQ(p.userAgent.size(), 117u);
+    ASSERT_EQ(manager->viewModels().count(p.id), 1u);
+    auto& tabs = manager->viewModels().at(p.id)->tabs();
+    ASSERT_EQ(tabs.size(), 1u);
+    EXPECT_EQ(tabs[0]->url(), startPageUrl());
+    EXPECT_EQ(storedProfiles(), manager->profiles());
+    EXPECT_FALSE(home.preferences().contains(ProfileManager::groupsKey));
+}
+
+TEST_F(ProfileManagerTest, AnEmptyStoredListIsLikeNone) {
+    home.preferences().setData(ProfileManager::storageKey, "[]");
+    auto manager = launch();
+    ASSERT_EQ(manager->profiles().size(), 1u);
+    EXPECT_EQ(manager->profiles()[0].name, "Default");
+}
+
+TEST_F(ProfileManagerTest, StartUpWakesStoredAwakeSpacesAndWritesNothing) {
+    // Stored with extra white space, so any rewrite would show.
+    std::string text = " " + *ProfileCoding::encodeProfiles({space("A"), space("B"), space("C", true)}) + " ";
+    home.preferences().setData(ProfileManager::storageKey, text);
+    auto manager = launch();
+    EXPECT_EQ(manager->profiles().size(), 3u);
+    EXPECT_EQ(manager->viewModels().size(), 2u);
+    EXPECT_FALSE(manager->viewModels().count(byName(*manager, "C").id));
+    EXPECT_EQ(home.preferences().data(ProfileManager::storageKey), text);
+}
+
+TEST_F(ProfileManagerTest, AnUnreadableListIsKeptAsideAndTheDefaultSpaceShown) {
+    struct Case {
+        std::string key, stored;
+    };
+    const Case cases[] = {{ProfileManager::storageKey, "[{\"id\":\"broken\"}]"},
+                          {ProfileManager::groupsKey, "[{\"name\":1}]"}};
+    for (const auto& c : cases) {
+        TempHome fresh;
+        fresh.preferences().setData(c.key, c.stored);
+        ProfileManager manager(fresh.preferences(), stores);
+        EXPECT_EQ(manager.profiles().size(), 1u);
+        EXPECT_TRUE(manager.groups().empty());
+        manager.addGroup("G", "folder");
+        EXPECT_EQ(fresh.preferences().data(c.key + ".unreadable"), c.stored) << c.key;
+    }
+}
+
+TEST_F(ProfileManagerTest, AddProfileAppendsAnAwakeSpaceInItsGroup) {
+    auto manager = launch();
+    Uuid group = Uuid::random();
+    bool hadViewModelWhenStored = false;
+    manager->changed.connect([&] {
+        auto stored = storedProfiles();
+        hadViewModelWhenStored = manager->viewModels().count(stored.back().id) == 1;
+    });
+    manager->addProfile("Work", "", false, "briefcase", group, "#F59E0B");
+    const Profile& added = manager->profiles().back();
+    EXPECT_EQ(added.name, "Work");
+    EXPECT_EQ(added.groupID, group);
+    EXPECT_FALSE(added.isPersistent);
+    EXPECT_TRUE(hadViewModelWhenStored);
+    EXPECT_EQ(storedProfiles(), manager->profiles());
+}
+
+TEST_F(ProfileManagerTest, SleepStoresTheSnapshotAndWakeAndRelaunchRestoreIt) {
+    auto manager = launch();
+    Uuid id = manager->profiles()[0].id;
+    auto model = manager->viewModels().at(id);
+    model->tabs()[0]->setUrl(*Url::parse("https://a.example/"));
+    model->tabs()[0]->setTitle("A");
+    model->addNewTab();
+    model->tabs()[1]->setUrl(*Url::parse("https://b.example/"));
+    model->tabs()[1]->setTitle("B");
+    Uuid b = model->tabs()[1]->id();
+
+    manager->toggleSleep(id);
+    EXPECT_FALSE(manager->viewModels().count(id));
+    Profile slept = storedProfiles()[0];
+    EXPECT_TRUE(slept.isSleeping);
+    ASSERT_EQ(slept.savedTabs.size(), 2u);
+    EXPECT_EQ(slept.savedTabs[1].urlString, "https://b.example/");
+    EXPECT_EQ(slept.activeTabId, b);
+
+    manager->toggleSleep(id);
+    auto woken = manager->viewModels().at(id);
+    EXPECT_EQ(woken->activeTab()->title(), "B");
+    woken->addNewTab(); // awake tabs are never stored
+    manager.reset();
+
+    auto relaunched = launch();
+    auto restored = relaunched->viewModels().at(id);
+    ASSERT_EQ(restored->tabs().size(), 2u);
+    EXPECT_EQ(restored->tabs()[0]->title(), "A");
+    EXPECT_EQ(restored->activeTab()->title(), "B");
+}
+
+TEST_F(ProfileManagerTest, OperationsOnUnknownIdsOrPositionsDoNothing) {
+    auto manager = launch();
+    manager->addGroup("G", "folder");
+    std::string profiles = *home.preferences().data(ProfileManager::storageKey);
+    std::string groups = *home.preferences().data(ProfileManager::groupsKey);
+    home.preferences().setData(ProfileManager::storageKey, profiles + " ");
+    home.preferences().setData(ProfileManager::groupsKey, groups + " ");
+
+    manager->toggleSleep(Uuid::random());
+    manager->updateProfile(space("nobody"));
+    manager->updateGroup({Uuid::random(), "x", "y", true});
+    manager->removeProfile({1});
+    manager->removeProfile({0, 5});
+    EXPECT_EQ(manager->profiles().size(), 1u);
+    EXPECT_EQ(home.preferences().data(ProfileManager::storageKey), profiles + " ");
+    EXPECT_EQ(home.preferences().data(ProfileManager::groupsKey), groups + " ");
+
+    // Removing a group always rewrites both lists.
+    manager->removeGroup(Uuid::random());
+    EXPECT_EQ(home.preferences().data(ProfileManager::storageKey), profiles);
+    EXPECT_EQ(home.preferences().data(ProfileManager::groupsKey), groups);
+}
+
+TEST_F(ProfileManagerTest, RemovingAGroupUngroupsItsSpaces) {
+    auto manager = launch();
+    manager->addGroup("Clients", "folder");
+    Uuid group = manager->groups()[0].id;
+    manager->addProfile("A", "", true, "globe", group, "#7B5CFA");
+    manager->addProfile("B", "", true, "globe", group, "#7B5CFA");
+    manager->addProfile("Lost", "", true, "globe", Uuid::random(), "#7B5CFA");
+    EXPECT_EQ(manager->ungroupedProfiles().size(), 1u); // a dangling group id is not ungrouped
+
+    manager->removeGroup(group);
+    EXPECT_TRUE(manager->groups().empty());
+    EXPECT_EQ(manager->profiles().size(), 4u);
+    EXPECT_EQ(manager->ungroupedProfiles().size(), 3u);
+    EXPECT_EQ(manager->profiles()[1].name, "A");
+    EXPECT_EQ(storedProfiles(), manager->profiles());
+    EXPECT_EQ(ProfileCoding::decodeGroups(*home.preferences().data(ProfileManager::groupsKey))->size(), 0u);
+}
+
+TEST_F(ProfileManagerTest, UpdateKeepsTheViewModelsCopyAndRemoveDropsTheViewModel) {
+    auto manager = launch();
+    Profile renamed = manager->profiles()[0];
+    renamed.name = "Renamed";
+    manager->updateProfile(renamed);
+    EXPECT_EQ(storedProfiles()[0].name, "Renamed");
+    EXPECT_EQ(manager->viewModels().at(renamed.id)->profile().name, "Default");
+
+    manager->addProfile("Second", "", true, "globe", std::nullopt, "#7B5CFA");
+    manager->removeProfile({0});
+    EXPECT_FALSE(manager->viewModels().count(renamed.id));
+    ASSERT_EQ(storedProfiles().size(), 1u);
+    EXPECT_EQ(storedProfiles()[0].name, "Second");
+}
+
+TEST_F(ProfileManagerTest, AMissedLookupMakesOneListAndNeverWakesASleepingSpace) {
+    auto manager = launch();
+    Profile awake = manager->profiles()[0];
+    Profile other = space("Other");
+    // A record the manager has no list for: the same list on every miss until the queued store.
+    auto first = manager->viewModel(other);
+    EXPECT_EQ(manager->viewModel(other), first);
+    EXPECT_EQ(manager->viewModel(awake), manager->viewModels().at(awake.id));
+
+    manager->addProfile("Later", "", true, "globe", std::nullopt, "#7B5CFA");
+    Profile later = manager->profiles().back();
+    manager->toggleSleep(later.id);
+    Profile laterAwakeCopy = later;
+    auto stray = manager->viewModel(laterAwakeCopy); // a stale record of a space now asleep
+    drainMainLoop();
+    EXPECT_FALSE(manager->viewModels().count(other.id)); // unknown space: not stored
+    EXPECT_FALSE(manager->viewModels().count(later.id)); // asleep: stays asleep
+    EXPECT_TRUE(manager->profiles().back().isSleeping);
+}
+
+TEST_F(ProfileManagerTest, DataStoresArePerSpaceForPersistentAndFreshOtherwise) {
+    auto manager = launch();
+    Profile persistent = manager->profiles()[0];
+    EXPECT_EQ(manager->dataStore(persistent), manager->dataStore(persistent));
+    Profile ephemeral = persistent;
+    ephemeral.isPersistent = false;
+    auto a = manager->dataStore(ephemeral);
+    EXPECT_NE(a, manager->dataStore(ephemeral));
+    EXPECT_FALSE(a->isPersistent());
+}
