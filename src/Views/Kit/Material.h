@@ -1,0 +1,16 @@
+#pragma once
+
+#include <gdkmm/rgba.h>
+
+// The translucent materials. There is no backdrop blur here, so each one is drawn as a tinted
+// translucent fill.
+enum class Material {
+    hudWindow, // heads-up display: dark, nearly opaque
+    ultraThin, // the sidebar and command bar: faint
+};
+
+// Whether the material would blend with what lies behind the window or within it. Accepted and
+// kept for the callers' sake; with fills in place of blur both draw alike.
+enum class BlendingMode { behindWindow, withinWindow };
+
+Gdk::RGBA materialTint(Material material);

@@ -1,0 +1,95 @@
+#include "Views/Kit/SymbolIcons.h"
+
+#include <gtkmm/image.h>
+
+#include <initializer_list>
+
+namespace SymbolIcons {
+
+const std::initializer_list<std::pair<std::string_view, std::string_view>>& table() {
+    static const std::initializer_list<std::pair<std::string_view, std::string_view>> entries = {
+        {"antenna.radiowaves.left.and.right", "network-wireless-symbolic"},
+        {"arrow.clockwise", "view-refresh-symbolic"},
+        {"arrow.down.circle", "folder-download-symbolic"},
+        {"arrow.down.doc.fill", "document-save-symbolic"},
+        {"arrow.right.circle.fill", "go-next-symbolic"},
+        {"bolt.fill", "thunderbolt-symbolic"},
+        {"briefcase.fill", "x-office-document-symbolic"},
+        {"checkmark", "object-select-symbolic"},
+        {"checkmark.circle.fill", "emblem-ok-symbolic"},
+        {"chevron.left", "go-previous-symbolic"},
+        {"chevron.right", "go-next-symbolic"},
+        {"clock", "document-open-recent-symbolic"},
+        {"doc.text.fill", "text-x-generic-symbolic"},
+        {"ellipsis", "view-more-horizontal-symbolic"},
+        {"exclamationmark.triangle.fill", "dialog-warning-symbolic"},
+        {"externaldrive.badge.xmark", "drive-harddisk-symbolic"},
+        {"externaldrive.fill.badge.checkmark", "drive-harddisk-system-symbolic"},
+        {"eye.slash.fill", "view-conceal-symbolic"},
+        {"flame.fill", "weather-clear-symbolic"},
+        {"folder.badge.plus", "folder-new-symbolic"},
+        {"folder.circle.fill", "folder-symbolic"},
+        {"folder.fill", "folder-symbolic"},
+        {"gamecontroller.fill", "input-gaming-symbolic"},
+        {"gauge.with.dots.needle.bottom.50percent", "power-profile-balanced-symbolic"},
+        {"gear", "emblem-system-symbolic"},
+        {"globe", "web-browser-symbolic"},
+        {"hand.raised.fill", "security-high-symbolic"},
+        {"house.fill", "go-home-symbolic"},
+        {"iphone", "phone-apple-iphone-symbolic"},
+        {"key.fill", "dialog-password-symbolic"},
+        {"leaf.fill", "emoji-nature-symbolic"},
+        {"lightbulb.fill", "dialog-information-symbolic"},
+        {"link", "insert-link-symbolic"},
+        {"lock.fill", "channel-secure-symbolic"},
+        {"lock.open.fill", "channel-insecure-symbolic"},
+        {"magnifyingglass", "system-search-symbolic"},
+        {"moon.fill", "weather-clear-night-symbolic"},
+        {"moon.stars.fill", "weather-clear-night-symbolic"},
+        {"moon.zzz.fill", "night-light-symbolic"},
+        {"music.note", "emblem-music-symbolic"},
+        {"pause.circle.fill", "media-playback-pause-symbolic"},
+        {"person.circle.fill", "avatar-default-symbolic"},
+        {"person.fill", "avatar-default-symbolic"},
+        {"pin.fill", "view-pin-symbolic"},
+        {"play.circle.fill", "media-playback-start-symbolic"},
+        {"plus", "list-add-symbolic"},
+        {"plus.circle.fill", "list-add-symbolic"},
+        {"puzzlepiece.extension", "application-x-addon-symbolic"},
+        {"puzzlepiece.extension.fill", "application-x-addon-symbolic"},
+        {"rectangle.on.rectangle", "focus-windows-symbolic"},
+        {"rectangle.on.rectangle.angled", "focus-windows-symbolic"},
+        {"shield.checkered", "security-high-symbolic"},
+        {"shield.fill", "security-high-symbolic"},
+        {"shield.lefthalf.filled", "security-medium-symbolic"},
+        {"shield.slash", "security-low-symbolic"},
+        {"sidebar.left", "sidebar-show-symbolic"},
+        {"slider.horizontal.3", "preferences-other-symbolic"},
+        {"square.and.arrow.down.fill", "document-save-symbolic"},
+        {"square.grid.2x2", "view-grid-symbolic"},
+        {"star.fill", "starred-symbolic"},
+        {"trash", "user-trash-symbolic"},
+        {"wand.and.stars", "applications-graphics-symbolic"},
+        {"xmark", "window-close-symbolic"},
+        {"xmark.circle", "window-close-symbolic"},
+        {"xmark.circle.fill", "window-close-symbolic"},
+        {"xmark.doc.fill", "edit-delete-symbolic"},
+    };
+    return entries;
+}
+
+std::string iconName(std::string_view symbol) {
+    for (const auto& [name, icon] : table())
+        if (name == symbol)
+            return std::string(icon);
+    return std::string(fallbackIcon);
+}
+
+Gtk::Image* makeImage(std::string_view symbol, int pixelSize) {
+    auto* image = Gtk::make_managed<Gtk::Image>();
+    image->set_from_icon_name(iconName(symbol));
+    image->set_pixel_size(pixelSize);
+    return image;
+}
+
+} // namespace SymbolIcons

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <utility>
+#include <string_view>
+
+namespace Gtk {
+class Image;
+}
+
+// The one table from the system symbol names the views and records use ("gear",
+// "xmark.circle.fill") to icon names of the desktop's symbolic icon theme. A name the table does
+// not know, whatever its text, gives the fallback icon: stored text never reaches icon loading.
+namespace SymbolIcons {
+inline constexpr std::string_view fallbackIcon = "image-missing-symbolic";
+
+std::string iconName(std::string_view symbol);
+// Every symbol the table knows, with its icon, for checks against the theme.
+const std::initializer_list<std::pair<std::string_view, std::string_view>>& table();
+// An image of the symbol at the given size in pixels.
+Gtk::Image* makeImage(std::string_view symbol, int pixelSize);
+} // namespace SymbolIcons

@@ -1,0 +1,138 @@
+#include "Views/Kit/TransitionBin.h"
+
+#include <gdkmm/frameclock.h>
+#include <glibmm/main.h>
+#include <gtkmm/settings.h>
+#include <gtkmm/snapshot.h>
+
+#include <algorithm>
+
+TransitionBin::TransitionBin(Kind kind, Motion motion) : m_kind(kind), m_motion(motion) {}
+
+TransitionBin::~TransitionBin() {
+    if (m_tickId)
+        remove_tick_callback(m_tickId);
+    if (m_child)
+        m_child->unparent();
+}
+
+void TransitionBin::setChild(Gtk::Widget* child) {
+    if (child == m_child)
+        return;
+    if (m_child)
+        m_child->unparent();
+    m_child = child;
+    if (m_child)
+        m_child->set_parent(*this);
+}
+
+void TransitionBin::enter() {
+    m_done = nullptr;
+    set_can_target(true);
+    settle(0);
+    runTo(1);
+}
+
+void TransitionBin::leave(std::function<void()> done) {
+    m_done = done ? std::move(done) : [] {};
+    set_can_target(false);
+    runTo(0);
+}
+
+bool TransitionBin::animationsEnabled() const {
+    auto settings = Gtk::Settings::get_for_display(const_cast<TransitionBin*>(this)->get_display());
+    return settings && settings->property_gtk_enable_animations().get_value();
+}
+
+void TransitionBin::runTo(double target) {
+    if (m_tickId) {
+        remove_tick_callback(m_tickId);
+        m_tickId = 0;
+    }
+    if (!animationsEnabled() || m_motion.seconds <= 0 || m_progress == target) {
+        settle(target);
+        return;
+    }
+    m_from = m_progress;
+    m_to = target;
+    m_startTime = -1;
+    m_tickId = add_tick_callback(sigc::mem_fun(*this, &TransitionBin::tick));
+}
+
+bool TransitionBin::tick(const Glib::RefPtr<Gdk::FrameClock>& clock) {
+    gint64 now = clock->get_frame_time();
+    if (m_startTime < 0)
+        m_startTime = now;
+    double fraction = std::min(1.0, static_cast<double>(now - m_startTime) / (m_motion.seconds * 1e6));
+    if (fraction >= 1) {
+        m_tickId = 0;
+        settle(m_to);
+        return false;
+    }
+    m_progress = m_from + (m_to - m_from) * m_motion.curve.at(fraction);
+    queue_allocate();
+    queue_draw();
+    return true;
+}
+
+void TransitionBin::settle(double value) {
+    m_progress = value;
+    queue_allocate();
+    queue_draw();
+    if (value == 0 && m_done)
+        Glib::signal_idle().connect_once(sigc::mem_fun(*this, &TransitionBin::finishLeaving));
+}
+
+void TransitionBin::finishLeaving() {
+    if (!m_done || m_progress != 0)
+        return;
+    auto done = std::exchange(m_done, nullptr);
+    done(); // may destroy this bin: nothing follows
+}
+
+Gtk::SizeRequestMode TransitionBin::get_request_mode_vfunc() const {
+    return m_child ? m_child->get_request_mode() : Gtk::SizeRequestMode::CONSTANT_SIZE;
+}
+
+void TransitionBin::measure_vfunc(Gtk::Orientation orientation, int forSize, int& minimum, int& natural,
+                                  int& minimumBaseline, int& naturalBaseline) const {
+    minimum = natural = 0;
+    minimumBaseline = naturalBaseline = -1;
+    if (m_child && m_child->get_visible())
+        m_child->measure(orientation, forSize, minimum, natural, minimumBaseline, naturalBaseline);
+}
+
+void TransitionBin::size_allocate_vfunc(int width, int height, int baseline) {
+    if (!m_child || !m_child->get_visible())
+        return;
+    double hidden = 1 - m_progress;
+    GskTransform* transform = nullptr;
+    if (m_kind == Kind::slideAndFade) {
+        double dx = -width, dy = 0;
+        if (m_slideOffset)
+            std::tie(dx, dy) = *m_slideOffset;
+        if (get_direction() == Gtk::TextDirection::RTL && !m_slideOffset)
+            dx = width;
+        graphene_point_t offset = GRAPHENE_POINT_INIT(static_cast<float>(dx * hidden), static_cast<float>(dy * hidden));
+        transform = gsk_transform_translate(nullptr, &offset);
+    } else if (m_kind == Kind::scaleAndFade) {
+        float scale = static_cast<float>(m_scaleFrom + (1 - m_scaleFrom) * m_progress);
+        graphene_point_t centre = GRAPHENE_POINT_INIT(width / 2.0f, height / 2.0f);
+        graphene_point_t back = GRAPHENE_POINT_INIT(-width / 2.0f, -height / 2.0f);
+        transform = gsk_transform_translate(nullptr, &centre);
+        transform = gsk_transform_scale(transform, scale, scale);
+        transform = gsk_transform_translate(transform, &back);
+    }
+    gtk_widget_allocate(m_child->gobj(), width, height, baseline, transform);
+}
+
+void TransitionBin::snapshot_vfunc(const Glib::RefPtr<Gtk::Snapshot>& snapshot) {
+    if (!m_child || m_progress <= 0)
+        return;
+    bool fading = m_progress < 1;
+    if (fading)
+        gtk_snapshot_push_opacity(snapshot->gobj(), m_progress);
+    snapshot_child(*m_child, snapshot);
+    if (fading)
+        gtk_snapshot_pop(snapshot->gobj());
+}

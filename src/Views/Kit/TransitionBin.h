@@ -1,0 +1,64 @@
+#pragma once
+
+#include "Views/Kit/Motion.h"
+
+#include <gtkmm/widget.h>
+
+#include <functional>
+#include <optional>
+
+// Shows its child entering and leaving: a fade, a slide plus fade, or a scale plus fade. The
+// movement is applied to the child's allocation, so its hit area moves with its drawing. With
+// the desktop's animations off every change jumps to its end.
+class TransitionBin : public Gtk::Widget {
+public:
+    enum class Kind { fade, slideAndFade, scaleAndFade };
+
+    TransitionBin(Kind kind, Motion motion);
+    ~TransitionBin() override;
+
+    void setChild(Gtk::Widget* child);
+    Gtk::Widget* child() const { return m_child; }
+    void setMotion(Motion motion) { m_motion = motion; }
+    // Where a slide starts and ends, as an offset from the shown place; unset, the bin's own
+    // width towards the leading edge.
+    void setSlideOffset(double dx, double dy) { m_slideOffset = {dx, dy}; }
+    // The scale a scale transition starts and ends at.
+    void setScaleFrom(double scale) { m_scaleFrom = scale; }
+
+    // Runs from hidden to shown.
+    void enter();
+    // Runs from where it is to hidden, taking no clicks meanwhile, then calls done on a later
+    // turn, for the owner to remove it. Nothing is called if the bin goes first.
+    void leave(std::function<void()> done);
+
+    // 0 hidden, 1 shown; the eased value of the running transition.
+    double progress() const { return m_progress; }
+    bool isLeaving() const { return static_cast<bool>(m_done); }
+
+protected:
+    Gtk::SizeRequestMode get_request_mode_vfunc() const override;
+    void measure_vfunc(Gtk::Orientation orientation, int forSize, int& minimum, int& natural, int& minimumBaseline,
+                       int& naturalBaseline) const override;
+    void size_allocate_vfunc(int width, int height, int baseline) override;
+    void snapshot_vfunc(const Glib::RefPtr<Gtk::Snapshot>& snapshot) override;
+
+private:
+    void runTo(double target);
+    bool tick(const Glib::RefPtr<Gdk::FrameClock>& clock);
+    void settle(double value);
+    void finishLeaving();
+    bool animationsEnabled() const;
+
+    Kind m_kind;
+    Motion m_motion;
+    Gtk::Widget* m_child = nullptr;
+    std::optional<std::pair<double, double>> m_slideOffset;
+    double m_scaleFrom = 0.01; // all but nothing, as the platform scales from; kept invertible for picking
+    double m_progress = 1;
+    double m_from = 1;
+    double m_to = 1;
+    gint64 m_startTime = -1;
+    guint m_tickId = 0;
+    std::function<void()> m_done;
+};

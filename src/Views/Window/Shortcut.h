@@ -1,0 +1,13 @@
+#pragma once
+
+#include <gdk/gdk.h>
+
+#include <optional>
+
+// The main window's Ctrl-key shortcuts (the other platform's Command key).
+enum class Shortcut { refresh, newTab, closeTab, commandBar, back, forward, toggleSidebar };
+
+// The shortcut a key press makes, if any: Ctrl must be held; the key's character, lower-cased,
+// is compared whole; "s" needs Shift too. No other modifier is looked at, and repeats match
+// like first presses.
+std::optional<Shortcut> matchShortcut(guint keyval, GdkModifierType state);
