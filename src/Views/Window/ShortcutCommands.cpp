@@ -1,6 +1,6 @@
 #include "Views/Window/ShortcutCommands.h"
 
-#include "Models/BrowserViewModel.h"
+#include "Models/Browsing/BrowserViewModel.h"
 #include "Views/Window/NotificationCenter.h"
 
 void ShortcutCommands::perform(Shortcut shortcut) {
