@@ -2,6 +2,7 @@
 
 #include "Models/Extensions/ExtensionCoding.h"
 #include "Platform/GObjectPtr.h"
+#include "Platform/ScriptLiteral.h"
 
 #include <webkit/webkit.h>
 
@@ -10,11 +11,6 @@
 namespace {
 // A record dropped from the catalogue; stored copies of it are not loaded.
 const char* const kRetiredId = "mivo.ext.stickynotes";
-
-// A JavaScript string literal that reproduces the text exactly.
-std::optional<std::string> literal(const std::string& text) {
-    return Json::write(Json::Value(text));
-}
 
 bool runsByItself(const MivoExtension& extension) {
     return extension.isEnabled && extension.runAt != MivoExtension::RunAt::onDemand;
@@ -107,8 +103,8 @@ std::string ExtensionManager::styleElementId(const std::string& extensionId) {
 std::string ExtensionManager::styleScript(const MivoExtension& extension, bool guarded) {
     if (!extension.css)
         return {};
-    auto id = literal(styleElementId(extension.id));
-    auto css = literal(*extension.css);
+    auto id = scriptLiteral(styleElementId(extension.id));
+    auto css = scriptLiteral(*extension.css);
     if (!id || !css)
         return {};
     // At document start a page has no head yet, so the root element takes the style then.

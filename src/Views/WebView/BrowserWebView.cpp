@@ -1,5 +1,6 @@
 #include "Views/WebView/BrowserWebView.h"
 
+#include "Platform/JscValue.h"
 #include "Views/WebView/EngineWebView.h"
 #include "Views/WebView/PageBridges.h"
 #include "Views/WebView/WebViewPool.h"
@@ -27,6 +28,32 @@ public:
     }
     void load(const Url& url, double timeoutSeconds) override {
         m_coordinator.load(url.string(), timeoutSeconds);
+    }
+    void evaluate(const std::string& script, std::function<void(const ScriptOutcome&)> done) override {
+        WebKitWebView* view = m_coordinator.webView();
+        if (!view)
+            return;
+        using Done = std::function<void(const ScriptOutcome&)>;
+        webkit_web_view_evaluate_javascript(
+            view, script.c_str(), static_cast<gssize>(script.size()), nullptr, nullptr, nullptr,
+            +[](GObject* source, GAsyncResult* result, gpointer data) {
+                std::unique_ptr<Done> done(static_cast<Done*>(data));
+                GError* error = nullptr;
+                JSCValue* value =
+                    webkit_web_view_evaluate_javascript_finish(WEBKIT_WEB_VIEW(source), result, &error);
+                ScriptOutcome outcome;
+                if (value) {
+                    outcome.text = Jsc::text(value).value_or("");
+                    g_object_unref(value);
+                } else {
+                    outcome.failed = true;
+                    outcome.text = error ? error->message : "";
+                    g_clear_error(&error);
+                }
+                if (*done)
+                    (*done)(outcome);
+            },
+            new Done(std::move(done)));
     }
 
 private:

@@ -4,6 +4,7 @@
 #include "Models/Vault/PasswordVault.h"
 #include "Models/Browsing/ThemeColor.h"
 #include "Platform/AsciiCase.h"
+#include "Platform/JscValue.h"
 #include "Platform/MainQueue.h"
 #include "Platform/Resources.h"
 #include "Views/WebView/BrowserWebViewCoordinator.h"
@@ -12,20 +13,6 @@
 #include <optional>
 
 namespace {
-std::optional<std::string> textProperty(JSCValue* object, const char* name) {
-    if (!jsc_value_object_has_property(object, name))
-        return std::nullopt;
-    JSCValue* value = jsc_value_object_get_property(object, name);
-    std::optional<std::string> text;
-    if (jsc_value_is_string(value)) {
-        gchar* chars = jsc_value_to_string(value);
-        text = chars;
-        g_free(chars);
-    }
-    g_object_unref(value);
-    return text;
-}
-
 // The host of the address the web view shows now, lower-cased; empty without one.
 std::string currentHost(WebKitWebView* view) {
     const char* uri = view ? webkit_web_view_get_uri(view) : nullptr;
@@ -65,11 +52,11 @@ void PageBridges::received(const std::string& bridge, JSCValue* body) {
 }
 
 void PageBridges::capturedLogin(JSCValue* body) {
-    if (!body || !jsc_value_is_object(body) || jsc_value_is_array(body))
+    if (!Jsc::isRecord(body))
         return;
-    auto username = textProperty(body, "username");
-    auto password = textProperty(body, "password");
-    auto domain = textProperty(body, "domain");
+    auto username = Jsc::textProperty(body, "username");
+    auto password = Jsc::textProperty(body, "password");
+    auto domain = Jsc::textProperty(body, "domain");
     if (!username || !password || !domain)
         return;
     // The login belongs to the page the web view shows; a message naming another host is dropped.
@@ -80,13 +67,11 @@ void PageBridges::capturedLogin(JSCValue* body) {
 }
 
 void PageBridges::themeColor(JSCValue* body) {
-    if (!body || !jsc_value_is_string(body))
+    auto text = Jsc::text(body);
+    if (!text)
         return;
-    gchar* chars = jsc_value_to_string(body);
-    std::string text(chars);
-    g_free(chars);
     std::weak_ptr<int> alive = m_alive;
-    MainQueue::post(alive, [this, text] {
+    MainQueue::post(alive, [this, text = *text] {
         if (auto colour = parseColor(text))
             m_coordinator.browserTab()->setThemeColor(*colour);
     });
@@ -111,12 +96,7 @@ void PageBridges::pageFinished(const Url& url, const std::string& title) {
             std::unique_ptr<Pending> pending(static_cast<Pending*>(data));
             JSCValue* value =
                 webkit_web_view_evaluate_javascript_finish(WEBKIT_WEB_VIEW(source), result, nullptr);
-            std::string text;
-            if (value && jsc_value_is_string(value)) {
-                gchar* chars = jsc_value_to_string(value);
-                text = chars;
-                g_free(chars);
-            }
+            std::string text = Jsc::text(value).value_or("");
             if (value)
                 g_object_unref(value);
             if (!pending->alive.expired())

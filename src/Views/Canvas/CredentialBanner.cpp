@@ -1,0 +1,48 @@
+#include "Views/Canvas/CredentialBanner.h"
+
+#include "Models/PasswordVault.h"
+#include "Views/Canvas/SymbolView.h"
+#include "Views/Kit/Palette.h"
+
+CredentialBanner::CredentialBanner(const PendingCredential& pending, const Gdk::RGBA& tint,
+                                   PasswordVault& vault) {
+    set_name("CredentialBanner");
+    Gtk::Box& items = row();
+    auto* icon = Gtk::make_managed<SymbolView>("key.fill", 12, Palette::mivoOrange.withAlpha(0.6));
+    icon->set_valign(Gtk::Align::CENTER);
+    items.append(*icon);
+
+    auto* column = Gtk::make_managed<Gtk::Box>(Gtk::Orientation::VERTICAL, 1);
+    column->set_hexpand(true);
+    column->set_valign(Gtk::Align::CENTER);
+    auto* line = Gtk::make_managed<Gtk::Box>(Gtk::Orientation::HORIZONTAL, 3);
+    auto* saveFor = Gtk::make_managed<Gtk::Label>("Save for");
+    saveFor->add_css_class("mivo-banner-faint");
+    line->append(*saveFor);
+    auto* domain = pageText(pending.domain, "mivo-banner-strong");
+    domain->set_name("CredentialBannerDomain");
+    line->append(*domain);
+    column->append(*line);
+    if (!pending.username.empty()) {
+        auto* username = pageText(pending.username, "mivo-banner-username");
+        username->set_name("CredentialBannerUsername");
+        column->append(*username);
+    }
+    items.append(*column);
+
+    auto* skip = secondaryButton("Skip");
+    skip->set_name("CredentialBannerSkip");
+    skip->signal_clicked().connect([&vault] { vault.setPendingCredential(std::nullopt); });
+    items.append(*skip);
+
+    auto* content = Gtk::make_managed<Gtk::Box>(Gtk::Orientation::HORIZONTAL, 3);
+    content->append(*Gtk::make_managed<SymbolView>("checkmark", 8, Gdk::RGBA(1, 1, 1, 1)));
+    auto* title = Gtk::make_managed<Gtk::Label>("Save");
+    title->add_css_class("mivo-banner-primary");
+    content->append(*title);
+    Gdk::RGBA faded(tint.get_red(), tint.get_green(), tint.get_blue(), tint.get_alpha() * 0.6);
+    auto* save = primaryButton(*content, Gradient{{{0, tint}, {1, faded}}, {0, 0.5}, {1, 0.5}}, 14);
+    save->set_name("CredentialBannerSave");
+    save->signal_clicked().connect([&vault] { vault.acceptPending(); });
+    items.append(*save);
+}

@@ -1,0 +1,137 @@
+#include "Views/Canvas/ExtensionPopupView.h"
+
+#include "Platform/MainQueue.h"
+#include "Views/Canvas/PopupBridge.h"
+
+#include <algorithm>
+
+namespace {
+// The base address of the popup page: relative addresses in it lead nowhere.
+const char* const kBaseAddress = "about:blank";
+
+bool isPopupPage(WebKitNavigationPolicyDecision* decision) {
+    WebKitNavigationAction* action = webkit_navigation_policy_decision_get_navigation_action(decision);
+    WebKitURIRequest* request = action ? webkit_navigation_action_get_request(action) : nullptr;
+    const char* uri = request ? webkit_uri_request_get_uri(request) : nullptr;
+    return uri && std::string(uri) == kBaseAddress;
+}
+} // namespace
+
+ExtensionPopupView::ExtensionPopupView(const std::string& html, std::shared_ptr<BrowserTab> tab,
+                                       BrowserViewModel& tabs)
+    : m_tab(std::move(tab)), m_tabs(tabs) {
+    set_name("ExtensionPopupView");
+    set_size_request(kWidth, kHeight);
+
+    m_contentManager = GObjectPtr<WebKitUserContentManager>::adopt(webkit_user_content_manager_new());
+    webkit_user_content_manager_register_script_message_handler(m_contentManager.get(), PopupBridge::kName,
+                                                                nullptr);
+    std::string signal = std::string("script-message-received::") + PopupBridge::kName;
+    g_signal_connect(m_contentManager.get(), signal.c_str(), G_CALLBACK(onMessage), this);
+
+    GObject* object =
+        G_OBJECT(g_object_new(WEBKIT_TYPE_WEB_VIEW, "network-session", webkit_network_session_get_default(),
+                              "user-content-manager", m_contentManager.get(), nullptr));
+    m_view = GObjectPtr<WebKitWebView>::adopt(WEBKIT_WEB_VIEW(g_object_ref_sink(object)));
+    // The page is drawn on the popover's own background.
+    GdkRGBA clear = {0, 0, 0, 0};
+    webkit_web_view_set_background_color(m_view.get(), &clear);
+    g_signal_connect(m_view.get(), "decide-policy", G_CALLBACK(onDecidePolicy), this);
+    g_signal_connect(m_view.get(), "load-changed", G_CALLBACK(onLoadChanged), this);
+    webkit_web_view_load_html(m_view.get(), html.c_str(), kBaseAddress);
+
+    m_hosted = Glib::wrap(GTK_WIDGET(m_view.get()));
+    m_hosted->set_hexpand(true);
+    m_hosted->set_vexpand(true);
+    append(*m_hosted);
+
+    m_tabs.changed.connect(sigc::mem_fun(*this, &ExtensionPopupView::listChanged));
+}
+
+ExtensionPopupView::~ExtensionPopupView() {
+    g_signal_handlers_disconnect_by_data(m_contentManager.get(), this);
+    g_signal_handlers_disconnect_by_data(m_view.get(), this);
+    webkit_user_content_manager_unregister_script_message_handler(m_contentManager.get(), PopupBridge::kName,
+                                                                  nullptr);
+    webkit_web_view_stop_loading(m_view.get());
+    if (m_hosted)
+        remove(*m_hosted);
+}
+
+gboolean ExtensionPopupView::onDecidePolicy(WebKitWebView*, WebKitPolicyDecision* decision,
+                                            WebKitPolicyDecisionType type, gpointer data) {
+    auto* self = static_cast<ExtensionPopupView*>(data);
+    switch (type) {
+    case WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION:
+        // The first navigation is the popup's own page; nothing may replace it, in any frame.
+        if (!self->m_pageAllowed && isPopupPage(WEBKIT_NAVIGATION_POLICY_DECISION(decision))) {
+            self->m_pageAllowed = true;
+            webkit_policy_decision_use(decision);
+        } else {
+            webkit_policy_decision_ignore(decision);
+        }
+        return TRUE;
+    case WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION:
+        webkit_policy_decision_ignore(decision);
+        return TRUE;
+    case WEBKIT_POLICY_DECISION_TYPE_RESPONSE:
+        break;
+    }
+    return FALSE;
+}
+
+void ExtensionPopupView::onLoadChanged(WebKitWebView*, WebKitLoadEvent event, gpointer data) {
+    auto* self = static_cast<ExtensionPopupView*>(data);
+    if (event == WEBKIT_LOAD_STARTED)
+        ++self->m_loadsStarted;
+    else if (event == WEBKIT_LOAD_COMMITTED && self->m_loadsStarted == 1)
+        self->m_pageCommitted = true;
+}
+
+bool ExtensionPopupView::showsItsOwnPage() const {
+    // Any later load, had one got past the policy, would show another document.
+    return m_pageCommitted && m_loadsStarted == 1;
+}
+
+bool ExtensionPopupView::tabIsListed() const {
+    const auto& tabs = m_tabs.tabs();
+    return m_tab && std::any_of(tabs.begin(), tabs.end(), [&](const auto& tab) { return tab == m_tab; });
+}
+
+void ExtensionPopupView::listChanged() {
+    if (!m_tab || tabIsListed())
+        return;
+    m_tab.reset();
+    tabClosed.emit();
+}
+
+void ExtensionPopupView::onMessage(WebKitUserContentManager*, JSCValue* body, gpointer data) {
+    static_cast<ExtensionPopupView*>(data)->received(body);
+}
+
+void ExtensionPopupView::received(JSCValue* body) {
+    // The body lives only during this call: everything needed is read from it now.
+    auto message = PopupBridge::parse(body);
+    if (!message || !showsItsOwnPage() || !tabIsListed())
+        return;
+    auto link = m_tab->webView();
+    if (!link)
+        return;
+    std::weak_ptr<int> alive = m_alive;
+    link->evaluate(message->script, [this, alive, id = message->id](const ScriptOutcome& outcome) {
+        if (!id)
+            return;
+        MainQueue::post(alive,
+                        [this, id = *id, result = PopupBridge::resultText(outcome)] { reply(id, result); });
+    });
+}
+
+void ExtensionPopupView::reply(const std::string& id, const std::string& result) {
+    if (!showsItsOwnPage())
+        return;
+    auto script = PopupBridge::replyScript(id, result);
+    if (!script)
+        return;
+    webkit_web_view_evaluate_javascript(m_view.get(), script->c_str(), static_cast<gssize>(script->size()),
+                                        nullptr, nullptr, nullptr, nullptr, nullptr);
+}

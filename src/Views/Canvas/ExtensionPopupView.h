@@ -1,0 +1,55 @@
+#pragma once
+
+#include "Models/BrowserTab.h"
+#include "Models/BrowserViewModel.h"
+#include "Platform/GObjectPtr.h"
+
+#include <gtkmm/box.h>
+#include <sigc++/sigc++.h>
+#include <webkit/webkit.h>
+
+#include <memory>
+#include <string>
+
+// The page of an extension's popup, in a web view of its own on the engine's default session:
+// no space data, no scripts, no filters. Its bridge runs scripts in the page of the tab it was
+// opened for, and only for the popup's own page: the popup navigates nowhere else.
+class ExtensionPopupView : public Gtk::Box {
+public:
+    static constexpr int kWidth = 340;
+    static constexpr int kHeight = 460;
+
+    // `tabs` is the list the tab belongs to; the popup acts only while the tab is in it.
+    ExtensionPopupView(const std::string& html, std::shared_ptr<BrowserTab> tab, BrowserViewModel& tabs);
+    ~ExtensionPopupView() override;
+    ExtensionPopupView(const ExtensionPopupView&) = delete;
+    ExtensionPopupView& operator=(const ExtensionPopupView&) = delete;
+
+    WebKitWebView* webView() const { return m_view.get(); }
+    // Whether the popup still shows the page it was made with.
+    bool showsItsOwnPage() const;
+
+    // Emitted once, when the tab leaves its list: the popup runs nothing from then on and its
+    // owner should close it.
+    sigc::signal<void()> tabClosed;
+
+private:
+    static gboolean onDecidePolicy(WebKitWebView*, WebKitPolicyDecision*, WebKitPolicyDecisionType, gpointer);
+    static void onLoadChanged(WebKitWebView*, WebKitLoadEvent, gpointer);
+    static void onMessage(WebKitUserContentManager*, JSCValue*, gpointer);
+
+    void received(JSCValue* body);
+    void reply(const std::string& id, const std::string& result);
+    bool tabIsListed() const;
+    void listChanged();
+
+    std::shared_ptr<BrowserTab> m_tab;
+    BrowserViewModel& m_tabs;
+    GObjectPtr<WebKitUserContentManager> m_contentManager;
+    GObjectPtr<WebKitWebView> m_view;
+    Gtk::Widget* m_hosted = nullptr;
+    bool m_pageAllowed = false;
+    int m_loadsStarted = 0;
+    bool m_pageCommitted = false;
+    std::shared_ptr<int> m_alive = std::make_shared<int>(0);
+};

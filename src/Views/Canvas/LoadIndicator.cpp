@@ -1,0 +1,93 @@
+#include "Views/Canvas/LoadIndicator.h"
+
+#include <gdkmm/frameclock.h>
+#include <gtkmm/settings.h>
+#include <gtkmm/snapshot.h>
+
+#include <cmath>
+
+namespace {
+// One full turn of the arc takes this long.
+constexpr double kTurnSeconds = 0.75;
+
+void circle(cairo_t* context, double diameter, const Gdk::RGBA& color, bool fill, double start = 0,
+            double portion = 1) {
+    double centre = LoadIndicator::kSize / 2.0;
+    cairo_new_path(context);
+    cairo_arc(context, centre, centre, diameter / 2, start, start + portion * 2 * M_PI);
+    cairo_set_source_rgba(context, color.get_red(), color.get_green(), color.get_blue(), color.get_alpha());
+    if (fill) {
+        cairo_fill(context);
+    } else {
+        cairo_set_line_width(context, 1.2);
+        cairo_set_line_cap(context, CAIRO_LINE_CAP_BUTT);
+        cairo_set_line_join(context, CAIRO_LINE_JOIN_MITER);
+        cairo_stroke(context);
+    }
+}
+
+Gdk::RGBA withAlpha(const Gdk::RGBA& color, double alpha) {
+    return Gdk::RGBA(color.get_red(), color.get_green(), color.get_blue(), alpha);
+}
+} // namespace
+
+LoadIndicator::LoadIndicator() {
+    set_can_target(false);
+    set_valign(Gtk::Align::CENTER);
+}
+
+LoadIndicator::~LoadIndicator() {
+    if (m_tickId)
+        remove_tick_callback(m_tickId);
+}
+
+void LoadIndicator::setState(bool loading, bool active, const Gdk::RGBA& color) {
+    if (loading == m_loading && active == m_active && color == m_color)
+        return;
+    m_loading = loading;
+    m_active = active;
+    m_color = color;
+    updateSpinning();
+    queue_draw();
+}
+
+void LoadIndicator::updateSpinning() {
+    auto settings = Gtk::Settings::get_default();
+    bool animate = m_loading && (!settings || settings->property_gtk_enable_animations().get_value());
+    if (animate && !m_tickId) {
+        m_tickId = add_tick_callback(sigc::mem_fun(*this, &LoadIndicator::tick));
+    } else if (!animate && m_tickId) {
+        remove_tick_callback(m_tickId);
+        m_tickId = 0;
+        m_turn = 0;
+    }
+}
+
+bool LoadIndicator::tick(const Glib::RefPtr<Gdk::FrameClock>& clock) {
+    double seconds = static_cast<double>(clock->get_frame_time()) / 1e6;
+    m_turn = std::fmod(seconds, kTurnSeconds) / kTurnSeconds;
+    queue_draw();
+    return true;
+}
+
+void LoadIndicator::measure_vfunc(Gtk::Orientation, int, int& minimum, int& natural, int& minimumBaseline,
+                                  int& naturalBaseline) const {
+    minimum = natural = kSize;
+    minimumBaseline = naturalBaseline = -1;
+}
+
+void LoadIndicator::snapshot_vfunc(const Glib::RefPtr<Gtk::Snapshot>& snapshot) {
+    graphene_rect_t bounds = GRAPHENE_RECT_INIT(0, 0, kSize, kSize);
+    cairo_t* context = gtk_snapshot_append_cairo(snapshot->gobj(), &bounds);
+    if (m_loading) {
+        circle(context, 10, Gdk::RGBA(1, 1, 1, 0.06), false);
+        // The outline starts at the top and runs clockwise, as the arc of a trimmed circle does.
+        circle(context, 10, m_color, false, -M_PI / 2 + m_turn * 2 * M_PI, 0.3);
+    } else if (m_active) {
+        circle(context, 11, withAlpha(m_color, 0.2), true);
+        circle(context, 6, withAlpha(m_color, 0.8), true);
+    } else {
+        circle(context, 5, withAlpha(m_color, 0.3), true);
+    }
+    cairo_destroy(context);
+}

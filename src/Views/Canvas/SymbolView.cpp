@@ -1,0 +1,47 @@
+#include "Views/Canvas/SymbolView.h"
+
+#include "Views/Kit/SymbolIcons.h"
+
+#include <gtkmm/icontheme.h>
+#include <gtkmm/snapshot.h>
+
+SymbolView::SymbolView(std::string symbol, int pixelSize, Gdk::RGBA color)
+    : m_symbol(std::move(symbol)), m_pixelSize(pixelSize), m_color(color) {
+    set_can_target(false);
+}
+
+void SymbolView::setSymbol(const std::string& symbol) {
+    if (symbol == m_symbol)
+        return;
+    m_symbol = symbol;
+    queue_draw();
+}
+
+void SymbolView::setColor(const Gdk::RGBA& color) {
+    if (color == m_color)
+        return;
+    m_color = color;
+    queue_draw();
+}
+
+void SymbolView::measure_vfunc(Gtk::Orientation, int, int& minimum, int& natural, int& minimumBaseline,
+                               int& naturalBaseline) const {
+    minimum = natural = m_pixelSize;
+    minimumBaseline = naturalBaseline = -1;
+}
+
+void SymbolView::snapshot_vfunc(const Glib::RefPtr<Gtk::Snapshot>& snapshot) {
+    auto theme = Gtk::IconTheme::get_for_display(get_display());
+    auto icon = theme->lookup_icon(SymbolIcons::iconName(m_symbol), {std::string(SymbolIcons::fallbackIcon)},
+                                   m_pixelSize, get_scale_factor());
+    if (!icon)
+        return;
+    GtkSnapshot* raw = snapshot->gobj();
+    gtk_snapshot_save(raw);
+    graphene_point_t origin = GRAPHENE_POINT_INIT(static_cast<float>(get_width() - m_pixelSize) / 2,
+                                                  static_cast<float>(get_height() - m_pixelSize) / 2);
+    gtk_snapshot_translate(raw, &origin);
+    gtk_symbolic_paintable_snapshot_symbolic(GTK_SYMBOLIC_PAINTABLE(icon->gobj()), GDK_SNAPSHOT(raw),
+                                             m_pixelSize, m_pixelSize, m_color.gobj(), 1);
+    gtk_snapshot_restore(raw);
+}

@@ -1,0 +1,137 @@
+#include "Views/Canvas/TabPill.h"
+
+#include "Models/Browsing/TabReordering.h"
+#include "Platform/MainQueue.h"
+#include "Views/Canvas/LoadIndicator.h"
+#include "Views/Canvas/SymbolView.h"
+
+#include <gtkmm/box.h>
+#include <gtkmm/dragsource.h>
+#include <gtkmm/droptarget.h>
+#include <gtkmm/eventcontrollermotion.h>
+#include <gtkmm/gestureclick.h>
+
+namespace {
+Gdk::RGBA rgba(const RgbaColor& color) {
+    return Gdk::RGBA(color.red, color.green, color.blue, color.alpha);
+}
+} // namespace
+
+TabPill::TabPill(std::shared_ptr<BrowserTab> tab, BrowserViewModel& tabs, const Gdk::RGBA& tint)
+    : m_tab(std::move(tab)), m_tabs(tabs), m_tint(tint) {
+    set_name("TabPill");
+    setShape(Squircle(6));
+    set_size_request(kWidth, -1);
+    set_hexpand(false);
+
+    auto* row = Gtk::make_managed<Gtk::Box>(Gtk::Orientation::HORIZONTAL, 4);
+    row->set_margin_start(7);
+    row->set_margin_end(7);
+    row->set_margin_top(4);
+    row->set_margin_bottom(4);
+    m_indicator = Gtk::make_managed<LoadIndicator>();
+    m_title = Gtk::make_managed<Gtk::Label>();
+    m_title->set_name("TabPillTitle");
+    m_title->add_css_class("mivo-pill-title");
+    m_title->set_ellipsize(Pango::EllipsizeMode::END);
+    m_title->set_single_line_mode(true);
+    m_title->set_xalign(0);
+    m_title->set_hexpand(true);
+    m_close = Gtk::make_managed<Gtk::Button>();
+    m_close->set_name("TabPillClose");
+    m_close->add_css_class("mivo-borderless");
+    m_close->add_css_class("mivo-pill-close");
+    m_close->set_size_request(14, 14);
+    m_close->set_valign(Gtk::Align::CENTER);
+    m_closeMark = Gtk::make_managed<SymbolView>("xmark", 7, Gdk::RGBA(1, 1, 1, 0.12));
+    m_close->set_child(*m_closeMark);
+    m_close->signal_clicked().connect([this] { closeRequested.emit(); });
+    row->append(*m_indicator);
+    row->append(*m_title);
+    row->append(*m_close);
+    setChild(row);
+
+    auto click = Gtk::GestureClick::create();
+    click->signal_released().connect([this](int presses, double, double) {
+        if (presses == 1)
+            selected.emit();
+    });
+    add_controller(click);
+
+    auto motion = Gtk::EventControllerMotion::create();
+    motion->signal_enter().connect([this](double, double) {
+        m_hovered = true;
+        refresh();
+    });
+    motion->signal_leave().connect([this] {
+        m_hovered = false;
+        refresh();
+    });
+    add_controller(motion);
+
+    auto source = Gtk::DragSource::create();
+    source->set_actions(Gdk::DragAction::MOVE);
+    source->signal_prepare().connect(
+        [this](double, double) {
+            Glib::Value<Glib::ustring> id;
+            id.init(Glib::Value<Glib::ustring>::value_type());
+            id.set(m_tab->id().string());
+            return Gdk::ContentProvider::create(id);
+        },
+        false);
+    add_controller(source);
+
+    auto target = Gtk::DropTarget::create(Glib::Value<Glib::ustring>::value_type(), Gdk::DragAction::MOVE);
+    target->signal_drop().connect(
+        [this](const Glib::ValueBase& value, double, double) {
+            const char* text =
+                G_VALUE_HOLDS_STRING(value.gobj()) ? g_value_get_string(value.gobj()) : nullptr;
+            return text && drop(text);
+        },
+        false);
+    add_controller(target);
+
+    m_tab->changed.connect(sigc::mem_fun(*this, &TabPill::refresh));
+    m_tabs.changed.connect(sigc::mem_fun(*this, &TabPill::refresh));
+    refresh();
+}
+
+void TabPill::setTint(const Gdk::RGBA& tint) {
+    m_tint = tint;
+    refresh();
+}
+
+void TabPill::refresh() {
+    m_active = m_tabs.activeTabId() == m_tab->id();
+    const auto& theme = m_tab->themeColor();
+    m_indicator->setState(m_tab->isLoading(), m_active, theme ? rgba(*theme) : m_tint);
+    m_title->set_text(m_tab->title().empty() ? "New Tab" : m_tab->title());
+    if (m_active)
+        m_title->add_css_class("active");
+    else
+        m_title->remove_css_class("active");
+    m_close->set_visible(m_active || m_hovered);
+    m_closeMark->setColor(Gdk::RGBA(1, 1, 1, m_hovered ? 0.3 : 0.12));
+    if (m_active)
+        setFills({Gdk::RGBA(1, 1, 1, 0.05)});
+    else if (m_hovered)
+        setFills({Gdk::RGBA(1, 1, 1, 0.02)});
+    else
+        setFills({});
+}
+
+bool TabPill::drop(const std::string& text) {
+    // Only the id of a tab of this list counts; any other text is refused and shown nowhere.
+    auto dragged = TabReordering::droppedTabId(text, m_tabs.tabs());
+    if (!dragged)
+        return false;
+    if (*dragged == m_tab->id())
+        return true;
+    Uuid target = m_tab->id();
+    BrowserViewModel& tabs = m_tabs;
+    MainQueue::post(std::weak_ptr<int>(m_alive), [&tabs, dragged = *dragged, target] {
+        if (auto move = TabReordering::moveOnto(tabs.tabs(), dragged, target))
+            tabs.moveTab({move->from}, move->destination);
+    });
+    return true;
+}
