@@ -1,6 +1,6 @@
 #include "Models/Browsing/AddressRule.h"
 
-#include "Models/StartPage.h"
+#include "Models/Browsing/StartPage.h"
 
 #include <glib.h>
 

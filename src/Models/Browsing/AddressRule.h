@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Models/SearchEngine.h"
+#include "Models/Settings/SearchEngine.h"
 #include "Platform/Url.h"
 
 #include <optional>

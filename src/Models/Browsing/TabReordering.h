@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Models/BrowserTab.h"
+#include "Models/Browsing/BrowserTab.h"
 #include "Platform/Uuid.h"
 
 #include <cstddef>

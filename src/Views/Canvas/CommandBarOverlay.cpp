@@ -1,7 +1,7 @@
 #include "Views/Canvas/CommandBarOverlay.h"
 
 #include "Models/Browsing/AddressRule.h"
-#include "Models/SettingsManager.h"
+#include "Models/Settings/SettingsManager.h"
 #include "Views/Canvas/CappedWidthBin.h"
 #include "Views/Canvas/SymbolView.h"
 #include "Views/Kit/Surface.h"

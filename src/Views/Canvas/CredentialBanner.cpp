@@ -1,6 +1,6 @@
 #include "Views/Canvas/CredentialBanner.h"
 
-#include "Models/PasswordVault.h"
+#include "Models/Vault/PasswordVault.h"
 #include "Views/Canvas/SymbolView.h"
 #include "Views/Kit/Palette.h"
 

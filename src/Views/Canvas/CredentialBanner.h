@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Models/PendingCredential.h"
+#include "Models/Vault/PendingCredential.h"
 #include "Views/Canvas/BannerChrome.h"
 
 class PasswordVault;

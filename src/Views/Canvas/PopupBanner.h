@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Models/PopupRequest.h"
+#include "Models/Browsing/PopupRequest.h"
 #include "Views/Canvas/BannerChrome.h"
 
 #include <sigc++/sigc++.h>

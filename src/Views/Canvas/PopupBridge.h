@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Models/WebViewLink.h"
+#include "Models/Browsing/WebViewLink.h"
 
 #include <jsc/jsc.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Models/BrowserTab.h"
-#include "Models/BrowserViewModel.h"
+#include "Models/Browsing/BrowserTab.h"
+#include "Models/Browsing/BrowserViewModel.h"
 #include "Views/Kit/Surface.h"
 
 #include <gtkmm/button.h>

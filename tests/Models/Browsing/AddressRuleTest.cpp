@@ -1,5 +1,5 @@
 #include "Models/Browsing/AddressRule.h"
-#include "Models/StartPage.h"
+#include "Models/Browsing/StartPage.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "Models/Browsing/TabReordering.h"
-#include "Models/BrowserViewModel.h"
+#include "Models/Browsing/BrowserViewModel.h"
 
 #include <gtest/gtest.h>
 
