@@ -110,8 +110,13 @@ FloatingWebCanvas::FloatingWebCanvas(const Profile& profile, std::shared_ptr<Bro
 FloatingWebCanvas::~FloatingWebCanvas() {
     m_activeTabConnection.disconnect();
     // Every layer and the column go while the tab list and the services are still held.
-    while (Gtk::Widget* child = get_first_child())
-        child->unparent();
+    std::vector<Gtk::Widget*> layers;
+    for (Gtk::Widget* child = get_first_child(); child; child = child->get_next_sibling())
+        if (child != get_child())
+            layers.push_back(child);
+    for (Gtk::Widget* layer : layers)
+        remove_overlay(*layer);
+    unset_child();
 }
 
 void FloatingWebCanvas::setProfile(const Profile& profile) {
@@ -127,8 +132,6 @@ Gdk::RGBA FloatingWebCanvas::spaceTint() const {
 }
 
 void FloatingWebCanvas::setShown(bool shown) {
-    if (m_shown == shown)
-        return;
     bool focusWasInside = false;
     if (auto* root = get_root(); root && root->get_focus())
         focusWasInside = root->get_focus()->is_ancestor(*this);
@@ -170,8 +173,13 @@ void FloatingWebCanvas::refreshCommandBar() {
         return;
     }
     if (!present) {
+        bool hadFocus = m_commandBar && m_commandBar->get_root() && m_commandBar->get_root()->get_focus() &&
+                        m_commandBar->get_root()->get_focus()->is_ancestor(*m_commandBar);
         m_commandBar = nullptr;
         dismiss(m_commandBarLayer);
+        // The keys go back to the page the bar was opened over.
+        if (hadFocus)
+            moveFocusIn();
         return;
     }
     m_commandBar = Gtk::make_managed<CommandBarOverlay>(m_activeTab, spaceTint(),

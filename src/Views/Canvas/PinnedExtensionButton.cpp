@@ -11,7 +11,8 @@ Gdk::RGBA withAlpha(Gdk::RGBA colour, double opacity) {
 }
 } // namespace
 
-PinnedExtensionButton::PinnedExtensionButton(const MivoExtension& extension) : m_id(extension.id) {
+PinnedExtensionButton::PinnedExtensionButton(const MivoExtension& extension)
+    : m_id(extension.id), m_hasPopup(extension.popupHTML.has_value()) {
     set_name("PinnedExtensionButton");
     set_valign(Gtk::Align::CENTER);
     m_face = Gtk::make_managed<Surface>();
@@ -22,7 +23,7 @@ PinnedExtensionButton::PinnedExtensionButton(const MivoExtension& extension) : m
     m_symbol->set_valign(Gtk::Align::CENTER);
     m_face->setChild(m_symbol);
 
-    if (extension.popupHTML) {
+    if (m_hasPopup) {
         m_menu = Gtk::make_managed<Gtk::MenuButton>();
         m_menu->add_css_class("mivo-borderless");
         m_menu->set_has_frame(false);
@@ -41,14 +42,22 @@ PinnedExtensionButton::PinnedExtensionButton(const MivoExtension& extension) : m
         append(*m_button);
     }
     update(extension);
+    // A managed box is finalized before its destructor runs: let go of the popover on destroy.
+    signal_destroy().connect(sigc::mem_fun(*this, &PinnedExtensionButton::releasePopover));
 }
 
 PinnedExtensionButton::~PinnedExtensionButton() {
+    releasePopover();
+}
+
+void PinnedExtensionButton::releasePopover() {
     // The popover and the popup page in it go before the button they hang from.
-    if (m_menu) {
-        m_popover->unset_child();
-        m_menu->unset_popover();
-    }
+    if (!m_menu)
+        return;
+    m_popover->unset_child();
+    m_menu->unset_popover();
+    m_popover = nullptr;
+    m_menu = nullptr;
 }
 
 void PinnedExtensionButton::update(const MivoExtension& extension) {

@@ -28,7 +28,7 @@ public:
     ~PinnedExtensionButton() override;
 
     const std::string& extensionId() const { return m_id; }
-    bool hasPopup() const { return m_menu != nullptr; }
+    bool hasPopup() const { return m_hasPopup; }
     // Takes a changed record's look; whether it has a popup page is fixed at construction.
     void update(const MivoExtension& extension);
 
@@ -50,8 +50,10 @@ public:
 private:
     void opened();
     void closed();
+    void releasePopover();
 
     std::string m_id;
+    bool m_hasPopup;
     Surface* m_face;
     SymbolView* m_symbol;
     Gtk::Button* m_button = nullptr;

@@ -15,9 +15,15 @@ TabViewStack::TabViewStack(const Profile& profile, std::shared_ptr<BrowserViewMo
     set_vexpand(true);
     m_viewModel->changed.connect(sigc::mem_fun(*this, &TabViewStack::reconcile));
     reconcile();
+    // Managed, it would be finalized before its destructor runs: the views leave on destroy.
+    signal_destroy().connect(sigc::mem_fun(*this, &TabViewStack::releaseViews));
 }
 
 TabViewStack::~TabViewStack() {
+    releaseViews();
+}
+
+void TabViewStack::releaseViews() {
     // Each view hands its web view back to the pool as it goes.
     for (auto& entry : m_entries)
         entry.view->unparent();
@@ -31,8 +37,6 @@ void TabViewStack::setProfile(const Profile& profile) {
 }
 
 void TabViewStack::setShown(bool shown) {
-    if (m_shown == shown)
-        return;
     m_shown = shown;
     applyVisibility();
 }

@@ -58,6 +58,7 @@ private:
     };
 
     void reconcile();
+    void releaseViews();
     void applyVisibility();
     bool isActive(const Entry& entry) const;
 

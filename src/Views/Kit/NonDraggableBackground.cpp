@@ -7,11 +7,19 @@
 
 NonDraggableBackground::NonDraggableBackground() {
     set_layout_manager(Gtk::BinLayout::create());
+    // A managed container whose last reference goes is finalized before its destructor runs:
+    // its child must leave it when it is destroyed, or it is left behind in a finalized parent.
+    signal_destroy().connect([this] {
+        if (m_child)
+            m_child->unparent();
+        m_child = nullptr;
+    });
 }
 
 NonDraggableBackground::~NonDraggableBackground() {
     if (m_child)
         m_child->unparent();
+    m_child = nullptr;
 }
 
 void NonDraggableBackground::setChild(Gtk::Widget* child) {

@@ -38,11 +38,19 @@ cairo_pattern_t* cairoGradient(const graphene_rect_t& bounds, const Gradient& gr
 
 Surface::Surface() {
     set_layout_manager(Gtk::BinLayout::create());
+    // A managed container whose last reference goes is finalized before its destructor runs:
+    // its child must leave it when it is destroyed, or it is left behind in a finalized parent.
+    signal_destroy().connect([this] {
+        if (m_child)
+            m_child->unparent();
+        m_child = nullptr;
+    });
 }
 
 Surface::~Surface() {
     if (m_child)
         m_child->unparent();
+    m_child = nullptr;
 }
 
 void Surface::setChild(Gtk::Widget* child) {

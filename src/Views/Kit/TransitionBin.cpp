@@ -7,13 +7,25 @@
 
 #include <algorithm>
 
-TransitionBin::TransitionBin(Kind kind, Motion motion) : m_kind(kind), m_motion(motion) {}
+TransitionBin::TransitionBin(Kind kind, Motion motion) : m_kind(kind), m_motion(motion) {
+    // A managed container whose last reference goes is finalized before its destructor runs:
+    // its child must leave it when it is destroyed, or it is left behind in a finalized parent.
+    signal_destroy().connect([this] {
+        if (m_tickId)
+            remove_tick_callback(m_tickId);
+        m_tickId = 0;
+        if (m_child)
+            m_child->unparent();
+        m_child = nullptr;
+    });
+}
 
 TransitionBin::~TransitionBin() {
-    if (m_tickId)
+    if (m_tickId && gobj())
         remove_tick_callback(m_tickId);
     if (m_child)
         m_child->unparent();
+    m_child = nullptr;
 }
 
 void TransitionBin::setChild(Gtk::Widget* child) {
