@@ -42,17 +42,13 @@ PinnedExtensionButton::PinnedExtensionButton(const MivoExtension& extension)
         append(*m_button);
     }
     update(extension);
-    // A managed box is finalized before its destructor runs: let go of the popover on destroy.
-    signal_destroy().connect(sigc::mem_fun(*this, &PinnedExtensionButton::releasePopover));
 }
 
 PinnedExtensionButton::~PinnedExtensionButton() {
-    releasePopover();
-}
-
-void PinnedExtensionButton::releasePopover() {
-    // The popover and the popup page in it go before the button they hang from.
-    if (!m_menu)
+    // Deleted directly, the popover and the popup page in it go before the button they hang
+    // from. Made managed, the box has let its menu button go already, and the menu button its
+    // popover, by the time this runs.
+    if (!gobj() || !m_menu)
         return;
     m_popover->unset_child();
     m_menu->unset_popover();

@@ -50,7 +50,6 @@ public:
 private:
     void opened();
     void closed();
-    void releasePopover();
 
     std::string m_id;
     bool m_hasPopup;

@@ -65,13 +65,15 @@ protected:
         auto found = findAll(root, name);
         return found.empty() ? nullptr : found.front();
     }
-    // Clicks a button the way a user's click ends: its clicked signal (a menu button toggles).
+    // Clicks a button the way a user's click ends: its clicked signal.
     static void click(Gtk::Widget* widget) {
         ASSERT_NE(widget, nullptr);
-        if (GTK_IS_BUTTON(widget->gobj()))
-            g_signal_emit_by_name(widget->gobj(), "clicked");
-        else
-            gtk_widget_activate(widget->gobj());
+        GtkWidget* target = widget->gobj();
+        // A menu button is clicked on the toggle button inside it.
+        if (GTK_IS_MENU_BUTTON(target))
+            target = gtk_widget_get_first_child(target);
+        ASSERT_TRUE(GTK_IS_BUTTON(target));
+        g_signal_emit_by_name(target, "clicked");
     }
     Gtk::Widget* focus() const { return window->get_focus(); }
     static bool holds(Gtk::Widget& widget, Gtk::Widget* focus) {
