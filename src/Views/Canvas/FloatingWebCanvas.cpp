@@ -100,7 +100,8 @@ FloatingWebCanvas::FloatingWebCanvas(const Profile& profile, std::shared_ptr<Bro
     m_tabViews->activeViewChanged.connect(sigc::mem_fun(*this, &FloatingWebCanvas::activeViewChanged));
     services.vault.changed.connect(sigc::mem_fun(*this, &FloatingWebCanvas::refreshCredentialBanner));
     services.downloads.changed.connect(sigc::mem_fun(*this, &FloatingWebCanvas::refreshDownloads));
-    services.notifications.openCommandBar.connect([this] { setShowCommandBar(true); });
+    // Every mounted canvas opens its bar, hidden ones included; the connection ends with the canvas.
+    services.notifications.openCommandBar.connect(sigc::mem_fun(*this, &FloatingWebCanvas::openCommandBar));
 
     observeActiveTab();
     refreshCredentialBanner();
@@ -158,6 +159,10 @@ void FloatingWebCanvas::setSidebarMode(SidebarMode mode) {
     m_strip->setSidebarMode(mode);
 }
 
+void FloatingWebCanvas::openCommandBar() {
+    setShowCommandBar(true);
+}
+
 void FloatingWebCanvas::setShowCommandBar(bool show) {
     if (m_showCommandBar == show)
         return;
@@ -211,8 +216,8 @@ void FloatingWebCanvas::dismiss(TransitionBin*& layer) {
     });
 }
 
-TransitionBin* FloatingWebCanvas::addBanner(Gtk::Widget& banner, bool first) {
-    auto* bin = Gtk::make_managed<TransitionBin>(TransitionBin::Kind::slideAndFade, kBannerMotion);
+TransitionBin* FloatingWebCanvas::addBanner(Gtk::Widget& banner, bool first, Motion motion) {
+    auto* bin = Gtk::make_managed<TransitionBin>(TransitionBin::Kind::slideAndFade, motion);
     bin->setSlideOffset(0, -40);
     bin->setChild(&banner);
     if (first)
@@ -269,7 +274,8 @@ void FloatingWebCanvas::refreshPopupBanner() {
     auto* banner = Gtk::make_managed<PopupBanner>(*request);
     banner->allowed.connect(sigc::mem_fun(*this, &FloatingWebCanvas::allowPopup));
     banner->blocked.connect(sigc::mem_fun(*this, &FloatingWebCanvas::blockPopup));
-    m_popupBanner = addBanner(*banner, true);
+    // Only a captured or settled login animates the column; a pop-up banner comes and goes at once.
+    m_popupBanner = addBanner(*banner, true, Motion::linear(0));
 }
 
 void FloatingWebCanvas::allowPopup() {
@@ -300,7 +306,7 @@ void FloatingWebCanvas::refreshCredentialBanner() {
     if (!show)
         return;
     auto* banner = Gtk::make_managed<CredentialBanner>(*pending, spaceTint(), m_services.vault);
-    m_credentialBanner = addBanner(*banner, false);
+    m_credentialBanner = addBanner(*banner, false, kBannerMotion);
 }
 
 void FloatingWebCanvas::refreshDownloads() {

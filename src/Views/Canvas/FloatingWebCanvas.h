@@ -3,6 +3,7 @@
 #include "Models/Browsing/BrowserViewModel.h"
 #include "Models/Spaces/Profile.h"
 #include "Models/Vault/PendingCredential.h"
+#include "Views/Kit/Motion.h"
 #include "Views/Window/SidebarMode.h"
 
 #include <gtkmm/box.h>
@@ -81,6 +82,7 @@ public:
     WebPanel& webPanel() { return *m_panel; }
 
 private:
+    void openCommandBar();
     void listChanged();
     void observeActiveTab();
     void activeTabChanged();
@@ -92,7 +94,7 @@ private:
     void moveFocusIn();
     Gdk::RGBA spaceTint() const;
     // Puts a banner into the column at the position, entering from the top.
-    TransitionBin* addBanner(Gtk::Widget& banner, bool first);
+    TransitionBin* addBanner(Gtk::Widget& banner, bool first, Motion motion);
     // Lets a layer leave; it is removed from its parent on a later turn.
     static void dismiss(TransitionBin*& layer);
 

@@ -17,6 +17,7 @@
 #include <glibmm/main.h>
 #include <gtkmm/overlay.h>
 #include <gtkmm/scrolledwindow.h>
+#include <sigc++/adaptors/track_obj.h>
 
 #include <algorithm>
 
@@ -429,9 +430,15 @@ Gtk::Widget* TabStrip::makePopupContent(const std::string& id) {
     if (found == extensions.end() || !found->popupHTML || !m_activeTab)
         return nullptr;
     auto* view = Gtk::make_managed<ExtensionPopupView>(*found->popupHTML, m_activeTab, *m_viewModel);
+    // The popup's tab was closed: the popover closes on a later turn, not inside the popup's
+    // own notice, since closing it destroys the popup.
     view->tabClosed.connect([this, id] {
-        if (m_activePopupExt == id)
-            setActivePopupExt(std::nullopt);
+        Glib::signal_idle().connect_once(sigc::track_obj(
+            [this, id] {
+                if (m_activePopupExt == id)
+                    setActivePopupExt(std::nullopt);
+            },
+            *this));
     });
     return view;
 }

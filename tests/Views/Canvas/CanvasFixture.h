@@ -44,9 +44,11 @@ protected:
         canvases.push_back(std::make_unique<FloatingWebCanvas>(space, list, canvasServices));
         FloatingWebCanvas& canvas = *canvases.back();
         shelf->append(canvas);
-        for (const auto& tab : list->tabs())
-            if (tab->url())
+        for (const auto& tab : list->tabs()) {
+            if (tab->url()) {
                 EXPECT_TRUE(waitForUri(canvas.tabViews().viewOf(*tab)->webView(), tab->url()->string()));
+            }
+        }
         return canvas;
     }
 

@@ -23,8 +23,9 @@ TEST(PopupAllowRuleTest, OnlyWebAddressesAreLoaded) {
         ASSERT_TRUE(url) << address;
         auto allowed = popupAddressToAllow(PopupRequest{Uuid::random(), *url, url->host()});
         EXPECT_EQ(allowed.has_value(), loads) << address;
-        if (allowed)
+        if (allowed) {
             EXPECT_EQ(allowed->string(), address);
+        }
     }
 }
 
@@ -44,8 +45,9 @@ TEST(AddressChipStateTest, LockAndTextFollowTheAddress) {
     };
     for (const auto& c : cases) {
         auto url = c.address ? Url::parse(*c.address) : std::nullopt;
-        if (c.address)
+        if (c.address) {
             ASSERT_TRUE(url) << *c.address;
+        }
         EXPECT_EQ(addressChipState(url), (AddressChipState{c.secure, c.text})) << c.address.value_or("none");
     }
 }
