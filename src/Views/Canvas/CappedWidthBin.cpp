@@ -1,23 +1,17 @@
 #include "Views/Canvas/CappedWidthBin.h"
 
+#include "Views/Kit/ChildRelease.h"
+
 #include <algorithm>
 
 CappedWidthBin::CappedWidthBin(int maxWidth, int margin, bool marginInside)
     : m_maxWidth(maxWidth), m_margin(margin), m_marginInside(marginInside) {
     set_hexpand(true);
-    // A managed container whose last reference goes is finalized before its destructor runs:
-    // its child must leave it when it is destroyed, or it is left behind in a finalized parent.
-    signal_destroy().connect([this] {
-        if (m_child)
-            m_child->unparent();
-        m_child = nullptr;
-    });
+    releaseChildOnDestroy(*this, m_child);
 }
 
 CappedWidthBin::~CappedWidthBin() {
-    if (m_child)
-        m_child->unparent();
-    m_child = nullptr;
+    releaseChild(m_child);
 }
 
 void CappedWidthBin::setChild(Gtk::Widget& child) {

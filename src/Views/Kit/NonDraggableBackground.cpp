@@ -1,5 +1,7 @@
 #include "Views/Kit/NonDraggableBackground.h"
 
+#include "Views/Kit/ChildRelease.h"
+
 #include <gdkmm/toplevel.h>
 #include <gtkmm/binlayout.h>
 #include <gtkmm/gesturedrag.h>
@@ -7,19 +9,11 @@
 
 NonDraggableBackground::NonDraggableBackground() {
     set_layout_manager(Gtk::BinLayout::create());
-    // A managed container whose last reference goes is finalized before its destructor runs:
-    // its child must leave it when it is destroyed, or it is left behind in a finalized parent.
-    signal_destroy().connect([this] {
-        if (m_child)
-            m_child->unparent();
-        m_child = nullptr;
-    });
+    releaseChildOnDestroy(*this, m_child);
 }
 
 NonDraggableBackground::~NonDraggableBackground() {
-    if (m_child)
-        m_child->unparent();
-    m_child = nullptr;
+    releaseChild(m_child);
 }
 
 void NonDraggableBackground::setChild(Gtk::Widget* child) {

@@ -1,5 +1,7 @@
 #include "Views/Kit/Surface.h"
 
+#include "Views/Kit/ChildRelease.h"
+
 #include <gtkmm/binlayout.h>
 #include <gtkmm/snapshot.h>
 
@@ -38,19 +40,11 @@ cairo_pattern_t* cairoGradient(const graphene_rect_t& bounds, const Gradient& gr
 
 Surface::Surface() {
     set_layout_manager(Gtk::BinLayout::create());
-    // A managed container whose last reference goes is finalized before its destructor runs:
-    // its child must leave it when it is destroyed, or it is left behind in a finalized parent.
-    signal_destroy().connect([this] {
-        if (m_child)
-            m_child->unparent();
-        m_child = nullptr;
-    });
+    releaseChildOnDestroy(*this, m_child);
 }
 
 Surface::~Surface() {
-    if (m_child)
-        m_child->unparent();
-    m_child = nullptr;
+    releaseChild(m_child);
 }
 
 void Surface::setChild(Gtk::Widget* child) {

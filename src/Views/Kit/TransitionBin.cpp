@@ -1,5 +1,7 @@
 #include "Views/Kit/TransitionBin.h"
 
+#include "Views/Kit/ChildRelease.h"
+
 #include <gdkmm/frameclock.h>
 #include <glibmm/main.h>
 #include <gtkmm/settings.h>
@@ -8,24 +10,18 @@
 #include <algorithm>
 
 TransitionBin::TransitionBin(Kind kind, Motion motion) : m_kind(kind), m_motion(motion) {
-    // A managed container whose last reference goes is finalized before its destructor runs:
-    // its child must leave it when it is destroyed, or it is left behind in a finalized parent.
+    releaseChildOnDestroy(*this, m_child);
     signal_destroy().connect([this] {
         if (m_tickId)
             remove_tick_callback(m_tickId);
         m_tickId = 0;
-        if (m_child)
-            m_child->unparent();
-        m_child = nullptr;
     });
 }
 
 TransitionBin::~TransitionBin() {
     if (m_tickId && gobj())
         remove_tick_callback(m_tickId);
-    if (m_child)
-        m_child->unparent();
-    m_child = nullptr;
+    releaseChild(m_child);
 }
 
 void TransitionBin::setChild(Gtk::Widget* child) {
