@@ -1,11 +1,11 @@
-#include "CanvasFixture.h"
+#include "BrowsingCanvasFixture.h"
 
 #include "Views/Canvas/CommandBarOverlay.h"
 
 #include <gtkmm/entry.h>
 
 namespace {
-class CanvasFocusTest : public CanvasFixture {
+class CanvasFocusTest : public BrowsingCanvasFixture {
 protected:
     void SetUp() override {
         server.page("/a", "<title>Alpha</title>");

@@ -1,4 +1,4 @@
-#include "CanvasFixture.h"
+#include "BrowsingCanvasFixture.h"
 
 #include "Views/Canvas/AddressChip.h"
 #include "Views/Canvas/CommandBarOverlay.h"
@@ -14,7 +14,7 @@ std::string openerPage(const std::string& target) {
     return "<title>opener</title><script>window.open(" + std::string("'") + target + "');</script>";
 }
 
-class CanvasTest : public CanvasFixture {
+class CanvasTest : public BrowsingCanvasFixture {
 protected:
     void SetUp() override {
         server.page("/a", "<title>Alpha</title>");

@@ -1,4 +1,4 @@
-#include "CanvasFixture.h"
+#include "BrowsingCanvasFixture.h"
 
 #include "Views/Canvas/PinnedExtensionButton.h"
 #include "Views/Canvas/PinnedExtensions.h"
@@ -24,7 +24,7 @@ MivoExtension onDemand(const std::string& id, bool pinned, std::optional<std::st
     return extension;
 }
 
-class TabStripTest : public CanvasFixture {
+class TabStripTest : public BrowsingCanvasFixture {
 protected:
     void SetUp() override {
         server.page("/a", "<title>Alpha</title>");

@@ -16,14 +16,14 @@
 #include <vector>
 
 // Canvases of real spaces, with the real managers, shown side by side in the fixture's window.
-class CanvasFixture : public WebViewFixture {
+class BrowsingCanvasFixture : public WebViewFixture {
 protected:
-    CanvasFixture() {
+    BrowsingCanvasFixture() {
         server.page("/ads.txt", "", "text/plain");
         // Layers come and go at once, not over a transition.
         Gtk::Settings::get_default()->property_gtk_enable_animations() = false;
     }
-    ~CanvasFixture() override {
+    ~BrowsingCanvasFixture() override {
         for (auto& canvas : canvases)
             shelf->remove(*canvas);
         canvases.clear();
