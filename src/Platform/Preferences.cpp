@@ -29,12 +29,35 @@ bool isSafeKey(const std::string& key) {
     return !key.empty() && key[0] != '.' && key.find('/') == std::string::npos &&
            key.find('\0') == std::string::npos;
 }
+// An atomic write goes through "<key>.<kind>.XXXXXX" beside the value; a writer killed mid-save
+// leaves it behind.
+bool isWriteTemporary(const std::string& name) {
+    constexpr std::size_t kSuffix = 7; // "." and six template characters
+    if (name.size() <= kSuffix + 5 || name[name.size() - kSuffix] != '.')
+        return false;
+    std::string value = name.substr(0, name.size() - kSuffix);
+    for (Preferences::Kind kind : kAllKinds)
+        if (value.ends_with(std::string(".") + extension(kind)))
+            return true;
+    return false;
+}
+
+void removeWriteTemporaries(const std::string& folder) {
+    GDir* dir = g_dir_open(folder.c_str(), 0, nullptr);
+    if (!dir)
+        return;
+    while (const gchar* name = g_dir_read_name(dir))
+        if (isWriteTemporary(name))
+            g_unlink((folder + "/" + name).c_str());
+    g_dir_close(dir);
+}
 } // namespace
 
 Preferences::Preferences(const AppDirs& dirs) {
     gchar* folder = g_build_filename(dirs.configDir().c_str(), "defaults", nullptr);
     m_folder = folder;
     g_free(folder);
+    removeWriteTemporaries(m_folder);
 }
 
 Preferences& Preferences::standard() {

@@ -1,5 +1,6 @@
 #include "Platform/RangeDownload.h"
 
+#include "Platform/AsciiCase.h"
 #include "Platform/GObjectPtr.h"
 #include "Platform/HttpHeaders.h"
 
@@ -40,6 +41,27 @@ bool isStrongTag(const std::string& etag) {
 
 bool isIdentityEncoding(const std::string& encoding) {
     return encoding.empty() || encoding == "identity";
+}
+
+// The decoder for a body a server encoded although only "identity" was accepted; none for an
+// encoding this layer cannot undo.
+GObjectPtr<GConverter> decoderFor(const std::string& encoding) {
+    GZlibCompressorFormat format;
+    if (encoding == "gzip" || encoding == "x-gzip")
+        format = G_ZLIB_COMPRESSOR_FORMAT_GZIP;
+    else if (encoding == "deflate")
+        format = G_ZLIB_COMPRESSOR_FORMAT_ZLIB;
+    else
+        return {};
+    return GObjectPtr<GConverter>::adopt(G_CONVERTER(g_zlib_decompressor_new(format)));
+}
+
+// Both answers name one version: at least one validator is present in both, and none differs.
+bool sameValidators(const RangeDownload::Validators& known, const RangeDownload::Validators& answered) {
+    bool tags = !known.etag.empty() && !answered.etag.empty();
+    bool dates = !known.lastModified.empty() && !answered.lastModified.empty();
+    return (tags || dates) && (!tags || known.etag == answered.etag) &&
+           (!dates || known.lastModified == answered.lastModified);
 }
 } // namespace
 
@@ -115,6 +137,8 @@ void RangeDownload::State::start(bool fromZero) {
     soup_message_headers_replace(headers, "Accept-Encoding", "identity");
     if (!request.cookieHeader.empty())
         soup_message_headers_replace(headers, "Cookie", request.cookieHeader.c_str());
+    if (!request.userAgent.empty())
+        soup_message_headers_replace(headers, "User-Agent", request.userAgent.c_str());
     if (offset > 0) {
         soup_message_headers_set_range(headers, offset, -1);
         // With a validator the server itself sends the whole new version when the file changed.
@@ -147,7 +171,8 @@ void RangeDownload::State::onSent(GInputStream* stream) {
     unsigned status = soup_message_get_status(message.get());
     SoupMessageHeaders* headers = soup_message_get_response_headers(message.get());
     Validators answered{headerValue(headers, "ETag"), headerValue(headers, "Last-Modified")};
-    bool identity = isIdentityEncoding(headerValue(headers, "Content-Encoding"));
+    std::string encoding = asciiLowercase(headerValue(headers, "Content-Encoding"));
+    bool identity = isIdentityEncoding(encoding);
 
     auto startOver = [this] {
         body.reset();
@@ -177,9 +202,23 @@ void RangeDownload::State::onSent(GInputStream* stream) {
         startOver();
         return;
     } else if (status == SOUP_STATUS_OK) {
-        total = soup_message_headers_get_encoding(headers) == SOUP_ENCODING_CONTENT_LENGTH
-                    ? soup_message_headers_get_content_length(headers)
-                    : -1;
+        if (identity && soup_message_headers_get_encoding(headers) == SOUP_ENCODING_CONTENT_LENGTH)
+            total = soup_message_headers_get_content_length(headers);
+        else if (request.continuable && request.expectedTotal >= 0 &&
+                 sameValidators(request.validators, answered))
+            // The version whose length the first answer gave: fewer bytes are a cut-off transfer.
+            total = request.expectedTotal;
+        else
+            total = -1;
+        if (!identity) {
+            // Stored bytes must be the resource's own, or a later range could not continue them.
+            GObjectPtr<GConverter> decoder = decoderFor(encoding);
+            if (!decoder) {
+                finish(false);
+                return;
+            }
+            body = GObjectPtr<GInputStream>::adopt(g_converter_input_stream_new(body.get(), decoder.get()));
+        }
     } else {
         finish(false);
         return;

@@ -8,7 +8,8 @@
 // Continues a partial file over HTTP (libsoup). It asks for the bytes after the ones the file
 // holds and appends only a 206 answer whose range starts exactly there and whose validators
 // still match; a 200 answer, a 416, or a 206 for another version of the resource makes it start
-// again from zero. Everything runs on the main context.
+// again from zero. A whole answer of the version it already knows must have that version's length.
+// Everything runs on the main context.
 class RangeDownload {
 public:
     struct Validators {
@@ -28,6 +29,8 @@ public:
         std::string cookieHeader;
         // False when the bytes so far cannot be continued (they were content-decoded): start at zero.
         bool continuable = true;
+        // The "User-Agent" header to send, empty for none.
+        std::string userAgent;
     };
 
     struct Callbacks {

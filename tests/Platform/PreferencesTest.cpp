@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <glib.h>
 #include <sys/stat.h>
 
 TEST(Preferences, ValuesSurviveAReopenAndKeepTheirKind) {
@@ -64,4 +65,24 @@ TEST(Preferences, KeysThatWouldLeaveTheFolderAreRefused) {
     EXPECT_FALSE(home.preferences().setText("../escape", "x"));
     EXPECT_FALSE(home.preferences().setText("", "x"));
     EXPECT_FALSE(home.preferences().text("../escape"));
+}
+
+TEST(Preferences, TemporariesOfAnInterruptedWriteGoWhenTheStoreOpens) {
+    TempHome home;
+    auto& prefs = home.preferences();
+    prefs.setData("SavedBrowserProfiles", "[]");
+    prefs.setData("keep.data", "x"); // a key that itself ends in a kind's name
+    std::string folder = prefs.folder();
+    const char* stale[] = {"/SavedBrowserProfiles.data.a1B2c3", "/httpsOnlyMode.bool.XyZ012",
+                           "/gone.text.000000"};
+    for (const char* name : stale)
+        TempHome::writeFile(folder + name, std::string(4096, 'x'));
+    TempHome::writeFile(folder + "/notes.txt.abcdef", "not the store's"); // no kind: left alone
+
+    auto reopened = home.reopenPreferences();
+    for (const char* name : stale)
+        EXPECT_FALSE(g_file_test((folder + name).c_str(), G_FILE_TEST_EXISTS)) << name;
+    EXPECT_TRUE(g_file_test((folder + "/notes.txt.abcdef").c_str(), G_FILE_TEST_EXISTS));
+    EXPECT_EQ(reopened->data("SavedBrowserProfiles"), "[]");
+    EXPECT_EQ(reopened->data("keep.data"), "x");
 }

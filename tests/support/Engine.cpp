@@ -6,6 +6,7 @@
 #include <webkit/webkit.h>
 
 #include <cstdlib>
+#include <memory>
 #include <stdexcept>
 
 void ensureGtk() {
@@ -22,22 +23,27 @@ std::optional<std::string> evaluateScript(WebKitWebView* view, const std::string
     struct Result {
         bool done = false;
         std::optional<std::string> value;
-    } result;
+    };
+    // The answer may come after this call has given up waiting: the callback keeps its own share
+    // of the result, so a late one writes into it and not into a later caller's frame.
+    auto result = std::make_shared<Result>();
     webkit_web_view_evaluate_javascript(
         view, script.c_str(), -1, nullptr, nullptr, nullptr,
         [](GObject* source, GAsyncResult* async, gpointer data) {
-            auto* result = static_cast<Result*>(data);
+            std::unique_ptr<std::shared_ptr<Result>> owner(static_cast<std::shared_ptr<Result>*>(data));
+            Result& result = **owner;
             JSCValue* value =
                 webkit_web_view_evaluate_javascript_finish(WEBKIT_WEB_VIEW(source), async, nullptr);
             if (value) {
                 gchar* text = jsc_value_to_string(value);
-                result->value = text ? text : "";
+                result.value = text ? text : "";
                 g_free(text);
                 g_object_unref(value);
             }
-            result->done = true;
+            result.done = true;
         },
-        &result);
-    runUntil([&] { return result.done; }, timeoutSeconds);
-    return result.value;
+        new std::shared_ptr<Result>(result));
+    if (!runUntil([&] { return result->done; }, timeoutSeconds))
+        return std::nullopt;
+    return result->value;
 }

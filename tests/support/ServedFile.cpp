@@ -67,6 +67,8 @@ void ServedFile::serve(SoupServerMessage* message) {
     const char* ifRange = soup_message_headers_get_one(request, "If-Range");
     m_ranges.push_back(range ? range : "");
     m_cookies.push_back(cookie ? cookie : "");
+    const char* userAgent = soup_message_headers_get_one(request, "User-Agent");
+    m_userAgents.push_back(userAgent ? userAgent : "");
 
     // libsoup answers ranges of a complete body by itself; this file decides for itself.
     std::string rangeHeader = range ? range : "";

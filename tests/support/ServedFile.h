@@ -39,9 +39,10 @@ public:
     void dropWaiting();
 
     int requests() const { return static_cast<int>(m_ranges.size()); }
-    // The Range header of each request ("" for none), and the Cookie header.
+    // The Range header of each request ("" for none), its Cookie and its User-Agent header.
     const std::vector<std::string>& ranges() const { return m_ranges; }
     const std::vector<std::string>& cookies() const { return m_cookies; }
+    const std::vector<std::string>& userAgents() const { return m_userAgents; }
     // Body bytes put on the wire over all responses.
     std::size_t bytesServed() const { return m_bytesServed; }
     // The body length each response carries, whether or not it was all sent.
@@ -68,6 +69,7 @@ private:
     std::vector<Waiting*> m_waiting;
     std::vector<std::string> m_ranges;
     std::vector<std::string> m_cookies;
+    std::vector<std::string> m_userAgents;
     std::vector<std::size_t> m_bodySizes;
     std::size_t m_bytesServed = 0;
 };

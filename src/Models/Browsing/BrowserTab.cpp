@@ -1,6 +1,7 @@
 #include "Models/Browsing/BrowserTab.h"
 
 #include "Models/Browsing/StartPage.h"
+#include "Platform/Utf8.h"
 
 BrowserTab::BrowserTab(const Uuid& id) : m_id(id), m_url(startPageUrl()), m_title("New Tab") {}
 
@@ -15,7 +16,8 @@ void BrowserTab::setUrl(std::optional<Url> url) {
     assign(m_url, std::move(url));
 }
 void BrowserTab::setTitle(std::string title) {
-    assign(m_title, std::move(title));
+    // Titles end up in the stored space list, which must stay encodable.
+    assign(m_title, Utf8::makeValid(title));
 }
 void BrowserTab::setCanGoBack(bool value) {
     assign(m_canGoBack, value);

@@ -25,6 +25,9 @@ public:
     virtual void load(const Url& url, double timeoutSeconds) = 0;
     // Runs the script in the page's own script world. `done` runs on the main thread when the
     // script has ended, also when the link is gone by then; it does not run when there is no page
-    // to run in.
-    virtual void evaluate(const std::string& script, std::function<void(const ScriptOutcome&)> done) = 0;
+    // to run in, which is all a link without a page does.
+    virtual void evaluate(const std::string& script, std::function<void(const ScriptOutcome&)> done) {
+        (void)script;
+        (void)done;
+    }
 };

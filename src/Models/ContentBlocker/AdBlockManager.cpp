@@ -154,10 +154,17 @@ void AdBlockManager::downloaded(bool success, std::string body) {
     // An error page is no list: the cache and its date stay as they were.
     if (!success || !isUtf8Text(body))
         return;
+    auto domains = DomainRules::parseHostsList(body);
+    // Neither is a body without one domain line (a captive portal's page answered with 200): it
+    // does not replace a cached list that has some.
+    if (domains.empty())
+        if (auto cached = readUtf8File(cacheFilePath());
+            cached && !DomainRules::parseHostsList(*cached).empty())
+            return;
     AppDirs::ensureDir(m_dirs.cacheDir());
     g_file_set_contents(cacheFilePath().c_str(), body.data(), static_cast<gssize>(body.size()), nullptr);
     m_preferences.setDate(blocklistDate, m_clock.now());
-    compileDomainsJSON(body);
+    compile(blocklistIdentifier, DomainRules::ruleText(domains));
 }
 
 void AdBlockManager::compileDomainsJSON(const std::string& text) {

@@ -153,8 +153,11 @@ std::string literalPattern(std::string_view domain) {
 }
 
 std::string ruleText(const std::vector<std::string>& domains) {
-    static constexpr std::string_view kHead = "{\"trigger\":{\"url-filter\":\"";
-    static constexpr std::string_view kTail = "\"},\"action\":{\"type\":\"block\"}}";
+    // Anchored to the host: after the scheme, an optional run of labels ending in a dot, the
+    // domain, then the port or the path. A bare pattern would match anywhere in the address, so
+    // "t.co" would block "microsoft.com". The engine takes no alternation, hence the optional group.
+    static constexpr std::string_view kHead = "{\"trigger\":{\"url-filter\":\"^[^:]+://([^/:]+\\\\.)?";
+    static constexpr std::string_view kTail = "[:/]\"},\"action\":{\"type\":\"block\"}}";
     std::string text;
     text.reserve(2 + domains.size() * (kHead.size() + kTail.size() + 32));
     text += '[';

@@ -16,7 +16,8 @@ inline constexpr std::size_t kMaxDomains = 49'900;
 // bad line never spoils the list. The text must be valid UTF-8.
 std::vector<std::string> parseHostsList(std::string_view text);
 
-// A JSON array with one block rule per domain; each pattern matches exactly the domain's text.
+// A JSON array with one block rule per domain; each pattern matches an address whose host is the
+// domain or a subdomain of it, and nothing else.
 std::string ruleText(const std::vector<std::string>& domains);
 
 // The domain as a pattern matching exactly its text: every metacharacter escaped.

@@ -37,8 +37,8 @@ DownloadItem::~DownloadItem() {
     releaseEngineDownload();
 }
 
-std::string DownloadItem::partialPathFor(const std::string& localPath) {
-    return localPath + ".mivopart";
+std::string DownloadItem::partialPathFor(const std::string& localPath, const Uuid& id) {
+    return localPath + "." + id.string() + ".mivopart";
 }
 
 void DownloadItem::setLocalPath(std::string path) {
@@ -61,13 +61,21 @@ void DownloadItem::followEngineDownload(WebKitDownload* download, WebKitNetworkS
     WebKitURIResponse* response = webkit_download_get_response(download);
     const char* responseUri = response ? webkit_uri_response_get_uri(response) : nullptr;
     m_engineRecord.url = responseUri && *responseUri ? responseUri : m_sourceURL.string();
-    m_engineRecord.partialPath = partialPathFor(*m_localPath);
+    m_engineRecord.partialPath = partialPathFor(*m_localPath, m_id);
     m_engineRecord.totalBytes = m_totalBytes;
     m_engineRecord.validators = {responseHeader(response, "ETag"), responseHeader(response, "Last-Modified")};
     std::string encoding = responseHeader(response, "Content-Encoding");
     // The engine stores decoded bytes, which a range of the encoded body cannot continue.
     m_engineRecord.continuable = encoding.empty() || encoding == "identity";
     m_engineRecord.session = GObjectPtr<WebKitNetworkSession>::retain(session);
+    // A resume sends the user agent the engine sent: the space's own.
+    WebKitURIRequest* request = webkit_download_get_request(download);
+    m_engineRecord.userAgent =
+        headerValue(request ? webkit_uri_request_get_http_headers(request) : nullptr, "User-Agent");
+    if (WebKitWebView* view = webkit_download_get_web_view(download);
+        view && m_engineRecord.userAgent.empty())
+        if (const char* agent = webkit_settings_get_user_agent(webkit_web_view_get_settings(view)))
+            m_engineRecord.userAgent = agent;
 
     auto connect = [this, download](const char* signal, GCallback callback) {
         m_engineHandlers.push_back(g_signal_connect_data(download, signal, callback,
@@ -263,7 +271,8 @@ void DownloadItem::startRangeDownload(std::string cookieHeader, unsigned generat
         return;
     RangeDownload::Request request{m_resumeData->url,        m_resumeData->partialPath,
                                    m_resumeData->totalBytes, m_resumeData->validators,
-                                   std::move(cookieHeader),  m_resumeData->continuable};
+                                   std::move(cookieHeader),  m_resumeData->continuable,
+                                   m_resumeData->userAgent};
     // The transfer is owned here and stops when dropped, so its callbacks never outlive the item.
     m_transfer = std::make_unique<RangeDownload>(
         std::move(request), RangeDownload::Callbacks{[this](std::int64_t received, std::int64_t total) {
@@ -316,7 +325,8 @@ void DownloadItem::cancel() {
     case Phase::idle:
     case Phase::engineTransfer:
     case Phase::pausing:
-        if (m_wkDownload)
+        // A pause has cancelled the engine's transfer already; a second cancel crashes the engine.
+        if (m_wkDownload && m_phase != Phase::pausing)
             webkit_download_cancel(m_wkDownload.get());
         releaseEngineDownload();
         break;

@@ -27,6 +27,8 @@ struct DownloadResumeData {
     RangeDownload::Validators validators;
     // False when the first transfer was content-decoded, so its bytes cannot be continued.
     bool continuable = true;
+    // The user agent the first request was sent with, which a resume sends too.
+    std::string userAgent;
     // The session of the space the download began in, whose cookies a resume carries.
     GObjectPtr<WebKitNetworkSession> session;
 };
@@ -68,8 +70,9 @@ public:
     void resume();
     void cancel();
 
-    // The partial file kept beside a destination.
-    static std::string partialPathFor(const std::string& localPath);
+    // The partial file one download keeps beside its destination; two downloads to one name
+    // never share it.
+    static std::string partialPathFor(const std::string& localPath, const Uuid& id);
 
     // Emitted after any published field changes.
     sigc::signal<void()> changed;

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include <unistd.h>
+
 DownloadManager::DownloadManager() = default;
 
 DownloadManager::~DownloadManager() {
@@ -44,6 +46,9 @@ void DownloadManager::clearCompleted() {
             keptConnections.push_back(m_itemConnections[i]);
         } else {
             m_itemConnections[i].disconnect();
+            // A failed transfer's bytes would stay in the user's folder for good once unlisted.
+            if (status == DownloadStatus::failed && m_downloads[i]->resumeData())
+                ::unlink(m_downloads[i]->resumeData()->partialPath.c_str());
         }
     }
     m_downloads = std::move(kept);

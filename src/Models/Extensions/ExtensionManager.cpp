@@ -94,16 +94,17 @@ void ExtensionManager::togglePinned(const std::string& id) {
     changed.emit();
 }
 
-std::string ExtensionManager::styleElementId(const std::string& extensionId) {
+std::string ExtensionManager::styleElementId(const std::string& extensionId, const std::string& idPrefix) {
     std::string id = extensionId;
     std::replace(id.begin(), id.end(), '.', '_');
-    return "__mivo_ext_" + id + "__";
+    return idPrefix + id + "__";
 }
 
-std::string ExtensionManager::styleScript(const MivoExtension& extension, bool guarded) {
+std::string ExtensionManager::styleScript(const MivoExtension& extension, bool guarded,
+                                          const std::string& idPrefix) {
     if (!extension.css)
         return {};
-    auto id = scriptLiteral(styleElementId(extension.id));
+    auto id = scriptLiteral(styleElementId(extension.id, idPrefix));
     auto css = scriptLiteral(*extension.css);
     if (!id || !css)
         return {};

@@ -37,9 +37,13 @@ public:
     // Runs the extension's style and then its script in the web view's main frame now.
     void execute(const MivoExtension& extension, _WebKitWebView* webView) const;
 
+    // The style elements of the browser's extensions; the farm's own use another prefix.
+    inline static const std::string styleIdPrefix = "__mivo_ext_";
     // The script that puts the style sheet into a page, once per page when guarded.
-    static std::string styleScript(const MivoExtension& extension, bool guarded);
-    static std::string styleElementId(const std::string& extensionId);
+    static std::string styleScript(const MivoExtension& extension, bool guarded,
+                                   const std::string& idPrefix = styleIdPrefix);
+    static std::string styleElementId(const std::string& extensionId,
+                                      const std::string& idPrefix = styleIdPrefix);
 
     // Emitted after the list changes.
     sigc::signal<void()> changed;

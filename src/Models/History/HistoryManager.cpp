@@ -25,8 +25,9 @@ void HistoryManager::addEntry(const Uuid& profileID, const std::string& url, con
     HistoryEntry entry{Uuid::random(), std::move(address), Utf8::makeValid(title), m_clock.now()};
     auto& list = m_historyByProfile[profileID];
     list.insert(list.begin(), std::move(entry));
+    // Trims to the cap, so a stored list that is already too long shrinks too.
     if (list.size() > kMaxEntriesPerProfile)
-        list.pop_back();
+        list.erase(list.begin() + static_cast<std::ptrdiff_t>(kMaxEntriesPerProfile), list.end());
     changed.emit();
     saveHistory(profileID);
 }

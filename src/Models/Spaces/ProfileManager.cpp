@@ -2,9 +2,30 @@
 
 #include "Models/Spaces/ProfileCoding.h"
 #include "Models/Spaces/TintPreset.h"
+#include "Platform/Diagnostics.h"
 #include "Platform/MainQueue.h"
+#include "Platform/Utf8.h"
 
 #include <algorithm>
+
+namespace {
+// Text that is not UTF-8 would make every later encoding of the list fail: made valid on entry.
+Profile validProfile(Profile profile) {
+    for (std::string* text : {&profile.name, &profile.userAgent, &profile.icon, &profile.tintColorHex})
+        *text = Utf8::makeValid(*text);
+    for (auto& tab : profile.savedTabs) {
+        tab.urlString = Utf8::makeValid(tab.urlString);
+        tab.title = Utf8::makeValid(tab.title);
+    }
+    return profile;
+}
+
+ProfileGroup validGroup(ProfileGroup group) {
+    group.name = Utf8::makeValid(group.name);
+    group.icon = Utf8::makeValid(group.icon);
+    return group;
+}
+} // namespace
 
 const std::string ProfileManager::kDefaultDesktopUserAgent =
     "Mozilla/5.0 (Macintosh; Intel Mac OS X 10_15_7) AppleWebKit/605.1.15 (KHTML, like Gecko) Version/18.4 "
@@ -59,13 +80,15 @@ void ProfileManager::loadGroups() {
 }
 
 void ProfileManager::saveProfiles() {
-    if (auto text = ProfileCoding::encodeProfiles(m_profiles))
-        m_profileStore.write(*text);
+    auto text = ProfileCoding::encodeProfiles(m_profiles);
+    if (!text || !m_profileStore.write(*text))
+        printDiagnostic("Failed to save spaces");
 }
 
 void ProfileManager::saveGroups() {
-    if (auto text = ProfileCoding::encodeGroups(m_groups))
-        m_groupStore.write(*text);
+    auto text = ProfileCoding::encodeGroups(m_groups);
+    if (!text || !m_groupStore.write(*text))
+        printDiagnostic("Failed to save space groups");
 }
 
 Profile* ProfileManager::findProfile(const Uuid& id) {
@@ -109,6 +132,7 @@ void ProfileManager::addProfile(const std::string& name, const std::string& user
     space.icon = icon;
     space.groupID = groupID;
     space.tintColorHex = tintHex;
+    space = validProfile(std::move(space));
     m_viewModels[space.id] = std::make_shared<BrowserViewModel>(space);
     m_profiles.push_back(space);
     saveProfiles();
@@ -132,7 +156,7 @@ void ProfileManager::updateProfile(const Profile& profile) {
     Profile* space = findProfile(profile.id);
     if (!space)
         return;
-    *space = profile;
+    *space = validProfile(profile);
     saveProfiles();
     changed.emit();
 }
@@ -143,7 +167,7 @@ void ProfileManager::saveOrder() {
 }
 
 void ProfileManager::addGroup(const std::string& name, const std::string& icon) {
-    m_groups.push_back({Uuid::random(), name, icon, true});
+    m_groups.push_back(validGroup({Uuid::random(), name, icon, true}));
     saveGroups();
     changed.emit();
 }
@@ -153,7 +177,7 @@ void ProfileManager::updateGroup(const ProfileGroup& group) {
         std::find_if(m_groups.begin(), m_groups.end(), [&](const auto& g) { return g.id == group.id; });
     if (found == m_groups.end())
         return;
-    *found = group;
+    *found = validGroup(group);
     saveGroups();
     changed.emit();
 }
@@ -187,6 +211,7 @@ void ProfileManager::toggleSleep(const Uuid& profileID) {
             auto [tabs, active] = found->second->snapshotTabState();
             space->savedTabs = std::move(tabs);
             space->activeTabId = active;
+            *space = validProfile(std::move(*space));
         }
         m_viewModels.erase(profileID);
     }

@@ -89,7 +89,9 @@ bool PasswordVault::deleteCredential(const Uuid& id) {
 }
 
 std::string PasswordVault::extractHost(const std::string& text) {
-    bool hasScheme = text.size() >= 4 && g_ascii_strncasecmp(text.c_str(), "http", 4) == 0;
+    // Only a real scheme prefix: "HTTPbin.org" or "httpbin.org:8080" are hosts like any other.
+    bool hasScheme = g_ascii_strncasecmp(text.c_str(), "http://", 7) == 0 ||
+                     g_ascii_strncasecmp(text.c_str(), "https://", 8) == 0;
     auto url = Url::parse(hasScheme ? text : "https://" + text);
     if (!url || !url->hasHost())
         return text;

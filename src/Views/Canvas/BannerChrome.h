@@ -17,7 +17,7 @@ public:
     BannerChrome();
 
     Gtk::Box& row() { return *m_row; }
-    const Surface& body() const { return *m_body; }
+    Surface& body() { return *m_body; }
 
     // A one-line label of page text: plain text, shortened at its end.
     static Gtk::Label* pageText(const std::string& text, const char* cssClass);

@@ -3,6 +3,7 @@
 #include "Models/Browsing/AddressRule.h"
 #include "Models/Settings/SettingsManager.h"
 #include "Views/Canvas/CappedWidthBin.h"
+#include "Views/Canvas/Opacity.h"
 #include "Views/Canvas/SymbolView.h"
 #include "Views/Kit/Surface.h"
 
@@ -13,10 +14,6 @@
 #include <gtkmm/label.h>
 
 namespace {
-Gdk::RGBA withAlpha(const Gdk::RGBA& color, double alpha) {
-    return Gdk::RGBA(color.get_red(), color.get_green(), color.get_blue(), alpha);
-}
-
 // The toolkit's default spacing between the items of a column.
 constexpr int kDefaultSpacing = 8;
 } // namespace
@@ -45,7 +42,7 @@ CommandBarOverlay::CommandBarOverlay(std::shared_ptr<BrowserTab> tab, const Gdk:
     row->set_margin_end(20);
     row->set_margin_top(16);
     row->set_margin_bottom(16);
-    m_icon = Gtk::make_managed<SymbolView>("magnifyingglass", 13, withAlpha(m_tint, 0.7));
+    m_icon = Gtk::make_managed<SymbolView>("magnifyingglass", 13, atOpacity(m_tint, 0.7));
     m_icon->set_name("CommandBarIcon");
     m_icon->set_size_request(20, -1);
     row->append(*m_icon);
@@ -85,11 +82,11 @@ CommandBarOverlay::CommandBarOverlay(std::shared_ptr<BrowserTab> tab, const Gdk:
     m_bar = Gtk::make_managed<Surface>();
     m_bar->set_name("CommandBar");
     m_bar->setShape(Squircle(18));
-    m_bar->setFills({Material::ultraThin, Gdk::RGBA(0, 0, 0, 0.25), withAlpha(m_tint, 0.04)});
+    m_bar->setFills({Material::ultraThin, Gdk::RGBA(0, 0, 0, 0.25), atOpacity(m_tint, 0.04)});
     m_bar->setShadows(
-        {Shadow{withAlpha(m_tint, 0.15), 30, 0, 12}, Shadow{Gdk::RGBA(0, 0, 0, 0.55), 50, 0, 20}});
+        {Shadow{atOpacity(m_tint, 0.15), 30, 0, 12}, Shadow{Gdk::RGBA(0, 0, 0, 0.55), 50, 0, 20}});
     m_bar->setHairline(Hairline{0.5, Gradient::diagonal({Gdk::RGBA(1, 1, 1, 0.35), Gdk::RGBA(1, 1, 1, 0.08),
-                                                         Gdk::RGBA(1, 1, 1, 0), withAlpha(m_tint, 0.06)})});
+                                                         Gdk::RGBA(1, 1, 1, 0), atOpacity(m_tint, 0.06)})});
     m_bar->setBands({Band{Band::Edge::top, 1.5,
                           Gradient::vertical({{0, Gdk::RGBA(1, 1, 1, 0.1)}, {1, Gdk::RGBA(1, 1, 1, 0)}})}});
     m_bar->setChild(row);

@@ -32,7 +32,7 @@ public:
     const SymbolView& addressIcon() const { return *m_icon; }
     Gtk::Widget& clearButton() { return *m_clear; }
     Gtk::Widget& backdrop() { return *m_backdrop; }
-    const Surface& bar() const { return *m_bar; }
+    Surface& bar() { return *m_bar; }
 
     // The bar wants to close (after Return, Escape or a click on the backdrop); its owner removes it.
     sigc::signal<void()> closeRequested;

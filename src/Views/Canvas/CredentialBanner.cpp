@@ -1,6 +1,7 @@
 #include "Views/Canvas/CredentialBanner.h"
 
 #include "Models/Vault/PasswordVault.h"
+#include "Views/Canvas/Opacity.h"
 #include "Views/Canvas/SymbolView.h"
 #include "Views/Kit/Palette.h"
 
@@ -40,8 +41,8 @@ CredentialBanner::CredentialBanner(const PendingCredential& pending, const Gdk::
     auto* title = Gtk::make_managed<Gtk::Label>("Save");
     title->add_css_class("mivo-banner-primary");
     content->append(*title);
-    Gdk::RGBA faded(tint.get_red(), tint.get_green(), tint.get_blue(), tint.get_alpha() * 0.6);
-    auto* save = primaryButton(*content, Gradient{{{0, tint}, {1, faded}}, {0, 0.5}, {1, 0.5}}, 14);
+    auto* save =
+        primaryButton(*content, Gradient{{{0, tint}, {1, atOpacity(tint, 0.6)}}, {0, 0.5}, {1, 0.5}}, 14);
     save->set_name("CredentialBannerSave");
     save->signal_clicked().connect([&vault] { vault.acceptPending(); });
     items.append(*save);

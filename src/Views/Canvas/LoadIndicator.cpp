@@ -1,5 +1,7 @@
 #include "Views/Canvas/LoadIndicator.h"
 
+#include "Views/Canvas/Opacity.h"
+
 #include <gdkmm/frameclock.h>
 #include <gtkmm/settings.h>
 #include <gtkmm/snapshot.h>
@@ -24,10 +26,6 @@ void circle(cairo_t* context, double diameter, const Gdk::RGBA& color, bool fill
         cairo_set_line_join(context, CAIRO_LINE_JOIN_MITER);
         cairo_stroke(context);
     }
-}
-
-Gdk::RGBA withAlpha(const Gdk::RGBA& color, double alpha) {
-    return Gdk::RGBA(color.get_red(), color.get_green(), color.get_blue(), alpha);
 }
 } // namespace
 
@@ -85,10 +83,10 @@ void LoadIndicator::snapshot_vfunc(const Glib::RefPtr<Gtk::Snapshot>& snapshot) 
         // The outline starts at the top and runs clockwise, as the arc of a trimmed circle does.
         circle(context, 10, m_color, false, -M_PI / 2 + m_turn * 2 * M_PI, 0.3);
     } else if (m_active) {
-        circle(context, 11, withAlpha(m_color, 0.2), true);
-        circle(context, 6, withAlpha(m_color, 0.8), true);
+        circle(context, 11, atOpacity(m_color, 0.2), true);
+        circle(context, 6, atOpacity(m_color, 0.8), true);
     } else {
-        circle(context, 5, withAlpha(m_color, 0.3), true);
+        circle(context, 5, atOpacity(m_color, 0.3), true);
     }
     cairo_destroy(context);
 }

@@ -2,16 +2,25 @@
 
 #include "Models/Browsing/TabReordering.h"
 #include "Platform/MainQueue.h"
+#include "Views/Canvas/Hover.h"
 #include "Views/Canvas/LoadIndicator.h"
 #include "Views/Canvas/SymbolView.h"
 
 #include <gtkmm/box.h>
 #include <gtkmm/dragsource.h>
 #include <gtkmm/droptarget.h>
-#include <gtkmm/eventcontrollermotion.h>
 #include <gtkmm/gestureclick.h>
 
 namespace {
+// The close mark takes clicks inside its circle only.
+class RoundButton : public Gtk::Button {
+protected:
+    bool contains_vfunc(double x, double y) const override {
+        double rx = get_width() / 2.0, ry = get_height() / 2.0;
+        return (x - rx) * (x - rx) + (y - ry) * (y - ry) <= rx * ry;
+    }
+};
+
 Gdk::RGBA rgba(const RgbaColor& color) {
     return Gdk::RGBA(color.red, color.green, color.blue, color.alpha);
 }
@@ -37,7 +46,9 @@ TabPill::TabPill(std::shared_ptr<BrowserTab> tab, BrowserViewModel& tabs, const 
     m_title->set_single_line_mode(true);
     m_title->set_xalign(0);
     m_title->set_hexpand(true);
-    m_close = Gtk::make_managed<Gtk::Button>();
+    // The pill keeps its width; a long title is cut rather than widening it.
+    m_title->set_max_width_chars(1);
+    m_close = Gtk::make_managed<RoundButton>();
     m_close->set_name("TabPillClose");
     m_close->add_css_class("mivo-borderless");
     m_close->add_css_class("mivo-pill-close");
@@ -58,16 +69,10 @@ TabPill::TabPill(std::shared_ptr<BrowserTab> tab, BrowserViewModel& tabs, const 
     });
     add_controller(click);
 
-    auto motion = Gtk::EventControllerMotion::create();
-    motion->signal_enter().connect([this](double, double) {
-        m_hovered = true;
+    trackHover(*this, [this](bool inside) {
+        m_hovered = inside;
         refresh();
     });
-    motion->signal_leave().connect([this] {
-        m_hovered = false;
-        refresh();
-    });
-    add_controller(motion);
 
     auto source = Gtk::DragSource::create();
     source->set_actions(Gdk::DragAction::MOVE);

@@ -1,6 +1,6 @@
 #include "Views/Canvas/ToolbarButton.h"
 
-#include <gtkmm/eventcontrollermotion.h>
+#include "Views/Canvas/Hover.h"
 
 ToolbarButton::ToolbarButton(const std::string& icon, bool enabled, std::optional<Gdk::RGBA> color)
     : m_color(color) {
@@ -16,16 +16,10 @@ ToolbarButton::ToolbarButton(const std::string& icon, bool enabled, std::optiona
     m_face->setChild(m_symbol);
     set_child(*m_face);
 
-    auto motion = Gtk::EventControllerMotion::create();
-    motion->signal_enter().connect([this](double, double) {
-        m_hovered = true;
+    trackHover(*this, [this](bool inside) {
+        m_hovered = inside;
         refresh();
     });
-    motion->signal_leave().connect([this] {
-        m_hovered = false;
-        refresh();
-    });
-    add_controller(motion);
     set_sensitive(enabled);
     refresh();
 }

@@ -2,8 +2,8 @@
 
 GlassBackground::GlassBackground(double radius, double intensity) : m_intensity(intensity) {
     setShape(Squircle(radius));
-    setHairline(Hairline{0.5, Gradient::diagonal({Gdk::RGBA(1, 1, 1, 0.3), Gdk::RGBA(1, 1, 1, 0.08),
-                                                  Gdk::RGBA(1, 1, 1, 0)})});
+    setHairline(Hairline{
+        0.5, Gradient::diagonal({Gdk::RGBA(1, 1, 1, 0.3), Gdk::RGBA(1, 1, 1, 0.08), Gdk::RGBA(1, 1, 1, 0)})});
     setIntensity(intensity);
 }
 

@@ -1,7 +1,5 @@
 #include "Views/Kit/NonDraggableBackground.h"
 
-#include "Views/Kit/ChildRelease.h"
-
 #include <gdkmm/toplevel.h>
 #include <gtkmm/binlayout.h>
 #include <gtkmm/gesturedrag.h>
@@ -9,21 +7,6 @@
 
 NonDraggableBackground::NonDraggableBackground() {
     set_layout_manager(Gtk::BinLayout::create());
-    releaseChildOnDestroy(*this, m_child);
-}
-
-NonDraggableBackground::~NonDraggableBackground() {
-    releaseChild(m_child);
-}
-
-void NonDraggableBackground::setChild(Gtk::Widget* child) {
-    if (child == m_child)
-        return;
-    if (m_child)
-        m_child->unparent();
-    m_child = child;
-    if (m_child)
-        m_child->set_parent(*this);
 }
 
 bool pressMovesWindow(Gtk::Widget& area, double x, double y) {
@@ -55,7 +38,8 @@ void moveWindowByBackground(Gtk::Widget& area) {
                                           static_cast<int>(startX + dx), static_cast<int>(startY + dy)))
                 return;
             auto* native = area.get_native();
-            auto toplevel = native ? std::dynamic_pointer_cast<Gdk::Toplevel>(native->get_surface()) : nullptr;
+            auto toplevel =
+                native ? std::dynamic_pointer_cast<Gdk::Toplevel>(native->get_surface()) : nullptr;
             if (!toplevel)
                 return;
             double x = startX, y = startY;

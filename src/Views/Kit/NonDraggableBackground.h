@@ -1,19 +1,12 @@
 #pragma once
 
-#include <gtkmm/widget.h>
+#include "Views/Kit/ChildHost.h"
 
 // Hosts controls that sit in a region the window is moved by: a press anywhere inside it,
 // on a control or between controls, never starts a window move.
-class NonDraggableBackground : public Gtk::Widget {
+class NonDraggableBackground : public ChildHost {
 public:
     NonDraggableBackground();
-    ~NonDraggableBackground() override;
-
-    void setChild(Gtk::Widget* child);
-    Gtk::Widget* child() const { return m_child; }
-
-private:
-    Gtk::Widget* m_child = nullptr;
 };
 
 // Whether a press at the point (in the area's coordinates) moves the window: true unless the

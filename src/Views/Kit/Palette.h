@@ -33,7 +33,7 @@ inline constexpr PaletteColor mivoText2{"mivoText2", 1, 1, 1, 0.5};
 inline constexpr PaletteColor mivoText3{"mivoText3", 1, 1, 1, 0.22};
 inline constexpr PaletteColor mivoBorder{"mivoBorder", 1, 1, 1, 0.05};
 
-inline constexpr std::array all{mivoSurface, mivoCard, mivoPurple, mivoBlue, mivoCyan,  mivoGreen,
+inline constexpr std::array all{mivoSurface, mivoCard, mivoPurple, mivoBlue,  mivoCyan,  mivoGreen,
                                 mivoOrange,  mivoRed,  mivoText,   mivoText2, mivoText3, mivoBorder};
 
 // The toolkit's standard purple, given for colour texts that cannot be read.

@@ -1,11 +1,10 @@
 #include "Views/Kit/Surface.h"
 
-#include "Views/Kit/ChildRelease.h"
-
 #include <gtkmm/binlayout.h>
 #include <gtkmm/snapshot.h>
 
 namespace {
+// Paints the area with the gradient laid over it.
 void appendGradient(GtkSnapshot* snapshot, const graphene_rect_t& bounds, const Gradient& gradient) {
     std::vector<GskColorStop> stops;
     for (const auto& stop : gradient.stops)
@@ -40,21 +39,6 @@ cairo_pattern_t* cairoGradient(const graphene_rect_t& bounds, const Gradient& gr
 
 Surface::Surface() {
     set_layout_manager(Gtk::BinLayout::create());
-    releaseChildOnDestroy(*this, m_child);
-}
-
-Surface::~Surface() {
-    releaseChild(m_child);
-}
-
-void Surface::setChild(Gtk::Widget* child) {
-    if (child == m_child)
-        return;
-    if (m_child)
-        m_child->unparent();
-    m_child = child;
-    if (m_child)
-        m_child->set_parent(*this);
 }
 
 void Surface::setShape(Squircle shape) {
@@ -89,13 +73,14 @@ void Surface::setHairline(std::optional<Hairline> hairline) {
 
 void Surface::snapshot_vfunc(const Glib::RefPtr<Gtk::Snapshot>& snapshotRef) {
     GtkSnapshot* snapshot = snapshotRef->gobj();
-    graphene_rect_t bounds = GRAPHENE_RECT_INIT(0, 0, static_cast<float>(get_width()),
-                                                static_cast<float>(get_height()));
+    graphene_rect_t bounds =
+        GRAPHENE_RECT_INIT(0, 0, static_cast<float>(get_width()), static_cast<float>(get_height()));
     GskRoundedRect outline = m_shape.roundedRect(bounds);
 
     for (const auto& shadow : m_shadows)
-        gtk_snapshot_append_outset_shadow(snapshot, &outline, shadow.color.gobj(), static_cast<float>(shadow.dx),
-                                          static_cast<float>(shadow.dy), 0, static_cast<float>(shadow.radius));
+        gtk_snapshot_append_outset_shadow(snapshot, &outline, shadow.color.gobj(),
+                                          static_cast<float>(shadow.dx), static_cast<float>(shadow.dy), 0,
+                                          static_cast<float>(shadow.radius));
 
     if (!m_fills.empty()) {
         gtk_snapshot_push_rounded_clip(snapshot, &outline);
@@ -104,10 +89,10 @@ void Surface::snapshot_vfunc(const Glib::RefPtr<Gtk::Snapshot>& snapshotRef) {
         gtk_snapshot_pop(snapshot);
     }
 
-    if (m_child) {
+    if (Gtk::Widget* content = child()) {
         if (m_clipsChild)
             gtk_snapshot_push_rounded_clip(snapshot, &outline);
-        snapshot_child(*m_child, snapshotRef);
+        snapshot_child(*content, snapshotRef);
         if (m_clipsChild)
             gtk_snapshot_pop(snapshot);
     }
@@ -125,8 +110,8 @@ void Surface::snapshot_vfunc(const Glib::RefPtr<Gtk::Snapshot>& snapshotRef) {
 
     if (m_hairline && m_hairline->width > 0 && bounds.size.width > 0 && bounds.size.height > 0) {
         graphene_rect_t area;
-        graphene_rect_inset_r(&bounds, static_cast<float>(-m_hairline->width), static_cast<float>(-m_hairline->width),
-                              &area);
+        graphene_rect_inset_r(&bounds, static_cast<float>(-m_hairline->width),
+                              static_cast<float>(-m_hairline->width), &area);
         cairo_t* context = gtk_snapshot_append_cairo(snapshot, &area);
         m_shape.addPath(context, bounds);
         cairo_set_line_width(context, m_hairline->width);

@@ -1,9 +1,8 @@
 #pragma once
 
+#include "Views/Kit/ChildHost.h"
 #include "Views/Kit/Paint.h"
 #include "Views/Kit/Squircle.h"
-
-#include <gtkmm/widget.h>
 
 #include <optional>
 #include <vector>
@@ -11,13 +10,9 @@
 // A drawn surface around at most one child, back to front: its shadows, its stacked fills, the
 // child (clipped to the shape when asked), its edge bands and its hairline. Colours that come
 // from data are set here as members, never through per-widget CSS; every setter redraws.
-class Surface : public Gtk::Widget {
+class Surface : public ChildHost {
 public:
     Surface();
-    ~Surface() override;
-
-    void setChild(Gtk::Widget* child);
-    Gtk::Widget* child() const { return m_child; }
 
     void setShape(Squircle shape);
     const Squircle& shape() const { return m_shape; }
@@ -32,7 +27,6 @@ protected:
     void snapshot_vfunc(const Glib::RefPtr<Gtk::Snapshot>& snapshot) override;
 
 private:
-    Gtk::Widget* m_child = nullptr;
     Squircle m_shape;
     std::vector<Shadow> m_shadows;
     std::vector<Paint> m_fills;

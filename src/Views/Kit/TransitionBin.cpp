@@ -1,7 +1,5 @@
 #include "Views/Kit/TransitionBin.h"
 
-#include "Views/Kit/ChildRelease.h"
-
 #include <gdkmm/frameclock.h>
 #include <glibmm/main.h>
 #include <gtkmm/settings.h>
@@ -10,7 +8,7 @@
 #include <algorithm>
 
 TransitionBin::TransitionBin(Kind kind, Motion motion) : m_kind(kind), m_motion(motion) {
-    releaseChildOnDestroy(*this, m_child);
+    // A managed bin is finalized before its destructor runs: its tick ends when it is destroyed.
     signal_destroy().connect([this] {
         if (m_tickId)
             remove_tick_callback(m_tickId);
@@ -21,17 +19,6 @@ TransitionBin::TransitionBin(Kind kind, Motion motion) : m_kind(kind), m_motion(
 TransitionBin::~TransitionBin() {
     if (m_tickId && gobj())
         remove_tick_callback(m_tickId);
-    releaseChild(m_child);
-}
-
-void TransitionBin::setChild(Gtk::Widget* child) {
-    if (child == m_child)
-        return;
-    if (m_child)
-        m_child->unparent();
-    m_child = child;
-    if (m_child)
-        m_child->set_parent(*this);
 }
 
 void TransitionBin::enter() {
@@ -99,19 +86,19 @@ void TransitionBin::finishLeaving() {
 }
 
 Gtk::SizeRequestMode TransitionBin::get_request_mode_vfunc() const {
-    return m_child ? m_child->get_request_mode() : Gtk::SizeRequestMode::CONSTANT_SIZE;
+    return child() ? child()->get_request_mode() : Gtk::SizeRequestMode::CONSTANT_SIZE;
 }
 
 void TransitionBin::measure_vfunc(Gtk::Orientation orientation, int forSize, int& minimum, int& natural,
                                   int& minimumBaseline, int& naturalBaseline) const {
     minimum = natural = 0;
     minimumBaseline = naturalBaseline = -1;
-    if (m_child && m_child->get_visible())
-        m_child->measure(orientation, forSize, minimum, natural, minimumBaseline, naturalBaseline);
+    if (child() && child()->get_visible())
+        child()->measure(orientation, forSize, minimum, natural, minimumBaseline, naturalBaseline);
 }
 
 void TransitionBin::size_allocate_vfunc(int width, int height, int baseline) {
-    if (!m_child || !m_child->get_visible())
+    if (!child() || !child()->get_visible())
         return;
     double hidden = 1 - m_progress;
     GskTransform* transform = nullptr;
@@ -121,7 +108,8 @@ void TransitionBin::size_allocate_vfunc(int width, int height, int baseline) {
             std::tie(dx, dy) = *m_slideOffset;
         if (get_direction() == Gtk::TextDirection::RTL && !m_slideOffset)
             dx = width;
-        graphene_point_t offset = GRAPHENE_POINT_INIT(static_cast<float>(dx * hidden), static_cast<float>(dy * hidden));
+        graphene_point_t offset =
+            GRAPHENE_POINT_INIT(static_cast<float>(dx * hidden), static_cast<float>(dy * hidden));
         transform = gsk_transform_translate(nullptr, &offset);
     } else if (m_kind == Kind::scaleAndFade) {
         float scale = static_cast<float>(m_scaleFrom + (1 - m_scaleFrom) * m_progress);
@@ -131,16 +119,16 @@ void TransitionBin::size_allocate_vfunc(int width, int height, int baseline) {
         transform = gsk_transform_scale(transform, scale, scale);
         transform = gsk_transform_translate(transform, &back);
     }
-    gtk_widget_allocate(m_child->gobj(), width, height, baseline, transform);
+    gtk_widget_allocate(child()->gobj(), width, height, baseline, transform);
 }
 
 void TransitionBin::snapshot_vfunc(const Glib::RefPtr<Gtk::Snapshot>& snapshot) {
-    if (!m_child || m_progress <= 0)
+    if (!child() || m_progress <= 0)
         return;
     bool fading = m_progress < 1;
     if (fading)
         gtk_snapshot_push_opacity(snapshot->gobj(), m_progress);
-    snapshot_child(*m_child, snapshot);
+    snapshot_child(*child(), snapshot);
     if (fading)
         gtk_snapshot_pop(snapshot->gobj());
 }

@@ -1,8 +1,7 @@
 #pragma once
 
+#include "Views/Kit/ChildHost.h"
 #include "Views/Kit/Motion.h"
-
-#include <gtkmm/widget.h>
 
 #include <functional>
 #include <optional>
@@ -10,15 +9,13 @@
 // Shows its child entering and leaving: a fade, a slide plus fade, or a scale plus fade. The
 // movement is applied to the child's allocation, so its hit area moves with its drawing. With
 // the desktop's animations off every change jumps to its end.
-class TransitionBin : public Gtk::Widget {
+class TransitionBin : public ChildHost {
 public:
     enum class Kind { fade, slideAndFade, scaleAndFade };
 
     TransitionBin(Kind kind, Motion motion);
     ~TransitionBin() override;
 
-    void setChild(Gtk::Widget* child);
-    Gtk::Widget* child() const { return m_child; }
     void setMotion(Motion motion) { m_motion = motion; }
     // Where a slide starts and ends, as an offset from the shown place; unset, the bin's own
     // width towards the leading edge.
@@ -38,8 +35,8 @@ public:
 
 protected:
     Gtk::SizeRequestMode get_request_mode_vfunc() const override;
-    void measure_vfunc(Gtk::Orientation orientation, int forSize, int& minimum, int& natural, int& minimumBaseline,
-                       int& naturalBaseline) const override;
+    void measure_vfunc(Gtk::Orientation orientation, int forSize, int& minimum, int& natural,
+                       int& minimumBaseline, int& naturalBaseline) const override;
     void size_allocate_vfunc(int width, int height, int baseline) override;
     void snapshot_vfunc(const Glib::RefPtr<Gtk::Snapshot>& snapshot) override;
 
@@ -52,7 +49,6 @@ private:
 
     Kind m_kind;
     Motion m_motion;
-    Gtk::Widget* m_child = nullptr;
     std::optional<std::pair<double, double>> m_slideOffset;
     double m_scaleFrom = 0.01; // all but nothing, as the platform scales from; kept invertible for picking
     double m_progress = 1;

@@ -40,6 +40,8 @@ std::string BrowserWebViewCoordinator::bridgeWorld() const {
 void BrowserWebViewCoordinator::attach(std::shared_ptr<EngineWebView> webView) {
     detach();
     m_webView = std::move(webView);
+    m_ownPageCommitted = false;
+    m_requestedAddress.clear();
     WebKitWebView* view = m_webView->view();
     g_signal_connect(view, "decide-policy", G_CALLBACK(onDecidePolicy), this);
     g_signal_connect(view, "create", G_CALLBACK(onCreate), this);
@@ -88,6 +90,7 @@ void BrowserWebViewCoordinator::load(const std::string& address, double timeoutS
     if (!view)
         return;
     WebKitURIRequest* request = webkit_uri_request_new(address.c_str());
+    m_requestedAddress = webkit_uri_request_get_uri(request);
     webkit_web_view_load_request(view, request);
     g_object_unref(request);
     unsigned generation = ++m_loadGeneration;
@@ -122,7 +125,10 @@ void BrowserWebViewCoordinator::decideNavigationAction(WebKitNavigationPolicyDec
                                                        bool hasTargetFrame) {
     WebKitNavigationAction* action = webkit_navigation_policy_decision_get_navigation_action(decision);
     NavigationActionRequest request;
-    request.address = requestAddress(webkit_navigation_action_get_request(action));
+    WebKitURIRequest* uriRequest = webkit_navigation_action_get_request(action);
+    request.address = requestAddress(uriRequest);
+    if (const char* method = uriRequest ? webkit_uri_request_get_http_method(uriRequest) : nullptr)
+        request.method = method;
     request.hasTargetFrame = hasTargetFrame;
     request.isRedirect = webkit_navigation_action_is_redirect(action);
     request.httpsOnlyMode = m_settings.httpsOnlyMode();
@@ -215,6 +221,12 @@ void BrowserWebViewCoordinator::onLoadChanged(WebKitWebView* view, WebKitLoadEve
             self->m_timedLoadStarted = true;
         return;
     }
+    if (event == WEBKIT_LOAD_COMMITTED && !self->m_ownPageCommitted) {
+        self->m_ownPageCommitted = true;
+        // A redirect before the commit changed the address while it was not mirrored.
+        MainQueue::post(std::weak_ptr<int>(self->m_alive), [self] { self->mirror("uri"); });
+        return;
+    }
     if (event != WEBKIT_LOAD_FINISHED)
         return;
     if (self->m_timedLoadStarted) {
@@ -272,13 +284,13 @@ void BrowserWebViewCoordinator::mirror(const char* property) {
     } else if (name == "uri") {
         const char* uri = webkit_web_view_get_uri(view);
         auto url = uri ? Url::parse(uri) : std::nullopt;
-        if (!url)
+        if (!url || (!m_ownPageCommitted && m_requestedAddress != uri))
             return;
         m_browserTab->setUrl(*url);
         m_browserTab->setThemeColor(std::nullopt);
     } else if (name == "title") {
         const char* title = webkit_web_view_get_title(view);
-        if (title && *title)
+        if (title && *title && m_ownPageCommitted)
             m_browserTab->setTitle(title);
     }
 }

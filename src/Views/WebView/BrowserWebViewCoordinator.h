@@ -83,6 +83,10 @@ private:
     bool m_observing = false;
     NavigationActionPolicy m_actionPolicy;
     bool m_loadFailed = false;
+    // Until one of this tab's own loads commits, the web view may still hold another page: only
+    // the address this tab asked for is mirrored.
+    bool m_ownPageCommitted = false;
+    std::string m_requestedAddress;
     bool m_timerArmed = false;
     bool m_timedLoadStarted = false;
     unsigned m_loadGeneration = 0;

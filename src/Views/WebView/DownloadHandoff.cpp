@@ -11,6 +11,28 @@ struct DestinationHandler {
     std::weak_ptr<int> alive;
 };
 
+bool isUsableName(const std::string& name) {
+    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos;
+}
+
+// The engine's suggestion, else the last segment of the address, else "download".
+std::string destinationName(WebKitDownload* download, const char* suggested) {
+    if (suggested && isUsableName(suggested))
+        return suggested;
+    WebKitURIResponse* response = webkit_download_get_response(download);
+    if (auto url = Url::parse(
+            response && webkit_uri_response_get_uri(response) ? webkit_uri_response_get_uri(response) : "")) {
+        const std::string& path = url->path();
+        if (gchar* segment = g_uri_unescape_string(path.substr(path.rfind('/') + 1).c_str(), "/")) {
+            std::string name = segment;
+            g_free(segment);
+            if (isUsableName(name))
+                return name;
+        }
+    }
+    return "download";
+}
+
 } // namespace
 
 DownloadHandoff::DownloadHandoff(WebKitWebView* webView, DownloadManager& manager, SavePanel& panel)
@@ -65,7 +87,7 @@ void DownloadHandoff::take(WebKitDownload* download) {
                 webkit_download_cancel(source);
                 return TRUE;
             }
-            handler->handoff->chooseDestination(source, suggestedName ? suggestedName : "");
+            handler->handoff->chooseDestination(source, destinationName(source, suggestedName));
             return TRUE;
         }),
         new DestinationHandler{this, m_alive},

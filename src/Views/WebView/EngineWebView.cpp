@@ -1,5 +1,7 @@
 #include "Views/WebView/EngineWebView.h"
 
+#include <string_view>
+
 namespace {
 const char* const kBlankPage = "<html><body></body></html>";
 }
@@ -22,10 +24,23 @@ EngineWebView::EngineWebView(WebViewConfiguration configuration) : m_configurati
         std::string signal = std::string("script-message-received::") + bridge;
         g_signal_connect(manager, signal.c_str(), G_CALLBACK(onScriptMessage), this);
     }
+    g_signal_connect(m_view.get(), "load-changed", G_CALLBACK(onLoadChanged), this);
 }
 
 EngineWebView::~EngineWebView() {
     g_signal_handlers_disconnect_by_data(m_configuration.userContentManager.get(), this);
+    g_signal_handlers_disconnect_by_data(m_view.get(), this);
+}
+
+void EngineWebView::onLoadChanged(WebKitWebView* view, WebKitLoadEvent event, gpointer data) {
+    auto* self = static_cast<EngineWebView*>(data);
+    if (event == WEBKIT_LOAD_STARTED) {
+        self->m_showsBlankPage = false;
+    } else if (event == WEBKIT_LOAD_COMMITTED && self->m_blankRequested) {
+        const char* uri = webkit_web_view_get_uri(view);
+        self->m_blankRequested = false;
+        self->m_showsBlankPage = uri && std::string_view(uri) == "about:blank";
+    }
 }
 
 void EngineWebView::onScriptMessage(WebKitUserContentManager*, JSCValue* body, gpointer data) {
@@ -47,6 +62,8 @@ void EngineWebView::setCustomUserAgent(const std::optional<std::string>& userAge
 }
 
 void EngineWebView::blank() {
+    m_showsBlankPage = false;
+    m_blankRequested = true;
     webkit_web_view_stop_loading(m_view.get());
     webkit_web_view_load_html(m_view.get(), kBlankPage, nullptr);
 }

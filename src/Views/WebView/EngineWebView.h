@@ -30,12 +30,18 @@ public:
 
     // Stops whatever the page does and shows the blank page.
     void blank();
+    // Whether the blank page asked for last has replaced the page before it; until then the old
+    // page (and its address and title) is still what the view holds.
+    bool showsBlankPage() const { return m_showsBlankPage; }
 
 private:
     static void onScriptMessage(WebKitUserContentManager* manager, JSCValue* body, gpointer self);
+    static void onLoadChanged(WebKitWebView* view, WebKitLoadEvent event, gpointer self);
 
     WebViewConfiguration m_configuration;
     GObjectPtr<WebKitWebView> m_view;
     std::optional<std::string> m_customUserAgent;
     BridgeHandler m_bridgeHandler;
+    bool m_blankRequested = false;
+    bool m_showsBlankPage = false;
 };

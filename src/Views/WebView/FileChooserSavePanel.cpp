@@ -13,8 +13,17 @@ FileChooserSavePanel::~FileChooserSavePanel() {
 }
 
 std::string FileChooserSavePanel::startFolder() {
-    const char* folder = g_get_user_special_dir(G_USER_DIRECTORY_DOWNLOAD);
-    return folder ? folder : "";
+    return startFolder(g_get_user_special_dir(G_USER_DIRECTORY_DOWNLOAD), g_get_home_dir());
+}
+
+std::string FileChooserSavePanel::startFolder(const char* downloadsFolder, const std::string& home) {
+    if (downloadsFolder && *downloadsFolder)
+        return downloadsFolder;
+    // No user folders set up: the usual place, else home, never the working directory.
+    std::string downloads = home + "/Downloads";
+    if (g_file_test(downloads.c_str(), G_FILE_TEST_IS_DIR))
+        return downloads;
+    return home;
 }
 
 void FileChooserSavePanel::chooseDestination(const std::string& suggestedName, Answer answer) {

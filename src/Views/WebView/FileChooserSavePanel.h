@@ -15,8 +15,10 @@ public:
     ~FileChooserSavePanel() override;
     void chooseDestination(const std::string& suggestedName, Answer answer) override;
 
-    // The folder a panel starts in; empty when the user has no Downloads folder.
+    // The folder a panel starts in: the user's Downloads folder; without one set up, the home
+    // folder's "Downloads", else the home folder.
     static std::string startFolder();
+    static std::string startFolder(const char* downloadsFolder, const std::string& home);
 
 private:
     std::vector<Glib::RefPtr<Gtk::FileChooserNative>> m_open;

@@ -16,8 +16,14 @@ NavigationActionDecision NavigationActionPolicy::decide(const NavigationActionRe
     if (request.address && request.httpsOnlyMode) {
         auto url = Url::parse(*request.address);
         if (url && url->scheme() == "http") {
-            if (request.isRedirect && m_upgradedInChain.count(*request.address)) {
-                // The https form led straight back here: upgrading again would never end.
+            // An upgrade is a fresh GET: a form's body would be lost, or sent in the clear if let
+            // through. The page stays.
+            if (request.method != "GET")
+                return {false, std::nullopt};
+            if (request.isRedirect && (m_upgradedInChain.count(*request.address) ||
+                                       m_upgradedInChain.size() >= kMaxUpgradesPerChain)) {
+                // The https form led back here, or on to ever new http addresses: upgrading again
+                // would never end.
                 m_upgradedInChain.clear();
                 m_awaitedUpgrade.reset();
                 return {false, std::nullopt};

@@ -13,6 +13,8 @@ struct NavigationActionRequest {
     // A server redirect of a navigation already under way.
     bool isRedirect = false;
     bool httpsOnlyMode = false;
+    // The request's HTTP method.
+    std::string method = "GET";
 };
 
 struct NavigationActionDecision {
@@ -28,6 +30,10 @@ struct NavigationActionDecision {
 // instead of being upgraded again forever.
 class NavigationActionPolicy {
 public:
+    // Each upgrade is a load of its own, which the engine's redirect limit never sees: a chain
+    // that needs more upgrades than the engine allows redirects is cancelled.
+    static constexpr std::size_t kMaxUpgradesPerChain = 20;
+
     NavigationActionDecision decide(const NavigationActionRequest& request);
 
 private:

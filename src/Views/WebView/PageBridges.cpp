@@ -13,11 +13,19 @@
 #include <optional>
 
 namespace {
+// A host in the form the parsed address gives it: lower-case, an IPv6 literal without brackets
+// (a page's location.hostname keeps them).
+std::string normalHost(const std::string& host) {
+    if (host.size() > 2 && host.front() == '[' && host.back() == ']')
+        return asciiLowercase(host.substr(1, host.size() - 2));
+    return asciiLowercase(host);
+}
+
 // The host of the address the web view shows now, lower-cased; empty without one.
 std::string currentHost(WebKitWebView* view) {
     const char* uri = view ? webkit_web_view_get_uri(view) : nullptr;
     auto url = uri ? Url::parse(uri) : std::nullopt;
-    return url ? asciiLowercase(url->host()) : std::string();
+    return url ? normalHost(url->host()) : std::string();
 }
 
 bool isLoopbackHost(const std::string& host) {
@@ -61,7 +69,7 @@ void PageBridges::capturedLogin(JSCValue* body) {
         return;
     // The login belongs to the page the web view shows; a message naming another host is dropped.
     std::string host = currentHost(m_coordinator.webView());
-    if (host.empty() || asciiLowercase(*domain) != host)
+    if (host.empty() || normalHost(*domain) != host)
         return;
     m_vault.offerToSave(m_coordinator.profileID(), host, *username, *password);
 }

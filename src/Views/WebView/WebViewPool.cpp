@@ -24,9 +24,13 @@ std::shared_ptr<EngineWebView> WebViewPool::dequeueWebView(const Profile& profil
         });
         stale.assign(std::make_move_iterator(firstStale), std::make_move_iterator(idle.end()));
         idle.erase(firstStale, idle.end());
-        if (!idle.empty()) {
-            reused = std::move(idle.back());
-            idle.pop_back();
+        // A view whose blank page has not replaced the closed tab's yet would show that page
+        // (its address, title and content) to the new tab if the new tab's first load failed.
+        auto blank =
+            std::find_if(idle.rbegin(), idle.rend(), [](const auto& view) { return view->showsBlankPage(); });
+        if (blank != idle.rend()) {
+            reused = std::move(*blank);
+            idle.erase(std::next(blank).base());
         }
     }
     // Stale views are released outside the lock, on the main thread.

@@ -27,8 +27,9 @@ public:
     WebViewPool() = default;
     static WebViewPool& shared();
 
-    // An idle web view of the space made with an equal configuration, else a new one made from
-    // the given configuration. Idle views of the space whose configuration differs are dropped.
+    // An idle web view of the space made with an equal configuration that already shows the
+    // blank page, else a new one made from the given configuration. Idle views of the space whose
+    // configuration differs are dropped.
     std::shared_ptr<EngineWebView> dequeueWebView(const Profile& profile, WebViewConfiguration configuration);
     // Takes back the web view of a closed tab: it stops and shows the blank page at once, and is
     // kept unless the space already holds the most idle views.

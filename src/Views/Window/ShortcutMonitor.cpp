@@ -6,7 +6,8 @@
 
 #include <algorithm>
 
-ShortcutMonitor::ShortcutMonitor(Gtk::Application& application, ShortcutHandler& handler) : m_handler(handler) {
+ShortcutMonitor::ShortcutMonitor(Gtk::Application& application, ShortcutHandler& handler)
+    : m_handler(handler) {
     for (Gtk::Window* window : application.get_windows())
         watch(window);
     m_windowAdded = application.signal_window_added().connect(sigc::mem_fun(*this, &ShortcutMonitor::watch));

@@ -1,5 +1,6 @@
 #include "Models/ContentBlocker/AdBlockManager.h"
 #include "Views/WebView/TestWebView.h"
+#include "Platform/Url.h"
 #include "support/LoopbackServer.h"
 #include "support/TempHome.h"
 
@@ -19,6 +20,7 @@ public:
 const char* const kListPath = "/Lists/ads.txt";
 const char* const kHosts = "# test list\r\n"
                            "0.0.0.0 tracker.test # ads\r\n"
+                           "0.0.0.0 t.co\r\n"
                            "0.0.0.0 .*\r\n"
                            "0.0.0.0 odd(name.test\r\n"
                            "0.0.0.0 b\xC3\xBC"
@@ -74,12 +76,15 @@ TEST_F(AdBlockManagerTest, FailedDownloadKeepsCacheAndDate) {
     server.route("/binary", [](SoupServerMessage*) {
         return LoopbackServer::Response{200, "text/plain", "0.0.0.0 a\xff", {}};
     });
+    // A captive portal answers every address with its own page.
+    server.page("/portal", "<html><body>Sign in to the network</body></html>");
     std::string downAddress;
     {
         LoopbackServer down;
         downAddress = down.url(kListPath);
     }
-    for (const std::string& url : {server.url("/missing"), server.url("/binary"), downAddress}) {
+    for (const std::string& url :
+         {server.url("/missing"), server.url("/binary"), server.url("/portal"), downAddress}) {
         storeCache("0.0.0.0 old.test\n", 2 * 86'400);
         auto manager = start(url);
         EXPECT_EQ(TempHome::readFile(cachePath()), "0.0.0.0 old.test\n") << url;
@@ -88,6 +93,15 @@ TEST_F(AdBlockManagerTest, FailedDownloadKeepsCacheAndDate) {
     }
     EXPECT_EQ(server.hits("/missing"), 1);
     EXPECT_EQ(server.hits("/binary"), 1);
+    EXPECT_EQ(server.hits("/portal"), 1);
+
+    // A cache without a domain line is no list worth keeping: such a body still replaces it.
+    storeCache("# nothing\n", 2 * 86'400);
+    auto manager = start(server.url("/portal"));
+    EXPECT_EQ(TempHome::readFile(cachePath()), "<html><body>Sign in to the network</body></html>");
+    EXPECT_EQ(home.preferences().date(AdBlockManager::blocklistDate), clock.time);
+    // The engine refuses an empty rule list.
+    EXPECT_EQ(manager->compiledIdentifiers(), kCuratedOnly);
 }
 
 TEST_F(AdBlockManagerTest, CacheIsUsedForADay) {
@@ -140,16 +154,31 @@ TEST_F(AdBlockManagerTest, SwitchOnDuringStartUpCompilesEachListOnce) {
     EXPECT_FALSE(manager.isBusy());
 }
 
-TEST_F(AdBlockManagerTest, BlocksListedLoadsInARealPage) {
-    const std::vector<std::string> blocked = {"/img/doubleclick.net/ad.png", "/img/tracker.test/t.png",
-                                              "/img/odd(name.test/o.png", "/img/xn--bcher-kva.test/b.png"};
-    const std::vector<std::string> allowed = {"/img/ok.png", "/img/trackerXtest/t.png",
-                                              "/img/loopback.test/l.png"};
+TEST_F(AdBlockManagerTest, BlocksListedHostsInARealPage) {
+    // Each address is answered by the loopback server acting as the page's proxy; the paths
+    // tell the loads apart.
+    const std::vector<std::string> blocked = {
+        "http://doubleclick.net/ad.png",   "http://tracker.test/t.png", "http://odd(name.test/o.png",
+        "http://xn--bcher-kva.test/b.png", "http://t.co/tco.png",       "http://x.t.co/sub.png",
+        "http://T.Co:8080/port.png",       "http://a.b.t.co/deep.png",
+    };
+    const std::vector<std::string> allowed = {
+        "http://ok.test/ok.png",
+        "http://trackerXtest/x.png",
+        "http://loopback.test/l.png",
+        "http://microsoft.com/ms.png",
+        "http://example.com/query.png?q=t.co",
+        "http://example.com/t.co/path.png",
+        "http://t.com/tcom.png",
+        "http://xt.co/xt.png",
+        "http://t.co.example/suffix.png",
+    };
+    auto pathOf = [](const std::string& address) { return Url::parse(address)->path(); };
     std::string html = "<html><body>";
     for (const auto& list : {blocked, allowed})
-        for (const auto& path : list) {
-            html += "<img src='" + path + "'>";
-            server.page(path, "png", "image/png");
+        for (const auto& address : list) {
+            html += "<img src='" + address + "'>";
+            server.page(pathOf(address), "png", "image/png");
         }
     server.page("/", html + "</body></html>");
 
@@ -158,18 +187,20 @@ TEST_F(AdBlockManagerTest, BlocksListedLoadsInARealPage) {
     auto onPrint = manager->fingerprint();
 
     TestWebView shielded;
+    shielded.useProxy(server.url("/"));
     manager->apply(shielded.contentManager());
     ASSERT_TRUE(shielded.load(server.url("/")));
-    for (const auto& path : blocked)
-        EXPECT_EQ(server.hits(path), 0) << path;
-    for (const auto& path : allowed)
-        EXPECT_EQ(server.hits(path), 1) << path;
+    for (const auto& address : blocked)
+        EXPECT_EQ(server.hits(pathOf(address)), 0) << address;
+    for (const auto& address : allowed)
+        EXPECT_EQ(server.hits(pathOf(address)), 1) << address;
 
     manager->setIsEnabled(false);
     EXPECT_NE(manager->fingerprint(), onPrint);
     TestWebView open;
+    open.useProxy(server.url("/"));
     manager->apply(open.contentManager());
     ASSERT_TRUE(open.load(server.url("/")));
-    for (const auto& path : blocked)
-        EXPECT_EQ(server.hits(path), 1) << path;
+    for (const auto& address : blocked)
+        EXPECT_EQ(server.hits(pathOf(address)), 1) << address;
 }

@@ -56,16 +56,18 @@ TEST(DomainRules, KeepsTheFirst49900Domains) {
     EXPECT_EQ(domains.back(), "host49899.test");
 }
 
-TEST(DomainRules, RuleTextMatchesExactlyTheDomainText) {
+TEST(DomainRules, RuleTextAnchorsEachDomainToTheHost) {
     std::string text = DomainRules::ruleText({"a.b.test", ".*", "x\"(y)|[z]{2}$^+?\\"});
-    EXPECT_TRUE(text.starts_with(
-        "[{\"trigger\":{\"url-filter\":\"a\\\\.b\\\\.test\"},\"action\":{\"type\":\"block\"}},"));
+    EXPECT_TRUE(
+        text.starts_with("[{\"trigger\":{\"url-filter\":\"^[^:]+://([^/:]+\\\\.)?a\\\\.b\\\\.test[:/]\"},"
+                         "\"action\":{\"type\":\"block\"}},"));
     auto rules = Json::parse(text);
     ASSERT_TRUE(rules);
     ASSERT_EQ(rules->size(), 3u);
-    EXPECT_EQ((*rules)[0]["trigger"]["url-filter"], "a\\.b\\.test");
-    EXPECT_EQ((*rules)[1]["trigger"]["url-filter"], "\\.\\*");
-    EXPECT_EQ((*rules)[2]["trigger"]["url-filter"], "x\"\\(y\\)\\|\\[z\\]\\{2\\}\\$\\^\\+\\?\\\\");
+    const std::string head = "^[^:]+://([^/:]+\\.)?";
+    EXPECT_EQ((*rules)[0]["trigger"]["url-filter"], head + "a\\.b\\.test[:/]");
+    EXPECT_EQ((*rules)[1]["trigger"]["url-filter"], head + "\\.\\*[:/]");
+    EXPECT_EQ((*rules)[2]["trigger"]["url-filter"], head + "x\"\\(y\\)\\|\\[z\\]\\{2\\}\\$\\^\\+\\?\\\\[:/]");
     EXPECT_EQ((*rules)[0]["action"]["type"], "block");
     EXPECT_EQ(DomainRules::ruleText({}), "[]");
 }

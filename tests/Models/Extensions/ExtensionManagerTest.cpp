@@ -1,34 +1,13 @@
 #include "Models/Extensions/ExtensionManager.h"
 #include "Models/Extensions/ExtensionCoding.h"
 #include "Views/WebView/TestWebView.h"
+#include "Models/TestExtension.h"
 #include "support/LoopbackServer.h"
 #include "support/TempHome.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-MivoExtension extension(const std::string& id,
-                        MivoExtension::RunAt runAt = MivoExtension::RunAt::documentEnd) {
-    MivoExtension e;
-    e.id = id;
-    e.name = id;
-    e.version = "1";
-    e.author = "Test";
-    e.tagline = "";
-    e.icon = "star";
-    e.accentHex = "#000";
-    e.runAt = runAt;
-    e.isEnabled = true;
-    return e;
-}
-
-std::vector<std::string> ids(const ExtensionManager& manager) {
-    std::vector<std::string> list;
-    for (const auto& e : manager.extensions())
-        list.push_back(e.id);
-    return list;
-}
-
 class ExtensionManagerTest : public testing::Test {
 protected:
     void store(const std::vector<MivoExtension>& list) {

@@ -100,6 +100,20 @@ TEST_F(HistoryManagerTest, The501stVisitDropsTheOldest) {
     EXPECT_EQ(list.back().url, "https://site.test/1");
 }
 
+TEST_F(HistoryManagerTest, AStoredListOverTheCapIsTrimmedByTheNextVisit) {
+    HistoryCoding::HistoryMap overfull;
+    for (int i = 599; i >= 0; --i)
+        overfull[spaceA].push_back({Uuid::random(), "https://site.test/" + std::to_string(i), "", 1.0 * i});
+    home.preferences().setData(HistoryManager::historyKey, *HistoryCoding::encode(overfull));
+
+    launch()->addEntry(spaceA, "https://site.test/600", "");
+    auto reloaded = relaunch();
+    const auto& list = reloaded->historyByProfile().at(spaceA);
+    ASSERT_EQ(list.size(), HistoryManager::kMaxEntriesPerProfile);
+    EXPECT_EQ(list.front().url, "https://site.test/600");
+    EXPECT_EQ(list.back(), overfull[spaceA][498]);
+}
+
 TEST_F(HistoryManagerTest, DeletionsAreStoredAtOnce) {
     auto history = launch();
     history->addEntry(spaceA, "https://a.test/", "");

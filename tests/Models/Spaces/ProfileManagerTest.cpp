@@ -161,6 +161,38 @@ TEST_F(ProfileManagerTest, SleepStoresTheSnapshotAndWakeAndRelaunchRestoreIt) {
     EXPECT_EQ(restored->activeTab()->title(), "B");
 }
 
+TEST_F(ProfileManagerTest, TextThatIsNotUtf8IsMadeValidSoLaterSavesStillStore) {
+    const std::string bad = "Caf\xe9 \xff";
+    auto manager = launch();
+    manager->addProfile(bad, bad, true, "globe", std::nullopt, "#7B5CFA");
+    manager->addGroup(bad, "folder");
+    Profile renamed = manager->profiles()[0];
+    renamed.name = bad;
+    renamed.savedTabs = {{Uuid::random(), "https://x.test/" + bad, bad}};
+    manager->updateProfile(renamed);
+    ProfileGroup group = manager->groups()[0];
+    group.icon = bad;
+    manager->updateGroup(group);
+
+    // A tab title from a page, stored by the space's sleep.
+    Uuid added = manager->profiles()[1].id;
+    manager->viewModels().at(added)->tabs()[0]->setTitle(bad);
+    manager->toggleSleep(added);
+    manager->addProfile("After", "", true, "globe", std::nullopt, "#7B5CFA");
+
+    auto stored = storedProfiles();
+    ASSERT_EQ(stored.size(), 3u);
+    EXPECT_EQ(stored, manager->profiles());
+    EXPECT_EQ(stored[0].name, "Caf\uFFFD \uFFFD");
+    EXPECT_EQ(stored[0].savedTabs[0].title, "Caf\uFFFD \uFFFD");
+    EXPECT_EQ(stored[1].userAgent, "Caf\uFFFD \uFFFD");
+    EXPECT_EQ(stored[1].savedTabs[0].title, "Caf\uFFFD \uFFFD");
+    auto groups = ProfileCoding::decodeGroups(*home.preferences().data(ProfileManager::groupsKey));
+    ASSERT_TRUE(groups);
+    EXPECT_EQ(*groups, manager->groups());
+    EXPECT_EQ(groups->at(0).icon, "Caf\uFFFD \uFFFD");
+}
+
 TEST_F(ProfileManagerTest, OperationsOnUnknownIdsOrPositionsDoNothing) {
     auto manager = launch();
     manager->addGroup("G", "folder");

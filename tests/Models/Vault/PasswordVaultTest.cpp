@@ -78,8 +78,12 @@ TEST_F(PasswordVaultTest, ExtractHostNormalisesToALowerCaseHost) {
         {"HTTPS://x.com", "x.com"},
         {"Http://WWW.Example.COM/", "www.example.com"},
         {"example.com:8080", "example.com"},
-        {"httpbin.org", "httpbin.org"}, // begins with the scheme's letters but names no host
-        {"HTTPbin.org", "HTTPbin.org"},
+        // Hosts that begin with the scheme's letters are hosts like any other.
+        {"httpbin.org", "httpbin.org"},
+        {"HTTPbin.ORG", "httpbin.org"},
+        {"httpbin.org:8080", "httpbin.org"},
+        {"https.example.com/login", "https.example.com"},
+        {"hTtPs://Mixed.Case", "mixed.case"},
         {"not a host", "not a host"},
         {"", ""},
     };

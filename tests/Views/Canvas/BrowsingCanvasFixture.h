@@ -2,27 +2,23 @@
 
 #include "Models/ContentBlocker/AdBlockManager.h"
 #include "Models/Extensions/ExtensionManager.h"
+#include "PageShown.h"
+#include "Views/Canvas/CanvasFixture.h"
 #include "Views/Canvas/FloatingWebCanvas.h"
 #include "Views/Canvas/TabStrip.h"
 #include "Views/Canvas/TabViewStack.h"
-#include "Views/WebView/WebViewFixture.h"
 #include "Views/Window/NotificationCenter.h"
 
 #include <gtkmm/button.h>
 #include <gtkmm/label.h>
-#include <gtkmm/settings.h>
 
 #include <functional>
 #include <vector>
 
 // Canvases of real spaces, with the real managers, shown side by side in the fixture's window.
-class BrowsingCanvasFixture : public WebViewFixture {
+class BrowsingCanvasFixture : public CanvasFixture {
 protected:
-    BrowsingCanvasFixture() {
-        server.page("/ads.txt", "", "text/plain");
-        // Layers come and go at once, not over a transition.
-        Gtk::Settings::get_default()->property_gtk_enable_animations() = false;
-    }
+    BrowsingCanvasFixture() { server.page("/ads.txt", "", "text/plain"); }
     ~BrowsingCanvasFixture() override {
         for (auto& canvas : canvases)
             shelf->remove(*canvas);
@@ -46,29 +42,14 @@ protected:
         shelf->append(canvas);
         for (const auto& tab : list->tabs()) {
             if (tab->url()) {
-                EXPECT_TRUE(waitForUri(canvas.tabViews().viewOf(*tab)->webView(), tab->url()->string()));
+                EXPECT_TRUE(waitUntilShown(canvas.tabViews().viewOf(*tab)->webView(), tab->url()->string()));
             }
         }
         return canvas;
     }
 
-    static void collect(Gtk::Widget& root, const std::string& name, std::vector<Gtk::Widget*>& found) {
-        if (root.get_name() == Glib::ustring(name))
-            found.push_back(&root);
-        for (Gtk::Widget* child = root.get_first_child(); child; child = child->get_next_sibling())
-            collect(*child, name, found);
-    }
-    static std::vector<Gtk::Widget*> findAll(Gtk::Widget& root, const std::string& name) {
-        std::vector<Gtk::Widget*> found;
-        collect(root, name, found);
-        return found;
-    }
-    static Gtk::Widget* find(Gtk::Widget& root, const std::string& name) {
-        auto found = findAll(root, name);
-        return found.empty() ? nullptr : found.front();
-    }
     // Clicks a button the way a user's click ends: its clicked signal.
-    static void click(Gtk::Widget* widget) {
+    static void clickButton(Gtk::Widget* widget) {
         ASSERT_NE(widget, nullptr);
         GtkWidget* target = widget->gobj();
         // A menu button is clicked on the toggle button inside it.

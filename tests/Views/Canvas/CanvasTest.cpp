@@ -39,7 +39,7 @@ TEST_F(CanvasTest, AllowedPopupLoadsInTheSameTabAndBlockOnlyClears) {
     ASSERT_NE(host, nullptr);
     EXPECT_EQ(host->get_text(), "127.0.0.1");
 
-    click(find(canvas, "PopupBannerBlock"));
+    clickButton(find(canvas, "PopupBannerBlock"));
     EXPECT_FALSE(tab->pendingPopup());
     EXPECT_FALSE(canvas.showsPopupBanner());
     drainMainLoop();
@@ -48,7 +48,7 @@ TEST_F(CanvasTest, AllowedPopupLoadsInTheSameTabAndBlockOnlyClears) {
 
     tab->reload();
     ASSERT_TRUE(runUntil([&] { return tab->pendingPopup().has_value(); }));
-    click(find(canvas, "PopupBannerAllow"));
+    clickButton(find(canvas, "PopupBannerAllow"));
     EXPECT_FALSE(tab->pendingPopup());
     EXPECT_TRUE(waitForUri(engineOf(canvas, *tab), server.url("/target")));
     EXPECT_EQ(server.hits("/target"), 1);
@@ -66,7 +66,7 @@ TEST_F(CanvasTest, PopupOfAnotherSchemeActsAsBlock) {
         ASSERT_TRUE(url) << address;
         tab->setPendingPopup(PopupRequest{Uuid::random(), *url, address});
         ASSERT_TRUE(canvas.showsPopupBanner()) << address;
-        click(find(canvas, "PopupBannerAllow"));
+        clickButton(find(canvas, "PopupBannerAllow"));
         EXPECT_FALSE(tab->pendingPopup()) << address;
         drainMainLoop();
         EXPECT_EQ(evaluate(engine, "document.title"), "Alpha") << address;
@@ -82,7 +82,7 @@ TEST_F(CanvasTest, PageAskingForAJavascriptPopupGetsNothingRun) {
     // The engine may or may not report such a request; when it does, Allow runs nothing.
     runUntil([&] { return tab->pendingPopup().has_value(); }, 2);
     if (canvas.showsPopupBanner())
-        click(find(canvas, "PopupBannerAllow"));
+        clickButton(find(canvas, "PopupBannerAllow"));
     drainMainLoop();
     EXPECT_FALSE(tab->pendingPopup());
     EXPECT_EQ(evaluate(engine, "document.title"), "opener");
@@ -94,7 +94,7 @@ TEST_F(CanvasTest, AllowedPopupStillGoesThroughHttpsOnly) {
     WebKitWebView* engine = engineOf(canvas, *tab);
     settings.setHttpsOnlyMode(true);
     tab->setPendingPopup(PopupRequest{Uuid::random(), *Url::parse(server.url("/target")), "127.0.0.1"});
-    click(find(canvas, "PopupBannerAllow"));
+    clickButton(find(canvas, "PopupBannerAllow"));
     // The upgraded address is tried over TLS, which the plain loopback server never answers.
     std::string upgraded = "https" + server.url("/target").substr(4);
     EXPECT_TRUE(runUntil([&] {
@@ -113,7 +113,7 @@ TEST_F(CanvasTest, PopupBannerFollowsTheActiveTab) {
     EXPECT_FALSE(canvas.showsPopupBanner());
     canvas.viewModel()->setActiveTabId(hidden->id());
     EXPECT_TRUE(canvas.showsPopupBanner());
-    click(find(canvas, "PopupBannerAllow"));
+    clickButton(find(canvas, "PopupBannerAllow"));
     EXPECT_TRUE(waitForUri(engineOf(canvas, *hidden), server.url("/target")));
     EXPECT_EQ(evaluate(engineOf(canvas, *canvas.viewModel()->tabs()[0]), "document.title"), "Alpha");
 }
@@ -181,7 +181,7 @@ TEST_F(CanvasTest, AddressChipShowsTheActiveTabsState) {
     EXPECT_TRUE(strip.spaceName().is_visible());
     EXPECT_EQ(strip.spaceName().get_text(), "Work");
     // The bar opens only with an active tab, but the flag stays set.
-    click(&chip);
+    clickButton(&chip);
     notifications.postOpenCommandBar();
     EXPECT_TRUE(canvas.showCommandBar());
     EXPECT_EQ(canvas.commandBar(), nullptr);
@@ -193,7 +193,7 @@ TEST_F(CanvasTest, ChipOpensTheCommandBarAndFocusGoesBackToThePage) {
     FloatingWebCanvas& canvas = openCanvas({server.url("/a")});
     auto* page = canvas.tabViews().activeView();
     canvas.setShown(true);
-    click(&canvas.tabStrip().addressChip());
+    clickButton(&canvas.tabStrip().addressChip());
     ASSERT_NE(canvas.commandBar(), nullptr);
     EXPECT_EQ(canvas.commandBar()->field().get_text(), Glib::ustring(server.url("/a")));
     EXPECT_TRUE(holds(canvas.commandBar()->field(), focus()));

@@ -8,8 +8,6 @@
 #include "Views/Kit/Palette.h"
 #include "Views/Kit/SymbolIcons.h"
 
-#include <gtkmm/gestureclick.h>
-
 namespace {
 MivoExtension onDemand(const std::string& id, bool pinned, std::optional<std::string> popup = std::nullopt) {
     MivoExtension extension;
@@ -60,7 +58,7 @@ TEST_F(TabStripTest, PinnedOnDemandExtensionsGetButtonsThatRunInTheActiveTab) {
     EXPECT_EQ(SymbolIcons::iconName(pinned(strip, "odd")->symbol().symbol()), SymbolIcons::fallbackIcon);
 
     // Not enabled, it still runs when clicked, in the active tab's page.
-    click(&pinned(strip, "off")->button());
+    clickButton(&pinned(strip, "off")->button());
     auto tab = canvas.viewModel()->activeTab();
     EXPECT_TRUE(runUntil(
         [&] { return evaluate(canvas.tabViews().viewOf(*tab)->webView(), "document.title") == "ran off"; }));
@@ -81,19 +79,19 @@ TEST_F(TabStripTest, PopupButtonsToggleAndSwitchTheirPopovers) {
     PinnedExtensionButton* f = pinned(strip, "f");
     ASSERT_TRUE(e && f && e->hasPopup() && f->hasPopup());
 
-    click(&e->button());
+    clickButton(&e->button());
     EXPECT_TRUE(e->popupShown());
     EXPECT_EQ(strip.activePopupExt(), "e");
     ASSERT_NE(e->popover()->get_child(), nullptr);
     EXPECT_EQ(e->popover()->get_child()->get_name(), "ExtensionPopupView");
-    click(&e->button());
+    clickButton(&e->button());
     EXPECT_FALSE(e->popupShown());
     EXPECT_EQ(strip.activePopupExt(), std::nullopt);
     // Its page goes with the popover.
     EXPECT_EQ(e->popover()->get_child(), nullptr);
 
-    click(&e->button());
-    click(&f->button());
+    clickButton(&e->button());
+    clickButton(&f->button());
     EXPECT_FALSE(e->popupShown());
     EXPECT_TRUE(f->popupShown());
     EXPECT_EQ(strip.activePopupExt(), "f");
@@ -102,7 +100,7 @@ TEST_F(TabStripTest, PopupButtonsToggleAndSwitchTheirPopovers) {
     EXPECT_EQ(strip.activePopupExt(), std::nullopt);
 
     // Unpinned while open, its button and popover go.
-    click(&e->button());
+    clickButton(&e->button());
     extensionManager.togglePinned("e");
     EXPECT_EQ(pinnedIds(strip), (std::vector<std::string>{"f"}));
     EXPECT_EQ(strip.activePopupExt(), std::nullopt);
@@ -110,7 +108,7 @@ TEST_F(TabStripTest, PopupButtonsToggleAndSwitchTheirPopovers) {
 
     // Without an active tab the popover opens empty.
     canvas.viewModel()->setActiveTabId(Uuid::random());
-    click(&f->button());
+    clickButton(&f->button());
     EXPECT_TRUE(f->popupShown());
     EXPECT_EQ(f->popover()->get_child(), nullptr);
 }
@@ -135,10 +133,10 @@ TEST_F(TabStripTest, ToolsFollowTheirManagers) {
 
     // Shield.
     bool on = adBlock.isEnabled();
-    click(&strip.shieldButton());
+    clickButton(&strip.shieldButton());
     EXPECT_EQ(adBlock.isEnabled(), !on);
     EXPECT_EQ(strip.shieldSymbol().symbol(), on ? "shield.slash" : "shield.checkered");
-    click(&strip.shieldButton());
+    clickButton(&strip.shieldButton());
     EXPECT_EQ(adBlock.isEnabled(), on);
 
     // Downloads button colour and panel.
@@ -153,9 +151,9 @@ TEST_F(TabStripTest, ToolsFollowTheirManagers) {
     auto first = canvas.viewModel()->tabs()[0];
     strip.pillOf(*first)->selected.emit();
     EXPECT_FALSE(downloadList.showPanel());
-    click(&strip.downloadsButton());
+    clickButton(&strip.downloadsButton());
     EXPECT_TRUE(downloadList.showPanel());
-    click(&strip.downloadsButton());
+    clickButton(&strip.downloadsButton());
     EXPECT_FALSE(downloadList.showPanel());
 
     // Sidebar toggle: the symbol follows the mode, a click asks the root view.
@@ -165,7 +163,7 @@ TEST_F(TabStripTest, ToolsFollowTheirManagers) {
     EXPECT_EQ(strip.sidebarToggle().symbol().symbol(), "square.grid.2x2");
     canvas.setSidebarMode(SidebarMode::overlay);
     EXPECT_EQ(strip.sidebarToggle().symbol().symbol(), "rectangle.on.rectangle");
-    click(&strip.sidebarToggle());
+    clickButton(&strip.sidebarToggle());
     EXPECT_EQ(toggles, 1);
 
     // Back follows the page's history.
@@ -188,7 +186,7 @@ TEST_F(TabStripTest, PillsFollowTheListAndNewTabAddsOne) {
     EXPECT_EQ(strip.pillOf(*a), pillA);
     EXPECT_EQ(strip.tabRow().get_first_child(), strip.pillOf(*b));
 
-    click(&strip.newTabButton());
+    clickButton(&strip.newTabButton());
     ASSERT_EQ(list->tabs().size(), 3u);
     EXPECT_EQ(strip.tabRow().get_last_child(), &strip.newTabButton());
     strip.pillOf(*a)->closeRequested.emit();
@@ -201,7 +199,7 @@ TEST_F(TabStripTest, PillsFollowTheListAndNewTabAddsOne) {
 TEST_F(TabStripTest, ExtensionsSheetOpensAndEveryWayOfClosingClearsItsFlag) {
     FloatingWebCanvas& canvas = openCanvas({server.url("/a")});
     TabStrip& strip = canvas.tabStrip();
-    click(&strip.extensionsButton());
+    clickButton(&strip.extensionsButton());
     ASSERT_TRUE(strip.showExtensions());
     Gtk::Window* sheet = strip.extensionsSheet();
     ASSERT_NE(sheet, nullptr);
@@ -210,17 +208,17 @@ TEST_F(TabStripTest, ExtensionsSheetOpensAndEveryWayOfClosingClearsItsFlag) {
     EXPECT_EQ(find(*sheet, "ExtensionLoaderView")->property_width_request().get_value(), 520);
     EXPECT_EQ(find(*sheet, "ExtensionLoaderView")->property_height_request().get_value(), 640);
 
-    click(find(*sheet, "ExtensionLoaderClose"));
+    clickButton(find(*sheet, "ExtensionLoaderClose"));
     EXPECT_FALSE(strip.showExtensions());
     drainMainLoop();
-    click(&strip.extensionsButton());
+    clickButton(&strip.extensionsButton());
     ASSERT_TRUE(strip.showExtensions());
     strip.extensionsSheet()->close();
     EXPECT_FALSE(strip.showExtensions());
     drainMainLoop();
-    click(&strip.extensionsButton());
+    clickButton(&strip.extensionsButton());
     EXPECT_TRUE(strip.showExtensions());
-    click(&strip.extensionsButton());
+    clickButton(&strip.extensionsButton());
     EXPECT_FALSE(strip.showExtensions());
 }
 
@@ -245,10 +243,7 @@ TEST_F(TabStripTest, DownloadsPanelSitsInTheCornerAndItsCatcherClosesIt) {
     // A press and release on the catcher closes the panel in every canvas.
     Gtk::Widget* catcher = find(a, "DownloadsClickCatcher");
     ASSERT_NE(catcher, nullptr);
-    auto controllers = catcher->observe_controllers();
-    auto gesture = std::dynamic_pointer_cast<Gtk::GestureClick>(controllers->get_object(0));
-    ASSERT_TRUE(gesture);
-    g_signal_emit_by_name(gesture->gobj(), "released", 1, 10.0, 10.0);
+    click(*catcher);
     EXPECT_FALSE(downloadList.showPanel());
     EXPECT_FALSE(a.showsDownloadsPanel());
     EXPECT_FALSE(b.showsDownloadsPanel());

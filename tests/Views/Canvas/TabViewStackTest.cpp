@@ -1,4 +1,5 @@
 #include "Views/Canvas/TabViewStack.h"
+#include "PageShown.h"
 #include "Views/WebView/WebViewFixture.h"
 
 #include <gtkmm/root.h>
@@ -22,7 +23,7 @@ protected:
         stack = std::make_unique<TabViewStack>(space, list, services);
         shelf->append(*stack);
         for (const auto& tab : list->tabs())
-            ASSERT_TRUE(waitForUri(stack->viewOf(*tab)->webView(), server.url("/count")));
+            ASSERT_TRUE(waitUntilShown(stack->viewOf(*tab)->webView(), server.url("/count")));
     }
     WebKitWebView* engineOf(std::size_t index) const {
         return stack->viewOf(*list->tabs()[index])->webView();
@@ -105,7 +106,7 @@ TEST_F(TabViewStackTest, ClosingATabReturnsOnlyItsWebViewToThePool) {
     EXPECT_EQ(stack->viewCount(), 2u);
     EXPECT_EQ(pool.idleCount(space.id), 1u);
     EXPECT_FALSE(closed->webView());
-    EXPECT_TRUE(waitForUri(closedEngine, "about:blank"));
+    EXPECT_TRUE(waitUntilShown(closedEngine, "about:blank"));
     EXPECT_EQ((std::vector<WebKitWebView*>{engineOf(0), engineOf(1)}), kept);
     EXPECT_EQ(evaluate(engineOf(0), "document.title"), "counting");
 

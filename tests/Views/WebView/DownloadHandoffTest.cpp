@@ -104,7 +104,7 @@ TEST_F(DownloadHandoffTest, AFileResponseBecomesOneListedDownloadOfItsOwnTab) {
     EXPECT_EQ(item->receivedBytes(), 300000);
     EXPECT_EQ(TempHome::readFile(folder + "/report.txt"), file.body());
     EXPECT_FALSE(exists(folder + "/report.txt.wkdownload"));
-    EXPECT_FALSE(exists(DownloadItem::partialPathFor(folder + "/report.txt")));
+    EXPECT_FALSE(exists(DownloadItem::partialPathFor(folder + "/report.txt", item->id())));
     EXPECT_TRUE(otherPanel.requests.empty());
     EXPECT_TRUE(otherManager.downloads().empty());
     EXPECT_EQ(file.requests(), 1);
@@ -142,7 +142,8 @@ TEST_F(DownloadHandoffTest, APausedDownloadResumesToTheServedBytes) {
         {"changed, range of the new version", true, false, true},
         {"changed, whole new version", true, true, true},
     };
-    // Cookies of the space go with the resumed request.
+    // The space's user agent and cookies go with the resumed request.
+    webkit_settings_set_user_agent(webkit_web_view_get_settings(view), "Mozilla/5.0 (Space of its own)");
     SoupCookie* cookie = soup_cookie_new("sid", "42", "127.0.0.1", "/", -1);
     bool added = false;
     webkit_cookie_manager_add_cookie(
@@ -167,7 +168,7 @@ TEST_F(DownloadHandoffTest, APausedDownloadResumesToTheServedBytes) {
         ASSERT_TRUE(settlesAs(item, DownloadStatus::paused));
         ASSERT_TRUE(item->resumeData());
         EXPECT_EQ(item->resumeData()->byteCount, 100000);
-        std::string partial = DownloadItem::partialPathFor(folder + "/" + name);
+        std::string partial = DownloadItem::partialPathFor(folder + "/" + name, item->id());
         EXPECT_EQ(TempHome::readFile(partial), file.body().substr(0, 100000));
 
         file.release();
@@ -182,6 +183,8 @@ TEST_F(DownloadHandoffTest, APausedDownloadResumesToTheServedBytes) {
         EXPECT_FALSE(exists(partial));
         EXPECT_EQ(file.ranges()[1], "bytes=100000-");
         EXPECT_NE(file.cookies()[1].find("sid=42"), std::string::npos);
+        EXPECT_EQ(file.userAgents()[0], "Mozilla/5.0 (Space of its own)");
+        EXPECT_EQ(file.userAgents()[1], "Mozilla/5.0 (Space of its own)");
         int requests = c.changes && !c.honoursIfRange ? 3 : 2;
         EXPECT_EQ(file.requests(), requests);
         // The resume asks only for the bytes the pause did not keep.
@@ -223,11 +226,11 @@ TEST_F(DownloadHandoffTest, CancelEndsTheDownloadAndLeavesNoFiles) {
     EXPECT_EQ(running->status(), DownloadStatus::cancelled);
     EXPECT_EQ(paused->status(), DownloadStatus::cancelled);
     EXPECT_EQ(file.requests(), 2);
-    for (const char* name : {"running.bin", "paused.bin"}) {
-        std::string path = folder + "/" + name;
-        EXPECT_FALSE(exists(path)) << name;
-        EXPECT_FALSE(exists(path + ".wkdownload")) << name;
-        EXPECT_FALSE(exists(DownloadItem::partialPathFor(path))) << name;
+    for (const auto& item : {running, paused}) {
+        std::string path = *item->localPath();
+        EXPECT_FALSE(exists(path)) << path;
+        EXPECT_FALSE(exists(path + ".wkdownload")) << path;
+        EXPECT_FALSE(exists(DownloadItem::partialPathFor(path, item->id()))) << path;
     }
 }
 
@@ -257,6 +260,83 @@ TEST_F(DownloadHandoffTest, ABrokenTransferFailsAndIsNeverCompleted) {
     runUntil([] { return false; }, 0.3);
     EXPECT_EQ(first->status(), DownloadStatus::failed);
     EXPECT_EQ(resumed->status(), DownloadStatus::failed);
+
+    // Clearing the list takes a failed item's kept bytes with it.
+    std::string partial = resumed->resumeData()->partialPath;
+    EXPECT_TRUE(exists(partial));
+    manager.clearCompleted();
+    EXPECT_TRUE(manager.downloads().empty());
+    EXPECT_FALSE(exists(partial));
+}
+
+TEST_F(DownloadHandoffTest, CancelInThePausesTurnCancelsTheEngineOnce) {
+    ServedFile file(server, "/p.bin", pattern(200000, 'i'));
+    file.holdAt(70000);
+    auto item = download(file.url(), "p.bin");
+    ASSERT_TRUE(item);
+    ASSERT_TRUE(runUntil([&] { return item->receivedBytes() == 70000; }));
+    item->pause();
+    item->resume();
+    item->cancel();
+    item->pause();
+    item->cancel();
+    ASSERT_TRUE(settlesAs(item, DownloadStatus::cancelled));
+    runUntil([] { return false; }, 0.3);
+    EXPECT_EQ(item->status(), DownloadStatus::cancelled);
+    EXPECT_FALSE(exists(folder + "/p.bin"));
+    EXPECT_FALSE(exists(DownloadItem::partialPathFor(folder + "/p.bin", item->id())));
+}
+
+TEST_F(DownloadHandoffTest, TwoPausedDownloadsToOneNameKeepTheirOwnBytes) {
+    ServedFile firstFile(server, "/one.bin", pattern(300000, 'j'));
+    ServedFile secondFile(server, "/two.bin", pattern(260000, 'k'));
+    firstFile.holdAt(90000);
+    secondFile.holdAt(120000);
+    auto first = download(firstFile.url(), "same.bin");
+    ASSERT_TRUE(first);
+    ASSERT_TRUE(runUntil([&] { return first->receivedBytes() == 90000; }));
+    first->pause();
+    ASSERT_TRUE(settlesAs(first, DownloadStatus::paused));
+    auto second = download(secondFile.url(), "same.bin");
+    ASSERT_TRUE(second);
+    ASSERT_TRUE(runUntil([&] { return second->receivedBytes() == 120000; }));
+    second->pause();
+    ASSERT_TRUE(settlesAs(second, DownloadStatus::paused));
+    EXPECT_NE(first->resumeData()->partialPath, second->resumeData()->partialPath);
+
+    firstFile.release();
+    secondFile.release();
+    first->resume();
+    ASSERT_TRUE(settlesAs(first, DownloadStatus::completed));
+    EXPECT_EQ(TempHome::readFile(folder + "/same.bin"), firstFile.body());
+    EXPECT_EQ(firstFile.ranges().back(), "bytes=90000-");
+    second->resume();
+    ASSERT_TRUE(settlesAs(second, DownloadStatus::completed));
+    EXPECT_EQ(TempHome::readFile(folder + "/same.bin"), secondFile.body());
+    EXPECT_EQ(secondFile.ranges().back(), "bytes=120000-");
+}
+
+TEST_F(DownloadHandoffTest, AnUnusableSuggestedNameComesFromTheAddress) {
+    struct Case {
+        const char* path;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"/files/annual-report.pdf", "annual-report.pdf"},
+        {"/files/", "download"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        ServedFile::Options options;
+        options.headers["Content-Disposition"] = "attachment; filename=\"..\"";
+        ServedFile file(server, c.path, pattern(1000, 'l'), options);
+        std::size_t asked = panel.requests.size();
+        webkit_web_view_load_uri(view, file.url().c_str());
+        ASSERT_TRUE(runUntil([&] { return panel.requests.size() > asked; }));
+        EXPECT_EQ(panel.requests.back().suggestedName, c.expected);
+        panel.requests.back().answer(std::nullopt);
+        drainMainLoop();
+    }
 }
 
 TEST_F(DownloadHandoffTest, WithoutAnnouncedLengthTheRealByteCountIsShown) {
@@ -300,5 +380,5 @@ TEST_F(DownloadHandoffTest, APauseThatArrivesAfterTheLastByteEndsCompleted) {
     EXPECT_EQ(item->status(), DownloadStatus::completed);
     EXPECT_EQ(std::count(seen.begin(), seen.end(), DownloadStatus::paused), 0);
     EXPECT_EQ(TempHome::readFile(folder + "/l.bin"), file.body());
-    EXPECT_FALSE(exists(DownloadItem::partialPathFor(folder + "/l.bin")));
+    EXPECT_FALSE(exists(DownloadItem::partialPathFor(folder + "/l.bin", item->id())));
 }

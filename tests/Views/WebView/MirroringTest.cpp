@@ -12,13 +12,6 @@ protected:
         server.page("/b", "<title>Beta</title>");
         server.page("/untitled", "<p>no title</p>");
     }
-    // An address on a port nothing listens on any more: the connection is refused.
-    static std::string refusedAddress() {
-        auto closed = std::make_unique<LoopbackServer>();
-        std::string address = closed->url("/gone");
-        closed.reset();
-        return address;
-    }
 };
 
 TEST_F(MirroringTest, AddressTitleLoadingAndHistoryReachTheTab) {
@@ -75,6 +68,35 @@ TEST_F(MirroringTest, FailedLoadShowsNoEnginePage) {
     EXPECT_EQ(std::string(webkit_web_view_get_uri(view->webView())), server.url("/a"));
     EXPECT_EQ(tab->url()->string(), server.url("/a"));
     EXPECT_EQ(evaluate(view->webView(), "document.title"), "Alpha");
+}
+
+TEST_F(MirroringTest, ATabMirrorsOnlyWhatItsOwnLoadsProduce) {
+    // A web view that still holds another page when the tab takes it.
+    Profile space = makeSpace();
+    auto engine = std::make_shared<EngineWebView>(makeWebViewConfiguration(space, services.configuration));
+    Gtk::Widget* shown = Glib::wrap(GTK_WIDGET(engine->view()));
+    shelf->append(*shown);
+    webkit_web_view_load_uri(engine->view(), server.url("/a").c_str());
+    ASSERT_TRUE(waitForUri(engine->view(), server.url("/a")));
+
+    std::string refused = refusedAddress();
+    auto tab = makeTab(refused);
+    BrowserWebViewCoordinator coordinator(tab, space.id, settings, dialogs, downloadList, savePanel);
+    coordinator.attach(engine);
+    coordinator.setupObservers();
+    coordinator.load(refused, BrowserTab::kLoadTimeoutSeconds);
+    EXPECT_TRUE(runUntil([&] { return webkit_web_view_is_loading(engine->view()); }));
+    ASSERT_TRUE(waitIdle(engine->view()));
+    drainMainLoop();
+    EXPECT_EQ(tab->title(), "New Tab");
+    EXPECT_EQ(tab->url()->string(), refused);
+
+    // Its own page is mirrored as usual.
+    coordinator.load(server.url("/b"), BrowserTab::kLoadTimeoutSeconds);
+    EXPECT_TRUE(runUntil([&] { return tab->title() == "Beta" && !tab->isLoading(); }));
+    EXPECT_EQ(tab->url()->string(), server.url("/b"));
+    coordinator.detach();
+    shelf->remove(*shown);
 }
 
 TEST_F(MirroringTest, LoadStillGoingAfterItsTimeOutIsStopped) {

@@ -78,6 +78,39 @@ TEST_F(PageScriptsTest, ASubmittedLoginReachesTheVaultByEachTrigger) {
     }
 }
 
+// Makes the server listen on the IPv6 loopback address too; its port there, or none when the
+// machine has no IPv6 loopback.
+std::optional<unsigned> listenOnIPv6Loopback(LoopbackServer& server) {
+    GInetAddress* loopback = g_inet_address_new_loopback(G_SOCKET_FAMILY_IPV6);
+    GSocketAddress* address = g_inet_socket_address_new(loopback, 0);
+    g_object_unref(loopback);
+    bool listening =
+        soup_server_listen(server.server(), address, static_cast<SoupServerListenOptions>(0), nullptr);
+    g_object_unref(address);
+    if (!listening)
+        return std::nullopt;
+    std::optional<unsigned> port;
+    GSList* uris = soup_server_get_uris(server.server());
+    for (GSList* item = uris; item; item = item->next)
+        if (std::string(g_uri_get_host(static_cast<GUri*>(item->data))) == "::1")
+            port = static_cast<unsigned>(g_uri_get_port(static_cast<GUri*>(item->data)));
+    g_slist_free_full(uris, reinterpret_cast<GDestroyNotify>(g_uri_unref));
+    return port;
+}
+
+TEST_F(PageScriptsTest, ALoginOnAnIPv6LiteralHostReachesTheVault) {
+    auto port = listenOnIPv6Loopback(server);
+    if (!port)
+        GTEST_SKIP() << "no IPv6 loopback address on this machine";
+    server.page("/login6", kLoginForm);
+    auto tab = makeTab("http://[::1]:" + std::to_string(*port) + "/login6");
+    auto view = openLoaded(space, tab);
+    evaluate(view->webView(), "document.getElementById('go').click(); 'ok'");
+    ASSERT_TRUE(waitForPending());
+    EXPECT_EQ(vault.pendingCredential()->domain, "::1");
+    EXPECT_EQ(vault.pendingCredential()->username, "alice@example.com");
+}
+
 TEST_F(PageScriptsTest, PagesCannotReachTheBridgesAndForeignDomainsAreDropped) {
     auto view = show(space, "/", "<title>page</title>");
     // The bridges live in the browser's own world: page script does not see them.

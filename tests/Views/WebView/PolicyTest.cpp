@@ -10,13 +10,22 @@ TEST(NavigationActionPolicyTest, DecidesEachActionInTurn) {
         bool isRedirect;
         bool httpsOnly;
         NavigationActionDecision expected;
+        std::string method = "GET";
     };
-    const std::vector<std::pair<const char*, std::vector<Step>>> cases = {
+    std::vector<std::pair<const char*, std::vector<Step>>> cases = {
         {"plain http allowed with the setting off",
          {{"http://a.test/x?q=1", true, false, false, {true, {}}}}},
         {"http upgraded keeping host, path and query",
          {{"http://a.test/x?q=1", true, false, true, {false, "https://a.test/x?q=1"}}}},
         {"https left alone", {{"https://a.test/", true, false, true, {true, {}}}}},
+        {"http form post blocked, not turned into a get",
+         {{"http://a.test/form", true, false, true, {false, {}}, "POST"}}},
+        {"http form post allowed with the setting off",
+         {{"http://a.test/form", true, false, false, {true, {}}, "POST"}}},
+        {"https form post left alone", {{"https://a.test/form", true, false, true, {true, {}}, "POST"}}},
+        {"post redirected to http blocked",
+         {{"https://a.test/form", true, false, true, {true, {}}, "POST"},
+          {"http://a.test/form", true, true, true, {false, {}}, "POST"}}},
         {"new window loads in place",
          {{"https://a.test/n", false, false, false, {false, "https://a.test/n"}}}},
         {"new window without address cancelled", {{std::nullopt, false, false, true, {false, {}}}}},
@@ -34,12 +43,30 @@ TEST(NavigationActionPolicyTest, DecidesEachActionInTurn) {
           {"https://b.test/", true, false, true, {true, {}}},
           {"http://a.test/", true, true, true, {false, {}}}}},
     };
+    // An https address that redirects to its http form with a new token each time.
+    std::vector<Step> everNew;
+    for (std::size_t token = 1; token <= NavigationActionPolicy::kMaxUpgradesPerChain + 1; ++token) {
+        std::string insecure = "http://a.test/session?token=" + std::to_string(token);
+        std::string secure = "https://a.test/session?token=" + std::to_string(token);
+        bool last = token > NavigationActionPolicy::kMaxUpgradesPerChain;
+        everNew.push_back(
+            {insecure, true, token > 1, true,
+             last ? NavigationActionDecision{false, {}} : NavigationActionDecision{false, secure}});
+        if (!last)
+            everNew.push_back({secure, true, false, true, {true, {}}});
+    }
+    everNew.push_back({"http://a.test/session?token=1",
+                       true,
+                       false,
+                       true,
+                       {false, "https://a.test/session?token=1"}}); // the user's next try starts afresh
+    cases.emplace_back("upgrades of one chain end at the redirect limit", everNew);
     for (const auto& [name, steps] : cases) {
         NavigationActionPolicy policy;
         for (std::size_t i = 0; i < steps.size(); ++i) {
             const Step& step = steps[i];
-            auto decided =
-                policy.decide({step.address, step.hasTargetFrame, step.isRedirect, step.httpsOnly});
+            auto decided = policy.decide(
+                {step.address, step.hasTargetFrame, step.isRedirect, step.httpsOnly, step.method});
             EXPECT_EQ(decided, step.expected) << name << ", step " << i;
         }
     }
@@ -73,6 +100,48 @@ TEST_F(PolicyTest, HttpsOnlyLoadsTheSecureAddressInstead) {
     EXPECT_EQ(server.hits("/page"), 1);
 }
 
+TEST_F(PolicyTest, HttpsOnlyBlocksAFormPostToHttp) {
+    server.page("/form", "<title>form</title><form method='post' action='/submit'>"
+                         "<input name='q' value='secret'><button id='go'>Send</button></form>");
+    server.page("/submit", "<title>sent</title>");
+    auto tab = makeTab(server.url("/form"));
+    auto view = openLoaded(makeSpace(), tab);
+    settings.setHttpsOnlyMode(true);
+    // Sees every navigation decision before the tab's own handler takes it.
+    struct Seen {
+        WebKitWebView* view;
+        std::vector<std::string> methods;
+    } seen{view->webView(), {}};
+    guint signal = g_signal_lookup("decide-policy", WEBKIT_TYPE_WEB_VIEW);
+    gulong hook = g_signal_add_emission_hook(
+        signal, 0,
+        +[](GSignalInvocationHint*, guint, const GValue* values, gpointer data) -> gboolean {
+            auto* seen = static_cast<Seen*>(data);
+            if (g_value_get_object(&values[0]) != seen->view ||
+                g_value_get_enum(&values[2]) != WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION)
+                return TRUE;
+            auto* decision = WEBKIT_NAVIGATION_POLICY_DECISION(g_value_get_object(&values[1]));
+            WebKitURIRequest* request = webkit_navigation_action_get_request(
+                webkit_navigation_policy_decision_get_navigation_action(decision));
+            const char* method = webkit_uri_request_get_http_method(request);
+            seen->methods.push_back(std::string(method ? method : "") + " " +
+                                    webkit_uri_request_get_uri(request));
+            return TRUE;
+        },
+        &seen, nullptr);
+    evaluate(view->webView(), "document.getElementById('go').click(); 1");
+    bool decided = runUntil([&] { return !seen.methods.empty(); });
+    drainMainLoop();
+    g_signal_remove_emission_hook(signal, hook);
+    ASSERT_TRUE(decided);
+    EXPECT_EQ(seen.methods.front(), "POST " + server.url("/submit"));
+    // Nothing was sent, in the clear or as a secure GET without the form's data, and the page stays.
+    EXPECT_EQ(server.hits("/submit"), 0);
+    EXPECT_EQ(std::string(webkit_web_view_get_uri(view->webView())), server.url("/form"));
+    EXPECT_FALSE(webkit_web_view_is_loading(view->webView()));
+    EXPECT_EQ(evaluate(view->webView(), "document.title"), "form");
+}
+
 TEST_F(PolicyTest, LinkToANewWindowLoadsInTheSameTab) {
     server.page("/", "<a id='l' target='_blank' href='/other'>open</a>");
     server.page("/other", "<title>Other</title>");
@@ -100,6 +169,25 @@ TEST_F(PolicyTest, WindowOpenBecomesAPopupRequestOnTheTab) {
         EXPECT_EQ(tab->pendingPopup()->host, host);
     }
     EXPECT_EQ(server.hits("/popup"), 0);
+}
+
+TEST_F(PolicyTest, ALoadThatCommitsNoPageIsNotTakenForTheLoadedAddress) {
+    int requests = 0;
+    server.route("/doc", [&](SoupServerMessage*) {
+        // Asked again, the address answers with an attachment: that load commits no page.
+        if (++requests == 1)
+            return LoopbackServer::Response{200, "text/html", "<title>doc</title>", {}};
+        return LoopbackServer::Response{200, "text/plain", "data", {{"Content-Disposition", "attachment"}}};
+    });
+    auto tab = makeTab(server.url("/doc"));
+    auto view = openLoaded(makeSpace(), tab);
+    tab->load(*Url::parse(server.url("/doc")));
+    ASSERT_TRUE(runUntil([&] { return savePanel.requests.size() == 1; }));
+    ASSERT_TRUE(waitIdle(view->webView()));
+    // The earlier page shows the same address, idle, yet no page of this load has come.
+    EXPECT_EQ(std::string(webkit_web_view_get_uri(view->webView())), server.url("/doc"));
+    EXPECT_FALSE(waitForUri(view->webView(), server.url("/doc"), 0.5));
+    savePanel.requests[0].answer(std::nullopt);
 }
 
 TEST_F(PolicyTest, AttachmentIsHandedToTheDownloads) {

@@ -19,6 +19,10 @@ TEST_F(PoolTest, HandsOutTheLastReturnedFirstAndKeepsThreePerSpace) {
     for (const auto& view : {a, b, c, d})
         pool.enqueueWebView(view, space.id);
     pool.enqueueWebView(elsewhere, other.id);
+    ASSERT_TRUE(runUntil([&] {
+        return a->showsBlankPage() && b->showsBlankPage() && c->showsBlankPage() &&
+               elsewhere->showsBlankPage();
+    }));
     EXPECT_EQ(pool.idleCount(space.id), 3u);
     EXPECT_EQ(pool.idleCount(other.id), 1u);
     EXPECT_EQ(take(space), c);
@@ -74,6 +78,33 @@ TEST_F(PoolTest, ReturnedViewStopsItsPageAtOnce) {
     EXPECT_EQ(evaluate(engine->view(), "document.title"), "");
 }
 
+TEST_F(PoolTest, ANewTabInTheClosingTurnNeverShowsTheClosedTabsPage) {
+    server.page("/account", "<title>Account</title><p>balance</p>");
+    Profile space = makeSpace();
+    auto closedTab = makeTab(server.url("/account"));
+    auto closed = openLoaded(space, closedTab);
+    ASSERT_TRUE(runUntil([&] { return closedTab->title() == "Account"; }));
+    auto engine = closed->engineWebView();
+
+    // The space's last tab closes and its new tab opens in the same turn, at an address that fails.
+    closed.reset();
+    std::string refused = refusedAddress();
+    auto tab = makeTab(refused);
+    auto view = open(space, tab);
+    EXPECT_TRUE(runUntil([&] { return webkit_web_view_is_loading(view->webView()); }));
+    ASSERT_TRUE(waitIdle(view->webView()));
+    drainMainLoop();
+    EXPECT_EQ(tab->title(), "New Tab");
+    EXPECT_EQ(tab->url()->string(), refused);
+    EXPECT_NE(evaluate(view->webView(), "document.title"), "Account");
+
+    // Once it shows the blank page the pooled view serves new tabs again.
+    ASSERT_TRUE(runUntil([&] { return engine->showsBlankPage(); }));
+    view.reset();
+    auto later = open(space, makeTab(std::nullopt));
+    EXPECT_EQ(later->engineWebView(), engine);
+}
+
 TEST_F(PoolTest, ReusedViewServesTheNewTabOnly) {
     server.page("/first", "<title>First</title>");
     server.page("/second", "<title>Second</title>");
@@ -84,6 +115,7 @@ TEST_F(PoolTest, ReusedViewServesTheNewTabOnly) {
     auto engine = first->engineWebView();
     first.reset();
     EXPECT_EQ(pool.idleCount(space.id), 1u);
+    ASSERT_TRUE(runUntil([&] { return engine->showsBlankPage(); }));
 
     auto secondTab = makeTab(server.url("/second"));
     auto second = openLoaded(space, secondTab);

@@ -26,6 +26,13 @@ public:
 
     WebKitUserContentManager* contentManager() const { return m_contentManager.get(); }
 
+    // Sends every load through the proxy, so a loopback server can answer for any host name.
+    void useProxy(const std::string& proxyURL) {
+        WebKitNetworkProxySettings* proxy = webkit_network_proxy_settings_new(proxyURL.c_str(), nullptr);
+        webkit_network_session_set_proxy_settings(m_session.get(), WEBKIT_NETWORK_PROXY_MODE_CUSTOM, proxy);
+        webkit_network_proxy_settings_free(proxy);
+    }
+
     // Makes the web view; content added to the manager after this reaches only later pages.
     WebKitWebView* view() {
         if (!m_view) {

@@ -57,12 +57,20 @@ protected:
     std::unique_ptr<BrowserWebView> open(const Profile& space, const std::shared_ptr<BrowserTab>& tab);
     // Opens a tab at the address and waits until its page has finished.
     std::unique_ptr<BrowserWebView> openLoaded(const Profile& space, const std::shared_ptr<BrowserTab>& tab);
-    // Waits until the web view stops loading after having started, or the address is shown.
-    static bool waitForUri(WebKitWebView* view, const std::string& uri);
+    // Waits until a page of the address has committed and finished loading after this call; the
+    // address alone may still be the previous page's (a pooled view's, or after a cancelled load).
+    static bool waitForUri(WebKitWebView* view, const std::string& uri, double timeoutSeconds = 10);
     static bool waitIdle(WebKitWebView* view);
     // Runs script in the page and returns its result as text.
     static std::string evaluate(WebKitWebView* view, const std::string& script);
     std::string receivedUserAgent(const Profile& space);
+    // An address on a port nothing listens on any more: the connection is refused.
+    static std::string refusedAddress() {
+        auto closed = std::make_unique<LoopbackServer>();
+        std::string address = closed->url("/gone");
+        closed.reset();
+        return address;
+    }
     // Requests for the path are held unanswered (paused) and collected, for the test to answer.
     void holdRequests(const std::string& path, std::vector<SoupServerMessage*>& held);
 
@@ -155,11 +163,28 @@ inline std::unique_ptr<BrowserWebView> WebViewFixture::openLoaded(const Profile&
     return view;
 }
 
-inline bool WebViewFixture::waitForUri(WebKitWebView* view, const std::string& uri) {
-    return runUntil([&] {
-        const char* current = webkit_web_view_get_uri(view);
-        return current && uri == current && !webkit_web_view_is_loading(view);
-    });
+inline bool WebViewFixture::waitForUri(WebKitWebView* view, const std::string& uri, double timeoutSeconds) {
+    struct Watch {
+        std::string uri;
+        bool committed = false;
+        bool finished = false;
+    } watch{uri};
+    gulong handler = g_signal_connect(
+        view, "load-changed", G_CALLBACK(+[](WebKitWebView* view, WebKitLoadEvent event, gpointer data) {
+            auto* watch = static_cast<Watch*>(data);
+            const char* current = webkit_web_view_get_uri(view);
+            bool here = current && watch->uri == current;
+            if (event == WEBKIT_LOAD_STARTED)
+                watch->committed = false;
+            else if (event == WEBKIT_LOAD_COMMITTED)
+                watch->committed = here;
+            else if (event == WEBKIT_LOAD_FINISHED && watch->committed && here)
+                watch->finished = true;
+        }),
+        &watch);
+    bool loaded = runUntil([&] { return watch.finished; }, timeoutSeconds);
+    g_signal_handler_disconnect(view, handler);
+    return loaded;
 }
 
 inline bool WebViewFixture::waitIdle(WebKitWebView* view) {

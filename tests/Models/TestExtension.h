@@ -1,0 +1,30 @@
+#pragma once
+
+#include "Models/Extensions/MivoExtension.h"
+
+#include <string>
+#include <vector>
+
+// A bare extension record for tests: switched on, carrying nothing until the test adds it.
+inline MivoExtension extension(const std::string& id,
+                               MivoExtension::RunAt runAt = MivoExtension::RunAt::documentEnd,
+                               bool isEnabled = true) {
+    MivoExtension e;
+    e.id = id;
+    e.name = id;
+    e.version = "1";
+    e.author = "Test";
+    e.icon = "star";
+    e.accentHex = "#000";
+    e.runAt = runAt;
+    e.isEnabled = isEnabled;
+    return e;
+}
+
+// The ids of a manager's list, in order.
+template <typename Manager> std::vector<std::string> ids(const Manager& manager) {
+    std::vector<std::string> list;
+    for (const auto& e : manager.extensions())
+        list.push_back(e.id);
+    return list;
+}

@@ -1,0 +1,144 @@
+#include "Views/Kit/Surface.h"
+#include "Views/Kit/GlassBackground.h"
+#include "Views/Kit/Palette.h"
+#include "Views/Kit/VisualEffectBlur.h"
+
+#include "support/Gtkmm.h"
+#include "support/MainLoop.h"
+#include "support/RenderedWidget.h"
+
+#include <gtest/gtest.h>
+#include <gtkmm/box.h>
+#include <gtkmm/window.h>
+
+#include <cstdlib>
+
+namespace {
+// A surface of 120 × 80 at (20, 20) inside a transparent 160 × 140 frame, in its own window.
+class SurfaceFixture : public testing::Test {
+protected:
+    SurfaceFixture() {
+        ensureGtkmm();
+        surface.set_size_request(120, 80);
+        surface.set_halign(Gtk::Align::START);
+        surface.set_valign(Gtk::Align::START);
+        surface.set_margin_start(20);
+        surface.set_margin_top(20);
+        frame.set_size_request(160, 140);
+        frame.append(surface);
+        window.set_decorated(false);
+        window.set_child(frame);
+        window.present();
+    }
+
+    RenderedWidget render() {
+        EXPECT_TRUE(runUntil([&] { return surface.get_mapped() && surface.get_width() == 120; }));
+        drainMainLoop();
+        return RenderedWidget(frame);
+    }
+
+    static void expectPixel(const RenderedWidget& picture, int x, int y, RenderedWidget::Pixel expected,
+                            const char* what) {
+        auto pixel = picture.at(x, y);
+        bool near = std::abs(pixel.red - expected.red) <= 3 && std::abs(pixel.green - expected.green) <= 3 &&
+                    std::abs(pixel.blue - expected.blue) <= 3 && std::abs(pixel.alpha - expected.alpha) <= 3;
+        if (!near) {
+            std::string path = testing::TempDir() + "surface-" +
+                               testing::UnitTest::GetInstance()->current_test_info()->name() + ".png";
+            picture.savePng(path);
+            ADD_FAILURE() << what << " at (" << x << ", " << y << "): got rgba(" << pixel.red << ", "
+                          << pixel.green << ", " << pixel.blue << ", " << pixel.alpha << "), want rgba("
+                          << expected.red << ", " << expected.green << ", " << expected.blue << ", "
+                          << expected.alpha << "); saved " << path;
+        }
+    }
+
+    GtkmmStarted started;
+    Gtk::Window window;
+    Gtk::Box frame;
+    Surface surface;
+};
+
+const RenderedWidget::Pixel clear{0, 0, 0, 0};
+
+TEST_F(SurfaceFixture, DrawsShadowFillAndHairlineOnOneShape) {
+    surface.setShape(Squircle(16));
+    surface.setShadows({Shadow{Gdk::RGBA(0, 0, 0, 1), 0, 0, 12}});
+    surface.setFills({Palette::mivoPurple.rgba()});
+    surface.setHairline(Hairline{4, Gradient::diagonal({Gdk::RGBA(1, 1, 1, 1), Gdk::RGBA(1, 1, 1, 1)})});
+    auto picture = render();
+    const RenderedWidget::Pixel purple{122, 92, 250, 255};
+
+    expectPixel(picture, 80, 60, purple, "the fill");
+    expectPixel(picture, 80, 20 + 80 + 6, {0, 0, 0, 255}, "the shadow below");
+    expectPixel(picture, 80, 12, clear, "nothing above: the shadow falls down");
+    expectPixel(picture, 80, 21, {255, 255, 255, 255}, "the hairline along the top edge");
+    expectPixel(picture, 20 + 119 - 1, 60, {255, 255, 255, 255}, "the hairline along the trailing edge");
+    expectPixel(picture, 21, 21, clear, "the rounded corner, outside the shape");
+}
+
+TEST_F(SurfaceFixture, ColoursAreMembersAndRedrawWhenSet) {
+    surface.setShape(Squircle(0));
+    surface.setFills({Palette::mivoGreen.rgba()});
+    expectPixel(render(), 21, 21, {51, 212, 107, 255}, "a square corner is filled");
+
+    // A data colour replaces the fill, and a band over the content is clipped to the shape.
+    surface.setShape(Squircle(20));
+    surface.setFills({Gdk::RGBA(1, 0, 0, 1)});
+    surface.setBands({Band{Band::Edge::bottom, 10,
+                           Gradient::vertical({{0, Gdk::RGBA(0, 0, 1, 1)}, {1, Gdk::RGBA(0, 0, 1, 1)}})}});
+    auto picture = render();
+    expectPixel(picture, 80, 40, {255, 0, 0, 255}, "the new fill");
+    expectPixel(picture, 80, 20 + 80 - 3, {0, 0, 255, 255}, "the bottom band");
+    expectPixel(picture, 21, 20 + 80 - 2, clear, "the band outside the rounded corner");
+}
+
+TEST_F(SurfaceFixture, ClipsAChildThatFillsItToTheShape) {
+    // As a canvas clips a tab's page.
+    Surface page;
+    page.setFills({Gdk::RGBA(0, 0, 1, 1)});
+    surface.setShape(Squircle(20));
+    surface.setClipsChild(true);
+    surface.setChild(&page);
+    ASSERT_TRUE(runUntil([&] { return page.get_mapped() && page.get_width() == 120; }));
+    auto picture = render();
+    expectPixel(picture, 80, 24, {0, 0, 255, 255}, "the child");
+    expectPixel(picture, 21, 21, clear, "the child outside the rounded corner");
+    surface.setChild(nullptr);
+}
+
+TEST_F(SurfaceFixture, MaterialsAreTranslucentFillsAndGlassStacksItsLayers) {
+    VisualEffectBlur blur(Material::hudWindow, BlendingMode::withinWindow);
+    blur.set_size_request(40, 40);
+    blur.setShape(Squircle(4));
+    surface.setChild(&blur);
+    auto hud = render().at(40, 40);
+    EXPECT_EQ(hud.red, 18);
+    EXPECT_NEAR(hud.alpha, 204, 2);
+
+    blur.setMaterial(Material::ultraThin);
+    blur.setBlendingMode(BlendingMode::behindWindow);
+    EXPECT_EQ(blur.blendingMode(), BlendingMode::behindWindow);
+    EXPECT_NEAR(render().at(40, 40).alpha, 115, 2);
+    surface.setChild(nullptr);
+
+    // Glass at intensity 0 shows the material only inside its edge; a white tint lightens it.
+    GlassBackground glass(12, 0);
+    glass.set_size_request(100, 60);
+    frame.remove(surface);
+    glass.set_margin_start(20);
+    glass.set_margin_top(20);
+    glass.set_halign(Gtk::Align::START);
+    glass.set_valign(Gtk::Align::START);
+    frame.append(glass);
+    ASSERT_TRUE(runUntil([&] { return glass.get_mapped() && glass.get_width() == 100; }));
+    drainMainLoop();
+    auto plain = RenderedWidget(frame).at(70, 50);
+    glass.setIntensity(0.5);
+    drainMainLoop();
+    auto tinted = RenderedWidget(frame).at(70, 50);
+    EXPECT_EQ(plain.red, 18);
+    EXPECT_GT(tinted.red, plain.red + 50);
+    EXPECT_GT(tinted.alpha, plain.alpha);
+}
+} // namespace

@@ -1,0 +1,77 @@
+#include "support/RenderedWidget.h"
+
+#include "support/MainLoop.h"
+
+#include <gtk/gtk.h>
+#include <gtkmm/widget.h>
+
+#include <stdexcept>
+
+RenderedWidget::RenderedWidget(Gtk::Widget& widget) {
+    m_width = widget.get_width();
+    m_height = widget.get_height();
+    GtkNative* native = gtk_widget_get_native(widget.gobj());
+    GskRenderer* renderer = native ? gtk_native_get_renderer(native) : nullptr;
+    if (!renderer || m_width <= 0 || m_height <= 0)
+        throw std::runtime_error("the widget is not shown in a mapped window");
+    // Let the window lay out and paint what changed first, so the picture is the one on screen.
+    GdkFrameClock* clock = gtk_widget_get_frame_clock(widget.gobj());
+    if (clock) {
+        bool painted = false;
+        gulong handler = g_signal_connect_swapped(clock, "after-paint",
+                                                  G_CALLBACK(+[](bool* flag) { *flag = true; }), &painted);
+        widget.queue_draw();
+        runUntil([&] { return painted; }, 5);
+        g_signal_handler_disconnect(clock, handler);
+    }
+    GdkPaintable* paintable = gtk_widget_paintable_new(widget.gobj());
+    GtkSnapshot* snapshot = gtk_snapshot_new();
+    gdk_paintable_snapshot(paintable, snapshot, m_width, m_height);
+    GskRenderNode* node = gtk_snapshot_free_to_node(snapshot);
+    g_object_unref(paintable);
+    if (!node)
+        throw std::runtime_error("the widget drew nothing");
+    // Drawn by a renderer of the window's kind that has drawn nothing yet: the window's own GL
+    // renderer carries state from its last frame into an offscreen picture, where a rounded clip
+    // equal to one the window just drew comes out mirrored top to bottom.
+    GskRenderer* fresh = gsk_renderer_new_for_surface(gtk_native_get_surface(native));
+    graphene_rect_t viewport =
+        GRAPHENE_RECT_INIT(0, 0, static_cast<float>(m_width), static_cast<float>(m_height));
+    GdkTexture* rendered = fresh ? gsk_renderer_render_texture(fresh, node, &viewport) : nullptr;
+    gsk_render_node_unref(node);
+    if (rendered) {
+        gsize stride = static_cast<gsize>(m_width) * 4;
+        m_bytes.resize(stride * m_height);
+        gdk_texture_download(rendered, m_bytes.data(), stride);
+        g_object_unref(rendered);
+        // A copy in memory, so the picture outlives the renderer.
+        GBytes* bytes = g_bytes_new(m_bytes.data(), m_bytes.size());
+        m_texture = gdk_memory_texture_new(m_width, m_height, GDK_MEMORY_DEFAULT, bytes, stride);
+        g_bytes_unref(bytes);
+    }
+    if (fresh) {
+        gsk_renderer_unrealize(fresh);
+        g_object_unref(fresh);
+    }
+    if (!m_texture)
+        throw std::runtime_error("the widget could not be drawn");
+}
+
+RenderedWidget::~RenderedWidget() {
+    if (m_texture)
+        g_object_unref(m_texture);
+}
+
+RenderedWidget::Pixel RenderedWidget::at(int x, int y) const {
+    if (x < 0 || y < 0 || x >= m_width || y >= m_height)
+        throw std::out_of_range("pixel outside the picture");
+    // Cairo's ARGB32: premultiplied, blue first in memory on little-endian machines.
+    const std::uint8_t* p = &m_bytes[(static_cast<std::size_t>(y) * m_width + x) * 4];
+    int alpha = p[3];
+    auto unpremultiply = [alpha](int value) { return alpha ? (value * 255 + alpha / 2) / alpha : 0; };
+    return {unpremultiply(p[2]), unpremultiply(p[1]), unpremultiply(p[0]), alpha};
+}
+
+void RenderedWidget::savePng(const std::string& path) const {
+    gdk_texture_save_to_png(m_texture, path.c_str());
+}

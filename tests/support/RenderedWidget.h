@@ -1,0 +1,37 @@
+#pragma once
+
+#include <gdk/gdk.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace Gtk {
+class Widget;
+}
+
+// A widget drawn into pixels by a renderer of its window's kind, as the screen would show it.
+class RenderedWidget {
+public:
+    struct Pixel {
+        int red, green, blue, alpha; // 0 to 255, not premultiplied
+    };
+
+    // The widget must be shown in a mapped window.
+    explicit RenderedWidget(Gtk::Widget& widget);
+    ~RenderedWidget();
+    RenderedWidget(const RenderedWidget&) = delete;
+    RenderedWidget& operator=(const RenderedWidget&) = delete;
+
+    int width() const { return m_width; }
+    int height() const { return m_height; }
+    Pixel at(int x, int y) const;
+    // Saves the picture, for looking at a failure.
+    void savePng(const std::string& path) const;
+
+private:
+    GdkTexture* m_texture = nullptr;
+    int m_width = 0;
+    int m_height = 0;
+    std::vector<std::uint8_t> m_bytes;
+};
