@@ -1,15 +1,9 @@
 #include "Views/Canvas/PinnedExtensionButton.h"
 
+#include "Views/Canvas/Opacity.h"
 #include "Views/Canvas/SymbolView.h"
 #include "Views/Kit/HexColor.h"
 #include "Views/Kit/Surface.h"
-
-namespace {
-Gdk::RGBA withAlpha(Gdk::RGBA colour, double opacity) {
-    colour.set_alpha(opacity);
-    return colour;
-}
-} // namespace
 
 PinnedExtensionButton::PinnedExtensionButton(const MivoExtension& extension)
     : m_id(extension.id), m_hasPopup(extension.popupHTML.has_value()) {
@@ -60,7 +54,7 @@ void PinnedExtensionButton::update(const MivoExtension& extension) {
     Gdk::RGBA accent = hexToColor(extension.accentHex);
     m_symbol->setSymbol(extension.icon);
     m_symbol->setColor(accent);
-    m_face->setFills({withAlpha(accent, 0.12)});
+    m_face->setFills({atOpacity(accent, 0.12)});
     // Outside text: a plain tooltip.
     button().set_tooltip_text(extension.name);
 }

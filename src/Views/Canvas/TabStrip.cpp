@@ -6,6 +6,7 @@
 #include "Views/Canvas/AddressChip.h"
 #include "Views/Canvas/ExtensionPopupView.h"
 #include "Views/Canvas/ExtensionsPanelPlaceholder.h"
+#include "Views/Canvas/Opacity.h"
 #include "Views/Canvas/PinnedExtensionButton.h"
 #include "Views/Canvas/PinnedExtensions.h"
 #include "Views/Canvas/SymbolView.h"
@@ -22,15 +23,6 @@
 #include <algorithm>
 
 namespace {
-Gdk::RGBA white(double opacity) {
-    return Gdk::RGBA(1, 1, 1, opacity);
-}
-
-Gdk::RGBA withAlpha(Gdk::RGBA colour, double opacity) {
-    colour.set_alpha(opacity);
-    return colour;
-}
-
 const char* sidebarSymbol(SidebarMode mode) {
     switch (mode) {
     case SidebarMode::expanded:
@@ -237,7 +229,7 @@ TabStrip::~TabStrip() {
 void TabStrip::setProfile(const std::string& name, const Gdk::RGBA& tint) {
     m_tint = tint;
     m_spaceName->set_text(name);
-    m_spaceDot->setFills({withAlpha(tint, 0.6)});
+    m_spaceDot->setFills({atOpacity(tint, 0.6)});
     for (auto& [tab, pill] : m_pills)
         pill->setTint(tint);
 }

@@ -1,15 +1,7 @@
 #include "Views/Canvas/WebPanel.h"
 
+#include "Views/Canvas/Opacity.h"
 #include "Views/Canvas/TabViewStack.h"
-
-namespace {
-Gdk::RGBA white(double opacity) {
-    return Gdk::RGBA(1, 1, 1, opacity);
-}
-Gdk::RGBA withAlpha(const Gdk::RGBA& colour, double opacity) {
-    return Gdk::RGBA(colour.get_red(), colour.get_green(), colour.get_blue(), opacity);
-}
-} // namespace
 
 WebPanel::WebPanel(TabViewStack& tabViews) {
     set_name("WebPanel");
@@ -31,8 +23,8 @@ WebPanel::WebPanel(TabViewStack& tabViews) {
 
 void WebPanel::setTint(const Gdk::RGBA& tint) {
     m_tint = tint;
-    setShadows({{Gdk::RGBA(0, 0, 0, 0.4), 40, 0, 15}, {withAlpha(tint, 0.1), 55, 0, 0}});
+    setShadows({{Gdk::RGBA(0, 0, 0, 0.4), 40, 0, 15}, {atOpacity(tint, 0.1), 55, 0, 0}});
     setHairline(Hairline{
         0.5, Gradient::diagonal(std::vector<ColorStop>{
-                 {0, white(0.4)}, {0.25, white(0.14)}, {0.55, white(0)}, {1, withAlpha(tint, 0.1)}})});
+                 {0, white(0.4)}, {0.25, white(0.14)}, {0.55, white(0)}, {1, atOpacity(tint, 0.1)}})});
 }
