@@ -69,7 +69,7 @@ double hostsToAttached(ContentFilterStore& store, const std::string& hosts) {
     WebKitUserContentManager* manager = webkit_user_content_manager_new();
     store.compile("BenchOurs", rules, [&](ContentFilter list, std::string error) {
         if (list)
-            webkit_user_content_manager_add_filter(manager, list.get());
+            list->addTo(G_OBJECT(manager));
         else
             std::fprintf(stderr, "compile failed: %s\n", error.c_str());
         done = true;

@@ -1,17 +1,17 @@
 // Time to make a tab web view and load a small loopback page to its finish: a fresh configured
 // view, one handed out by the pool, and a bare engine view on the same session as the floor.
+#include "Models/Browsing/UserContentSource.h"
 #include "Models/Downloads/DownloadManager.h"
 #include "Models/History/HistoryManager.h"
-#include "Models/Vault/PasswordVault.h"
-#include "Models/Spaces/ProfileManager.h"
 #include "Models/Settings/SettingsManager.h"
-#include "Models/Browsing/UserContentSource.h"
+#include "Models/Spaces/ProfileManager.h"
+#include "Models/Vault/PasswordVault.h"
 #include "Platform/AppDirs.h"
 #include "Platform/Engine/EngineDataStores.h"
 #include "Platform/Preferences.h"
-#include "Views/WebView/SavePanel.h"
 #include "Views/WebView/BrowserWebView.h"
 #include "Views/WebView/PageDialog.h"
+#include "Views/WebView/SavePanel.h"
 #include "Views/WebView/WebViewPool.h"
 
 #include <gtk/gtk.h>
@@ -24,13 +24,14 @@
 #include <chrono>
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace {
 class EmptySource final : public UserContentSource {
 public:
-    void apply(_WebKitUserContentManager*) override {}
+    void apply(UserContent&) override {}
     std::string fingerprint() const override { return ""; }
 };
 
@@ -113,9 +114,20 @@ int main() {
     DownloadManager downloads;
     NoSavePanel savePanel;
     HistoryManager history(preferences, Clock::system());
-    PasswordVault vault(preferences, Clock::system(), [] () -> EncryptionManager& { return EncryptionManager::shared(); });
-    BrowserWebViewServices services{{settings, profiles, extensions, blocker, scripts}, pool, dialogs, downloads,
-                                    savePanel, history, vault};
+    SecretServiceKeyring keyring;
+    std::optional<EncryptionManager> encryption;
+    PasswordVault vault(preferences, Clock::system(), [&]() -> EncryptionManager& {
+        if (!encryption)
+            encryption.emplace(keyring, MIVO_KEYRING_TAG);
+        return *encryption;
+    });
+    BrowserWebViewServices services{{settings, profiles, extensions, blocker, scripts},
+                                    pool,
+                                    dialogs,
+                                    downloads,
+                                    savePanel,
+                                    history,
+                                    vault};
 
     SoupServer* server = soup_server_new(nullptr, nullptr);
     soup_server_add_handler(server, "/", serve, nullptr, nullptr);
@@ -133,7 +145,7 @@ int main() {
     window->present();
 
     Profile space = profiles.profiles().front();
-    WebKitNetworkSession* session = profiles.dataStore(space)->networkSession();
+    auto* session = WEBKIT_NETWORK_SESSION(profiles.dataStore(space)->networkSession());
     const int rounds = 30;
     std::vector<double> bare, fresh, pooled;
 

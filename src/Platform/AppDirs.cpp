@@ -1,13 +1,12 @@
 #include "Platform/AppDirs.h"
 
+#include "Platform/GOwned.h"
+
 #include <glib.h>
 
 namespace {
 std::string join(const std::string& a, const char* b) {
-    gchar* path = g_build_filename(a.c_str(), b, nullptr);
-    std::string result(path);
-    g_free(path);
-    return result;
+    return takeText(g_build_filename(a.c_str(), b, nullptr));
 }
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "Platform/HttpClient.h"
 
 #include "Platform/GObjectPtr.h"
+#include "Platform/GOwned.h"
 
 #include <libsoup/soup.h>
 
@@ -20,19 +21,13 @@ struct Request {
 
 void finished(GObject* source, GAsyncResult* result, gpointer data) {
     std::unique_ptr<Request> request(static_cast<Request*>(data));
-    GError* error = nullptr;
-    GBytes* bytes = soup_session_send_and_read_finish(SOUP_SESSION(source), result, &error);
+    GBytes* bytes = soup_session_send_and_read_finish(SOUP_SESSION(source), result, nullptr);
     Response response;
     if (bytes) {
         response.received = true;
         response.status = soup_message_get_status(request->message.get());
-        gsize size = 0;
-        const char* body = static_cast<const char*>(g_bytes_get_data(bytes, &size));
-        if (body)
-            response.body.assign(body, size);
-        g_bytes_unref(bytes);
+        response.body = takeBytes(bytes);
     }
-    g_clear_error(&error);
     request->done(std::move(response));
 }
 } // namespace

@@ -1,8 +1,12 @@
 #include "Platform/Keyring.h"
 
+#include "Platform/GObjectPtr.h"
+#include "Platform/GOwned.h"
+
 #include <libsecret/secret.h>
 
 namespace {
+using SecretValuePtr = GOwned<SecretValue, secret_value_unref>;
 const char* const kTagAttribute = "application-tag";
 
 const SecretSchema* schema() {
@@ -20,47 +24,38 @@ const SecretSchema* schema() {
     return &schema;
 }
 
-std::string takeMessage(GError* error) {
-    std::string message = error ? error->message : "unknown error";
-    g_clear_error(&error);
-    return message;
-}
-
 // The items carrying the tag, locked ones included. Unlocked items have their secret loaded;
 // locked ones are offered to the service for unlocking (which may ask the user) first.
 struct Search {
     GList* items = nullptr;
     std::string error;
     bool answered = false;
+    Search() = default;
+    Search(const Search&) = delete;
+    Search& operator=(const Search&) = delete;
     ~Search() { g_list_free_full(items, g_object_unref); }
 };
 
 void search(const std::string& tag, SecretSearchFlags flags, Search& result) {
-    GError* error = nullptr;
-    SecretService* service = secret_service_get_sync(SECRET_SERVICE_NONE, nullptr, &error);
+    GErrorOut error;
+    auto service =
+        GObjectPtr<SecretService>::adopt(secret_service_get_sync(SECRET_SERVICE_NONE, nullptr, error.out()));
     if (!service) {
-        result.error = takeMessage(error);
+        result.error = error.message();
         return;
     }
-    GHashTable* attributes = g_hash_table_new(g_str_hash, g_str_equal);
-    g_hash_table_insert(attributes, const_cast<char*>(kTagAttribute), const_cast<char*>(tag.c_str()));
-    result.items = secret_service_search_sync(service, schema(), attributes,
+    GOwned<GHashTable, g_hash_table_unref> attributes(g_hash_table_new(g_str_hash, g_str_equal));
+    g_hash_table_insert(attributes.get(), const_cast<char*>(kTagAttribute), const_cast<char*>(tag.c_str()));
+    result.items = secret_service_search_sync(service.get(), schema(), attributes.get(),
                                               static_cast<SecretSearchFlags>(SECRET_SEARCH_ALL | flags),
-                                              nullptr, &error);
-    g_hash_table_unref(attributes);
-    g_object_unref(service);
+                                              nullptr, error.out());
     if (error) {
-        result.error = takeMessage(error);
+        result.error = error.message();
         return;
     }
     result.answered = true;
 }
 } // namespace
-
-SecretServiceKeyring& SecretServiceKeyring::standard() {
-    static SecretServiceKeyring keyring;
-    return keyring;
-}
 
 Keyring::Lookup SecretServiceKeyring::lookup(const std::string& tag) {
     Search found;
@@ -79,38 +74,33 @@ Keyring::Lookup SecretServiceKeyring::lookup(const std::string& tag) {
         result.error = "the keyring is locked";
         return result;
     }
-    SecretValue* value = secret_item_get_secret(item);
+    SecretValuePtr value(secret_item_get_secret(item));
     if (!value) {
         result.error = "the item's secret could not be read";
         return result;
     }
     gsize length = 0;
-    const gchar* bytes = secret_value_get(value, &length);
+    const gchar* bytes = secret_value_get(value.get(), &length);
     result.secret.assign(bytes, length);
-    secret_value_unref(value);
     result.status = Status::Found;
     return result;
 }
 
 bool SecretServiceKeyring::store(const std::string& tag, const std::string& label,
                                  const std::string& secret) {
-    SecretValue* value =
-        secret_value_new(secret.data(), static_cast<gssize>(secret.size()), "application/octet-stream");
-    GError* error = nullptr;
+    SecretValuePtr value(
+        secret_value_new(secret.data(), static_cast<gssize>(secret.size()), "application/octet-stream"));
+    GErrorOut error;
     gboolean stored =
-        secret_password_store_binary_sync(schema(), SECRET_COLLECTION_DEFAULT, label.c_str(), value, nullptr,
-                                          &error, kTagAttribute, tag.c_str(), nullptr);
-    secret_value_unref(value);
-    g_clear_error(&error);
+        secret_password_store_binary_sync(schema(), SECRET_COLLECTION_DEFAULT, label.c_str(), value.get(),
+                                          nullptr, error.out(), kTagAttribute, tag.c_str(), nullptr);
     return stored == TRUE;
 }
 
 bool SecretServiceKeyring::remove(const std::string& tag) {
-    GError* error = nullptr;
-    secret_password_clear_sync(schema(), nullptr, &error, kTagAttribute, tag.c_str(), nullptr);
-    bool asked = error == nullptr;
-    g_clear_error(&error);
-    return asked;
+    GErrorOut error;
+    secret_password_clear_sync(schema(), nullptr, error.out(), kTagAttribute, tag.c_str(), nullptr);
+    return !error;
 }
 
 int SecretServiceKeyring::count(const std::string& tag) {

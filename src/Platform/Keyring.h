@@ -31,8 +31,6 @@ public:
 // schema "org.mivo.browser.VaultKey" and the attribute "application-tag"; secrets are binary.
 class SecretServiceKeyring final : public Keyring {
 public:
-    static SecretServiceKeyring& standard();
-
     Lookup lookup(const std::string& tag) override;
     bool store(const std::string& tag, const std::string& label, const std::string& secret) override;
     // Removes every item with the tag; false when the keyring could not be asked.

@@ -1,5 +1,8 @@
 #include "Platform/Preferences.h"
 
+#include "Platform/Files.h"
+#include "Platform/GOwned.h"
+
 #include <glib.h>
 #include <glib/gstdio.h>
 
@@ -43,26 +46,18 @@ bool isWriteTemporary(const std::string& name) {
 }
 
 void removeWriteTemporaries(const std::string& folder) {
-    GDir* dir = g_dir_open(folder.c_str(), 0, nullptr);
+    GOwned<GDir, g_dir_close> dir(g_dir_open(folder.c_str(), 0, nullptr));
     if (!dir)
         return;
-    while (const gchar* name = g_dir_read_name(dir))
+    while (const gchar* name = g_dir_read_name(dir.get()))
         if (isWriteTemporary(name))
             g_unlink((folder + "/" + name).c_str());
-    g_dir_close(dir);
 }
 } // namespace
 
 Preferences::Preferences(const AppDirs& dirs) {
-    gchar* folder = g_build_filename(dirs.configDir().c_str(), "defaults", nullptr);
-    m_folder = folder;
-    g_free(folder);
+    m_folder = takeText(g_build_filename(dirs.configDir().c_str(), "defaults", nullptr));
     removeWriteTemporaries(m_folder);
-}
-
-Preferences& Preferences::standard() {
-    static Preferences store(AppDirs::standard());
-    return store;
 }
 
 std::string Preferences::pathFor(const std::string& key, Kind kind) const {
@@ -72,13 +67,7 @@ std::string Preferences::pathFor(const std::string& key, Kind kind) const {
 std::optional<std::string> Preferences::read(const std::string& key, Kind kind) const {
     if (!isSafeKey(key))
         return std::nullopt;
-    gchar* contents = nullptr;
-    gsize length = 0;
-    if (!g_file_get_contents(pathFor(key, kind).c_str(), &contents, &length, nullptr))
-        return std::nullopt;
-    std::string value(contents, length);
-    g_free(contents);
-    return value;
+    return Files::read(pathFor(key, kind));
 }
 
 bool Preferences::write(const std::string& key, Kind kind, const std::string& contents) {

@@ -13,8 +13,6 @@ public:
     enum class Kind { Data, Text, Bool, Date };
 
     explicit Preferences(const AppDirs& dirs);
-    // The store of the standard application folders.
-    static Preferences& standard();
 
     std::optional<std::string> data(const std::string& key) const;
     std::optional<std::string> text(const std::string& key) const;

@@ -1,7 +1,9 @@
 #include "Platform/RangeDownload.h"
 
 #include "Platform/AsciiCase.h"
+#include "Platform/Files.h"
 #include "Platform/GObjectPtr.h"
+#include "Platform/GOwned.h"
 #include "Platform/HttpHeaders.h"
 
 #include <libsoup/soup.h>
@@ -14,11 +16,6 @@
 
 namespace {
 constexpr gsize kChunkSize = 256 * 1024;
-
-std::int64_t fileSize(const std::string& path) {
-    struct stat info {};
-    return ::stat(path.c_str(), &info) == 0 ? static_cast<std::int64_t>(info.st_size) : -1;
-}
 
 bool writeAll(int fd, const char* data, gsize size) {
     while (size > 0) {
@@ -103,8 +100,8 @@ struct RangeDownload::State : std::enable_shared_from_this<RangeDownload::State>
     }
 
     void start(bool fromZero);
-    void onSent(GInputStream* stream);
-    void onChunk(GBytes* bytes);
+    void onSent(GObjectPtr<GInputStream> stream);
+    void onChunk(GBytesPtr bytes);
     void readNext();
 };
 
@@ -119,7 +116,7 @@ StateRef* hold(const StateRef& state) {
 void RangeDownload::State::start(bool fromZero) {
     if (!request.continuable)
         fromZero = true;
-    offset = fromZero ? 0 : std::max<std::int64_t>(fileSize(request.partialPath), 0);
+    offset = fromZero ? 0 : std::max<std::int64_t>(Files::size(request.partialPath), 0);
     auto* soupMessage = soup_message_new(SOUP_METHOD_GET, request.url.c_str());
     if (!soupMessage) {
         // Reported on a later turn, like every other outcome.
@@ -151,23 +148,21 @@ void RangeDownload::State::start(bool fromZero) {
         RangeDownload::session(), soupMessage, G_PRIORITY_DEFAULT, cancellable.get(),
         [](GObject* source, GAsyncResult* result, gpointer data) {
             std::unique_ptr<StateRef> state(static_cast<StateRef*>(data));
-            GInputStream* stream = soup_session_send_finish(SOUP_SESSION(source), result, nullptr);
-            if ((*state)->stopped) {
-                if (stream)
-                    g_object_unref(stream);
+            auto stream = GObjectPtr<GInputStream>::adopt(
+                soup_session_send_finish(SOUP_SESSION(source), result, nullptr));
+            if ((*state)->stopped)
                 return;
-            }
-            (*state)->onSent(stream);
+            (*state)->onSent(std::move(stream));
         },
         hold(shared_from_this()));
 }
 
-void RangeDownload::State::onSent(GInputStream* stream) {
+void RangeDownload::State::onSent(GObjectPtr<GInputStream> stream) {
     if (!stream) {
         finish(false);
         return;
     }
-    body = GObjectPtr<GInputStream>::adopt(stream);
+    body = std::move(stream);
     unsigned status = soup_message_get_status(message.get());
     SoupMessageHeaders* headers = soup_message_get_response_headers(message.get());
     Validators answered{headerValue(headers, "ETag"), headerValue(headers, "Last-Modified")};
@@ -241,35 +236,27 @@ void RangeDownload::State::readNext() {
         body.get(), kChunkSize, G_PRIORITY_DEFAULT, cancellable.get(),
         [](GObject* source, GAsyncResult* result, gpointer data) {
             std::unique_ptr<StateRef> state(static_cast<StateRef*>(data));
-            GError* error = nullptr;
-            GBytes* bytes = g_input_stream_read_bytes_finish(G_INPUT_STREAM(source), result, &error);
-            g_clear_error(&error);
-            if ((*state)->stopped) {
-                if (bytes)
-                    g_bytes_unref(bytes);
+            GBytesPtr bytes(g_input_stream_read_bytes_finish(G_INPUT_STREAM(source), result, nullptr));
+            if ((*state)->stopped)
                 return;
-            }
-            (*state)->onChunk(bytes);
+            (*state)->onChunk(std::move(bytes));
         },
         hold(shared_from_this()));
 }
 
-void RangeDownload::State::onChunk(GBytes* bytes) {
+void RangeDownload::State::onChunk(GBytesPtr bytes) {
     if (!bytes) {
         finish(false);
         return;
     }
     gsize size = 0;
-    const auto* data = static_cast<const char*>(g_bytes_get_data(bytes, &size));
+    const auto* data = static_cast<const char*>(g_bytes_get_data(bytes.get(), &size));
     if (size == 0) {
-        g_bytes_unref(bytes);
         // A body that ends before its announced length is a broken transfer, not a finished one.
         finish(total < 0 || received == total);
         return;
     }
-    bool written = writeAll(fd, data, size);
-    g_bytes_unref(bytes);
-    if (!written) {
+    if (!writeAll(fd, data, size)) {
         finish(false);
         return;
     }

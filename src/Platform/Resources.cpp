@@ -1,5 +1,7 @@
 #include "Platform/Resources.h"
 
+#include "Platform/GOwned.h"
+
 #include <gio/gio.h>
 
 extern "C" void mivo_resources_register_resource(void);
@@ -14,9 +16,5 @@ std::optional<std::string> resourceText(const std::string& path) {
     GBytes* bytes = g_resources_lookup_data(full.c_str(), G_RESOURCE_LOOKUP_FLAGS_NONE, nullptr);
     if (!bytes)
         return std::nullopt;
-    gsize size = 0;
-    const char* data = static_cast<const char*>(g_bytes_get_data(bytes, &size));
-    std::string text(data, size);
-    g_bytes_unref(bytes);
-    return text;
+    return takeBytes(bytes);
 }

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "Platform/Diagnostics.h"
 #include "Platform/Preferences.h"
 
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 
 // One stored list under a data key of the preferences store. A stored value that its owner
 // could not read is never lost: before the first write replaces it, it is copied aside to
@@ -11,6 +14,33 @@
 class StoredList {
 public:
     StoredList(Preferences& preferences, std::string key);
+
+    // What load() found under the key.
+    enum class Found { nothing, value, unreadable };
+    template <typename T> struct Loaded {
+        Found found = Found::nothing;
+        // The decoded value when one was found and read.
+        std::optional<T> value;
+    };
+
+    // Reads and decodes the stored value with `decode`, which gives none for bytes it cannot read.
+    // Unreadable bytes are kept for the next write to set aside, after the diagnostic, when one
+    // is given, has been printed.
+    template <typename Decode>
+    auto load(Decode decode, std::string_view diagnostic = {})
+        -> Loaded<typename decltype(decode(std::string()))::value_type> {
+        auto stored = read();
+        if (!stored)
+            return {};
+        auto decoded = decode(*stored);
+        if (!decoded) {
+            if (!diagnostic.empty())
+                printDiagnostic(diagnostic);
+            markUnreadable(std::move(*stored));
+            return {Found::unreadable, std::nullopt};
+        }
+        return {Found::value, std::move(decoded)};
+    }
 
     // The stored bytes; none when the key holds no data value.
     std::optional<std::string> read() const;

@@ -1,6 +1,7 @@
 #include "Platform/Url.h"
 
 #include "Platform/AsciiCase.h"
+#include "Platform/GOwned.h"
 
 #include <glib.h>
 
@@ -20,7 +21,8 @@ bool hasForbiddenCharacter(const std::string& text) {
 std::optional<Url> Url::parse(const std::string& text) {
     if (text.empty() || hasForbiddenCharacter(text))
         return std::nullopt;
-    GUri* uri = g_uri_parse(text.c_str(), G_URI_FLAGS_ENCODED, nullptr);
+    GOwned<GUri, g_uri_unref> owned(g_uri_parse(text.c_str(), G_URI_FLAGS_ENCODED, nullptr));
+    GUri* uri = owned.get();
     if (!uri)
         return std::nullopt;
     Url url;
@@ -36,19 +38,16 @@ std::optional<Url> Url::parse(const std::string& text) {
     url.m_path = g_uri_get_path(uri);
     url.m_query = optionalText(g_uri_get_query(uri));
     url.m_fragment = optionalText(g_uri_get_fragment(uri));
-    g_uri_unref(uri);
     return url;
 }
 
 std::optional<Url> Url::fromParts(const std::string& scheme, const char* userinfo, const std::string& host,
                                   int port, const std::string& path, const std::optional<std::string>& query,
                                   const std::optional<std::string>& fragment) {
-    gchar* text =
+    std::string text = takeText(
         g_uri_join(G_URI_FLAGS_ENCODED, scheme.c_str(), userinfo, host.empty() ? nullptr : host.c_str(), port,
-                   path.c_str(), query ? query->c_str() : nullptr, fragment ? fragment->c_str() : nullptr);
-    auto url = parse(text);
-    g_free(text);
-    return url;
+                   path.c_str(), query ? query->c_str() : nullptr, fragment ? fragment->c_str() : nullptr));
+    return parse(text);
 }
 
 Url Url::withScheme(const std::string& scheme) const {

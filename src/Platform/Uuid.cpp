@@ -1,5 +1,7 @@
 #include "Platform/Uuid.h"
 
+#include "Platform/GOwned.h"
+
 #include <glib.h>
 
 namespace {
@@ -15,10 +17,7 @@ int hexValue(char c) {
 } // namespace
 
 Uuid Uuid::random() {
-    gchar* text = g_uuid_string_random();
-    auto id = parse(text);
-    g_free(text);
-    return *id;
+    return *parse(takeText(g_uuid_string_random()));
 }
 
 std::optional<Uuid> Uuid::parse(std::string_view text) {

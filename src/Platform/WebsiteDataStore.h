@@ -2,17 +2,18 @@
 
 #include "Platform/Uuid.h"
 
-#include <memory>
+#include <glib-object.h>
 
-struct _WebKitNetworkSession;
+#include <memory>
 
 // The website data (cookies, storage, caches) a web view is made with.
 class WebsiteDataStore {
 public:
     virtual ~WebsiteDataStore() = default;
     virtual bool isPersistent() const = 0;
-    // The engine's session behind the store; null for stores that have no engine behind them.
-    virtual _WebKitNetworkSession* networkSession() const = 0;
+    // The engine's network session behind the store, as its GObject; null for stores that have
+    // no engine behind them.
+    virtual GObject* networkSession() const = 0;
 };
 
 using WebsiteDataStorePtr = std::shared_ptr<WebsiteDataStore>;

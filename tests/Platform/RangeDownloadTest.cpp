@@ -1,5 +1,7 @@
 #include "Platform/RangeDownload.h"
 
+#include "Platform/GObjectPtr.h"
+
 #include "support/MainLoop.h"
 #include "support/ServedFile.h"
 #include "support/TempHome.h"
@@ -105,12 +107,12 @@ TEST_F(RangeDownloadTest, ABrokenOrRefusedTransferFailsAndKeepsTheBytesItGot) {
 
 namespace {
 std::string gzipped(const std::string& text) {
-    GZlibCompressor* compressor = g_zlib_compressor_new(G_ZLIB_COMPRESSOR_FORMAT_GZIP, -1);
+    auto compressor =
+        GObjectPtr<GZlibCompressor>::adopt(g_zlib_compressor_new(G_ZLIB_COMPRESSOR_FORMAT_GZIP, -1));
     std::string out(text.size() + 1024, '\0');
     gsize read = 0, written = 0;
-    g_converter_convert(G_CONVERTER(compressor), text.data(), text.size(), out.data(), out.size(),
+    g_converter_convert(G_CONVERTER(compressor.get()), text.data(), text.size(), out.data(), out.size(),
                         G_CONVERTER_INPUT_AT_END, &read, &written, nullptr);
-    g_object_unref(compressor);
     out.resize(written);
     return out;
 }

@@ -1,5 +1,7 @@
 #include "support/Engine.h"
 
+#include "Platform/GObjectPtr.h"
+#include "Platform/GOwned.h"
 #include "support/MainLoop.h"
 
 #include <gtk/gtk.h>
@@ -32,14 +34,10 @@ std::optional<std::string> evaluateScript(WebKitWebView* view, const std::string
         [](GObject* source, GAsyncResult* async, gpointer data) {
             std::unique_ptr<std::shared_ptr<Result>> owner(static_cast<std::shared_ptr<Result>*>(data));
             Result& result = **owner;
-            JSCValue* value =
-                webkit_web_view_evaluate_javascript_finish(WEBKIT_WEB_VIEW(source), async, nullptr);
-            if (value) {
-                gchar* text = jsc_value_to_string(value);
-                result.value = text ? text : "";
-                g_free(text);
-                g_object_unref(value);
-            }
+            auto value = GObjectPtr<JSCValue>::adopt(
+                webkit_web_view_evaluate_javascript_finish(WEBKIT_WEB_VIEW(source), async, nullptr));
+            if (value)
+                result.value = takeText(jsc_value_to_string(value.get()));
             result.done = true;
         },
         new std::shared_ptr<Result>(result));

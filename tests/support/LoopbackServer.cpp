@@ -1,20 +1,17 @@
 #include "support/LoopbackServer.h"
 
+#include "Platform/GObjectPtr.h"
+#include "Platform/GOwned.h"
+
 #include <stdexcept>
 
 LoopbackServer::LoopbackServer() {
     m_server = soup_server_new("server-header", "mivo-test", nullptr);
-    GError* error = nullptr;
-    GInetAddress* loopback = g_inet_address_new_loopback(G_SOCKET_FAMILY_IPV4);
-    GSocketAddress* address = g_inet_socket_address_new(loopback, 0);
-    g_object_unref(loopback);
-    if (!soup_server_listen(m_server, address, static_cast<SoupServerListenOptions>(0), &error)) {
-        g_object_unref(address);
-        std::string message = error ? error->message : "unknown";
-        g_clear_error(&error);
-        throw std::runtime_error("loopback server: " + message);
-    }
-    g_object_unref(address);
+    GErrorOut error;
+    auto loopback = GObjectPtr<GInetAddress>::adopt(g_inet_address_new_loopback(G_SOCKET_FAMILY_IPV4));
+    auto address = GObjectPtr<GSocketAddress>::adopt(g_inet_socket_address_new(loopback.get(), 0));
+    if (!soup_server_listen(m_server, address.get(), static_cast<SoupServerListenOptions>(0), error.out()))
+        throw std::runtime_error("loopback server: " + error.message("unknown"));
     GSList* uris = soup_server_get_uris(m_server);
     m_port = static_cast<unsigned>(g_uri_get_port(static_cast<GUri*>(uris->data)));
     g_slist_free_full(uris, reinterpret_cast<GDestroyNotify>(g_uri_unref));

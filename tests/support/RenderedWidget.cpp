@@ -1,5 +1,7 @@
 #include "support/RenderedWidget.h"
 
+#include "Platform/GOwned.h"
+#include "Platform/SignalConnection.h"
 #include "support/MainLoop.h"
 
 #include <gtk/gtk.h>
@@ -18,48 +20,42 @@ RenderedWidget::RenderedWidget(Gtk::Widget& widget) {
     GdkFrameClock* clock = gtk_widget_get_frame_clock(widget.gobj());
     if (clock) {
         bool painted = false;
-        gulong handler = g_signal_connect_swapped(clock, "after-paint",
-                                                  G_CALLBACK(+[](bool* flag) { *flag = true; }), &painted);
+        SignalConnection handler(
+            clock, "after-paint",
+            G_CALLBACK(+[](GdkFrameClock*, gpointer flag) { *static_cast<bool*>(flag) = true; }), &painted);
         widget.queue_draw();
         runUntil([&] { return painted; }, 5);
-        g_signal_handler_disconnect(clock, handler);
     }
-    GdkPaintable* paintable = gtk_widget_paintable_new(widget.gobj());
+    auto paintable = GObjectPtr<GdkPaintable>::adopt(gtk_widget_paintable_new(widget.gobj()));
     GtkSnapshot* snapshot = gtk_snapshot_new();
-    gdk_paintable_snapshot(paintable, snapshot, m_width, m_height);
-    GskRenderNode* node = gtk_snapshot_free_to_node(snapshot);
-    g_object_unref(paintable);
+    gdk_paintable_snapshot(paintable.get(), snapshot, m_width, m_height);
+    GOwned<GskRenderNode, gsk_render_node_unref> node(gtk_snapshot_free_to_node(snapshot));
+    paintable.reset();
     if (!node)
         throw std::runtime_error("the widget drew nothing");
     // Drawn by a renderer of the window's kind that has drawn nothing yet: the window's own GL
     // renderer carries state from its last frame into an offscreen picture, where a rounded clip
     // equal to one the window just drew comes out mirrored top to bottom.
-    GskRenderer* fresh = gsk_renderer_new_for_surface(gtk_native_get_surface(native));
+    auto fresh = GObjectPtr<GskRenderer>::adopt(gsk_renderer_new_for_surface(gtk_native_get_surface(native)));
     graphene_rect_t viewport =
         GRAPHENE_RECT_INIT(0, 0, static_cast<float>(m_width), static_cast<float>(m_height));
-    GdkTexture* rendered = fresh ? gsk_renderer_render_texture(fresh, node, &viewport) : nullptr;
-    gsk_render_node_unref(node);
+    auto rendered = GObjectPtr<GdkTexture>::adopt(
+        fresh ? gsk_renderer_render_texture(fresh.get(), node.get(), &viewport) : nullptr);
+    node.reset();
     if (rendered) {
         gsize stride = static_cast<gsize>(m_width) * 4;
         m_bytes.resize(stride * m_height);
-        gdk_texture_download(rendered, m_bytes.data(), stride);
-        g_object_unref(rendered);
+        gdk_texture_download(rendered.get(), m_bytes.data(), stride);
+        rendered.reset();
         // A copy in memory, so the picture outlives the renderer.
-        GBytes* bytes = g_bytes_new(m_bytes.data(), m_bytes.size());
-        m_texture = gdk_memory_texture_new(m_width, m_height, GDK_MEMORY_DEFAULT, bytes, stride);
-        g_bytes_unref(bytes);
+        GBytesPtr bytes(g_bytes_new(m_bytes.data(), m_bytes.size()));
+        m_texture = GObjectPtr<GdkTexture>::adopt(
+            gdk_memory_texture_new(m_width, m_height, GDK_MEMORY_DEFAULT, bytes.get(), stride));
     }
-    if (fresh) {
-        gsk_renderer_unrealize(fresh);
-        g_object_unref(fresh);
-    }
+    if (fresh)
+        gsk_renderer_unrealize(fresh.get());
     if (!m_texture)
         throw std::runtime_error("the widget could not be drawn");
-}
-
-RenderedWidget::~RenderedWidget() {
-    if (m_texture)
-        g_object_unref(m_texture);
 }
 
 RenderedWidget::Pixel RenderedWidget::at(int x, int y) const {
@@ -73,5 +69,5 @@ RenderedWidget::Pixel RenderedWidget::at(int x, int y) const {
 }
 
 void RenderedWidget::savePng(const std::string& path) const {
-    gdk_texture_save_to_png(m_texture, path.c_str());
+    gdk_texture_save_to_png(m_texture.get(), path.c_str());
 }

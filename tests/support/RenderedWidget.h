@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Platform/GObjectPtr.h"
+
 #include <gdk/gdk.h>
 
 #include <cstdint>
@@ -19,7 +21,6 @@ public:
 
     // The widget must be shown in a mapped window.
     explicit RenderedWidget(Gtk::Widget& widget);
-    ~RenderedWidget();
     RenderedWidget(const RenderedWidget&) = delete;
     RenderedWidget& operator=(const RenderedWidget&) = delete;
 
@@ -30,7 +31,7 @@ public:
     void savePng(const std::string& path) const;
 
 private:
-    GdkTexture* m_texture = nullptr;
+    GObjectPtr<GdkTexture> m_texture;
     int m_width = 0;
     int m_height = 0;
     std::vector<std::uint8_t> m_bytes;

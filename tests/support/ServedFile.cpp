@@ -1,5 +1,7 @@
 #include "support/ServedFile.h"
 
+#include "Platform/GObjectPtr.h"
+
 ServedFile::ServedFile(LoopbackServer& server, const std::string& path, std::string body, Options options)
     : m_server(server), m_path(path), m_body(std::move(body)), m_etag("\"v1\""),
       m_options(std::move(options)) {
@@ -47,9 +49,8 @@ void ServedFile::release() {
 void ServedFile::dropWaiting() {
     for (auto* waiting : m_waiting) {
         if (SoupServerMessage* message = waiting->forget()) {
-            GIOStream* stream = soup_server_message_steal_connection(message);
-            g_io_stream_close(stream, nullptr, nullptr);
-            g_object_unref(stream);
+            auto stream = GObjectPtr<GIOStream>::adopt(soup_server_message_steal_connection(message));
+            g_io_stream_close(stream.get(), nullptr, nullptr);
         }
         delete waiting;
     }

@@ -1,5 +1,7 @@
 #include "support/TempHome.h"
 
+#include "Platform/GOwned.h"
+
 #include <glib.h>
 
 #include <filesystem>
@@ -9,12 +11,10 @@
 
 namespace {
 std::string makeRoot() {
-    gchar* dir = g_dir_make_tmp("mivo-test-XXXXXX", nullptr);
+    GCharPtr dir(g_dir_make_tmp("mivo-test-XXXXXX", nullptr));
     if (!dir)
         throw std::runtime_error("cannot make a temporary folder");
-    std::string root(dir);
-    g_free(dir);
-    return root;
+    return dir.get();
 }
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "Models/Browsing/AddressRule.h"
 
 #include "Models/Browsing/StartPage.h"
+#include "Platform/GOwned.h"
 
 #include <glib.h>
 
@@ -59,10 +60,7 @@ std::string searchPrefix(SearchEngine engine) {
 }
 
 std::string encodeQueryValue(const std::string& text) {
-    gchar* escaped = g_uri_escape_bytes(reinterpret_cast<const guint8*>(text.data()), text.size(), nullptr);
-    std::string result(escaped);
-    g_free(escaped);
-    return result;
+    return takeText(g_uri_escape_bytes(reinterpret_cast<const guint8*>(text.data()), text.size(), nullptr));
 }
 
 std::optional<Url> addressFor(const std::string& text, SearchEngine engine) {

@@ -58,3 +58,7 @@ void BrowserTab::load(const Url& url) {
     if (auto view = webView())
         view->load(url, kLoadTimeoutSeconds);
 }
+void BrowserTab::evaluate(const std::string& script) {
+    if (auto view = webView())
+        view->evaluate(script, {});
+}

@@ -46,6 +46,7 @@ public:
     void reload();
     void stopLoading();
     void load(const Url& url);
+    void evaluate(const std::string& script);
 
     // Emitted after any published field changes.
     sigc::signal<void()> changed;

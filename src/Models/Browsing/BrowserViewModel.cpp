@@ -1,6 +1,7 @@
 #include "Models/Browsing/BrowserViewModel.h"
 
 #include "Models/Browsing/StartPage.h"
+#include "Platform/OffsetMove.h"
 
 #include <algorithm>
 
@@ -62,21 +63,8 @@ void BrowserViewModel::removeTab(const Uuid& id) {
 }
 
 void BrowserViewModel::moveTab(const std::set<std::size_t>& offsets, std::size_t destination) {
-    if (offsets.empty() || destination > m_tabs.size() || *offsets.rbegin() >= m_tabs.size())
-        return;
-    std::vector<std::shared_ptr<BrowserTab>> moved;
-    std::vector<std::shared_ptr<BrowserTab>> rest;
-    std::size_t insertAt = 0;
-    for (std::size_t i = 0; i < m_tabs.size(); ++i) {
-        if (i == destination)
-            insertAt = rest.size();
-        (offsets.count(i) ? moved : rest).push_back(m_tabs[i]);
-    }
-    if (destination == m_tabs.size())
-        insertAt = rest.size();
-    rest.insert(rest.begin() + static_cast<std::ptrdiff_t>(insertAt), moved.begin(), moved.end());
-    m_tabs = std::move(rest);
-    changed.emit();
+    if (moveOffsets(m_tabs, offsets, destination))
+        changed.emit();
 }
 
 std::pair<std::vector<SavedTabState>, std::optional<Uuid>> BrowserViewModel::snapshotTabState() const {

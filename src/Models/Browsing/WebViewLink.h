@@ -23,9 +23,10 @@ public:
     virtual void stopLoading() = 0;
     // Loads with the default cache policy; the load is stopped after the time-out.
     virtual void load(const Url& url, double timeoutSeconds) = 0;
-    // Runs the script in the page's own script world. `done` runs on the main thread when the
-    // script has ended, also when the link is gone by then; it does not run when there is no page
-    // to run in, which is all a link without a page does.
+    // Runs the script in the main frame of the page shown now, in the page's own script world.
+    // `done` (when given) runs on the main thread when the script has ended, also when the link is
+    // gone by then; it does not run when there is no page to run in, which is all a link without
+    // a page does.
     virtual void evaluate(const std::string& script, std::function<void(const ScriptOutcome&)> done) {
         (void)script;
         (void)done;

@@ -1,11 +1,12 @@
 #include "Models/ContentBlocker/AdBlockManager.h"
 
 #include "Models/ContentBlocker/DomainRules.h"
+#include "Platform/Files.h"
 #include "Platform/HttpClient.h"
 #include "Platform/Resources.h"
 #include "Platform/Url.h"
 
-#include <webkit/webkit.h>
+#include <glib.h>
 
 #include <algorithm>
 
@@ -15,22 +16,17 @@ bool isUtf8Text(const std::string& bytes) {
 }
 
 std::optional<std::string> readUtf8File(const std::string& path) {
-    gchar* contents = nullptr;
-    gsize length = 0;
-    if (!g_file_get_contents(path.c_str(), &contents, &length, nullptr))
-        return std::nullopt;
-    std::string text(contents, length);
-    g_free(contents);
-    if (!isUtf8Text(text))
+    auto text = Files::read(path);
+    if (!text || !isUtf8Text(*text))
         return std::nullopt;
     return text;
 }
 } // namespace
 
 AdBlockManager::AdBlockManager(Preferences& preferences, const AppDirs& dirs, const Clock& clock,
-                               std::string blocklistURL)
+                               std::string blocklistURL, ContentFilterCompiler& compiler)
     : m_preferences(preferences), m_dirs(dirs), m_clock(clock), m_blocklistURL(std::move(blocklistURL)),
-      m_store(dirs.cacheDir() + "/content-filters") {
+      m_compiler(compiler) {
     m_isEnabled = m_preferences.boolean(enabledKey).value_or(true);
     m_preferences.setBoolean(enabledKey, m_isEnabled);
     compileCuratedRules();
@@ -38,12 +34,6 @@ AdBlockManager::AdBlockManager(Preferences& preferences, const AppDirs& dirs, co
 }
 
 AdBlockManager::~AdBlockManager() = default;
-
-AdBlockManager& AdBlockManager::shared() {
-    static AdBlockManager manager(Preferences::standard(), AppDirs::standard(), Clock::system(),
-                                  MIVO_ADS_LIST_URL);
-    return manager;
-}
 
 void AdBlockManager::setIsEnabled(bool value) {
     m_isEnabled = value;
@@ -76,11 +66,11 @@ std::string AdBlockManager::cacheFilePath() const {
     return m_dirs.cacheDir() + "/" + cacheFileName;
 }
 
-void AdBlockManager::apply(WebKitUserContentManager* contentManager) {
+void AdBlockManager::apply(UserContent& content) {
     if (!m_isEnabled)
         return;
     for (const auto& [identifier, list] : m_lists)
-        webkit_user_content_manager_add_filter(contentManager, list.get());
+        content.addFilter(list);
 }
 
 std::string AdBlockManager::fingerprint() const {
@@ -103,22 +93,20 @@ void AdBlockManager::compileCuratedRules() {
 
 void AdBlockManager::compile(const std::string& identifier, const std::string& ruleText) {
     m_compiling.insert(identifier);
-    std::weak_ptr<int> alive = m_alive;
-    m_store.compile(identifier, ruleText, [this, alive, identifier](ContentFilter list, std::string) {
-        if (!alive.lock())
-            return;
-        m_compiling.erase(identifier);
-        // A failed compile is silent: the other list and the blocker carry on without it.
-        if (!list)
-            return;
-        auto same = std::find_if(m_lists.begin(), m_lists.end(),
-                                 [&](const auto& entry) { return entry.first == identifier; });
-        if (same != m_lists.end())
-            same->second = std::move(list);
-        else
-            m_lists.emplace_back(identifier, std::move(list));
-        changed.emit();
-    });
+    m_compiler.compile(
+        identifier, ruleText, m_life.guard([this, identifier](ContentFilter list, std::string) {
+            m_compiling.erase(identifier);
+            // A failed compile is silent: the other list and the blocker carry on without it.
+            if (!list)
+                return;
+            auto same = std::find_if(m_lists.begin(), m_lists.end(),
+                                     [&](const auto& entry) { return entry.first == identifier; });
+            if (same != m_lists.end())
+                same->second = std::move(list);
+            else
+                m_lists.emplace_back(identifier, std::move(list));
+            changed.emit();
+        }));
 }
 
 bool AdBlockManager::isCacheFresh() const {
@@ -141,12 +129,9 @@ void AdBlockManager::fetchAndCompileBlocklist() {
     if (!url)
         return;
     m_fetching = true;
-    std::weak_ptr<int> alive = m_alive;
-    HttpClient::get(url->string(), [this, alive](HttpClient::Response response) {
-        if (!alive.lock())
-            return;
+    HttpClient::get(url->string(), m_life.guard([this](HttpClient::Response response) {
         downloaded(response.isSuccess(), std::move(response.body));
-    });
+    }));
 }
 
 void AdBlockManager::downloaded(bool success, std::string body) {

@@ -4,6 +4,7 @@
 #include "Platform/AppDirs.h"
 #include "Platform/Clock.h"
 #include "Platform/Engine/ContentFilterStore.h"
+#include "Platform/LifeToken.h"
 #include "Platform/Preferences.h"
 
 #include <sigc++/sigc++.h>
@@ -28,11 +29,10 @@ public:
 
     // Starts compiling both lists at once, whatever the switch says.
     AdBlockManager(Preferences& preferences, const AppDirs& dirs, const Clock& clock,
-                   std::string blocklistURL);
+                   std::string blocklistURL, ContentFilterCompiler& compiler);
     ~AdBlockManager() override;
     AdBlockManager(const AdBlockManager&) = delete;
     AdBlockManager& operator=(const AdBlockManager&) = delete;
-    static AdBlockManager& shared();
 
     bool isEnabled() const { return m_isEnabled; }
     void setIsEnabled(bool value);
@@ -47,7 +47,7 @@ public:
     std::string cacheFilePath() const;
 
     // Attaches every compiled list while the switch is on.
-    void apply(_WebKitUserContentManager* contentManager) override;
+    void apply(UserContent& content) override;
     std::string fingerprint() const override;
 
     // The built-in rule list.
@@ -69,9 +69,9 @@ private:
     const Clock& m_clock;
     std::string m_blocklistURL;
     bool m_isEnabled = true;
-    ContentFilterStore m_store;
+    ContentFilterCompiler& m_compiler;
     std::vector<std::pair<std::string, ContentFilter>> m_lists;
     std::set<std::string> m_compiling;
     bool m_fetching = false;
-    std::shared_ptr<int> m_alive = std::make_shared<int>(0);
+    LifeToken m_life;
 };

@@ -1,5 +1,7 @@
 #include "Models/ContentBlocker/DomainRules.h"
 
+#include "Platform/GOwned.h"
+
 #include <glib.h>
 
 namespace DomainRules {
@@ -81,11 +83,10 @@ bool asciiDomain(std::string_view domain, std::string& out) {
         return true;
     }
     std::string owned(domain);
-    gchar* ascii = g_hostname_to_ascii(owned.c_str());
+    GCharPtr ascii(g_hostname_to_ascii(owned.c_str()));
     if (!ascii)
         return false;
-    out = ascii;
-    g_free(ascii);
+    out = ascii.get();
     return !out.empty() && isPrintableAscii(out);
 }
 

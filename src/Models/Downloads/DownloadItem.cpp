@@ -1,34 +1,14 @@
 #include "Models/Downloads/DownloadItem.h"
 
-#include "Platform/HttpHeaders.h"
+#include "Platform/Files.h"
+#include "Platform/GObjectPtr.h"
 #include "Platform/MainQueue.h"
 
-#include <webkit/webkit.h>
+#include <gio/gio.h>
 
 #include <cstdio>
 #include <sys/stat.h>
 #include <unistd.h>
-
-namespace {
-std::int64_t fileSize(const std::string& path) {
-    struct stat info {};
-    return ::stat(path.c_str(), &info) == 0 ? static_cast<std::int64_t>(info.st_size) : -1;
-}
-
-std::string responseHeader(WebKitURIResponse* response, const char* name) {
-    return headerValue(response ? webkit_uri_response_get_http_headers(response) : nullptr, name);
-}
-
-// The closure of an engine signal: the item, valid while its token lives.
-struct EngineHandler {
-    DownloadItem* item;
-    std::weak_ptr<int> alive;
-};
-
-void destroyHandler(gpointer data, GClosure*) {
-    delete static_cast<EngineHandler*>(data);
-}
-} // namespace
 
 DownloadItem::DownloadItem(std::string filename, Url sourceURL)
     : m_id(Uuid::random()), m_filename(std::move(filename)), m_sourceURL(std::move(sourceURL)) {}
@@ -52,66 +32,40 @@ void DownloadItem::setTotalBytes(std::int64_t total) {
     changed.emit();
 }
 
-void DownloadItem::followEngineDownload(WebKitDownload* download, WebKitNetworkSession* session) {
-    if (!download || !m_localPath || m_phase != Phase::idle)
+void DownloadItem::followEngineDownload(std::unique_ptr<DownloadTransfer> transfer,
+                                        std::shared_ptr<const DownloadCookies> cookies) {
+    if (!transfer || !m_localPath || m_phase != Phase::idle)
         return;
-    m_wkDownload = GObjectPtr<WebKitDownload>::retain(download);
+    m_engineTransfer = std::move(transfer);
     m_phase = Phase::engineTransfer;
 
-    WebKitURIResponse* response = webkit_download_get_response(download);
-    const char* responseUri = response ? webkit_uri_response_get_uri(response) : nullptr;
-    m_engineRecord.url = responseUri && *responseUri ? responseUri : m_sourceURL.string();
+    std::string responseUrl = m_engineTransfer->responseUrl();
+    m_engineRecord.url = !responseUrl.empty() ? responseUrl : m_sourceURL.string();
     m_engineRecord.partialPath = partialPathFor(*m_localPath, m_id);
     m_engineRecord.totalBytes = m_totalBytes;
-    m_engineRecord.validators = {responseHeader(response, "ETag"), responseHeader(response, "Last-Modified")};
-    std::string encoding = responseHeader(response, "Content-Encoding");
+    m_engineRecord.validators = {m_engineTransfer->responseHeader("ETag"),
+                                 m_engineTransfer->responseHeader("Last-Modified")};
+    std::string encoding = m_engineTransfer->responseHeader("Content-Encoding");
     // The engine stores decoded bytes, which a range of the encoded body cannot continue.
     m_engineRecord.continuable = encoding.empty() || encoding == "identity";
-    m_engineRecord.session = GObjectPtr<WebKitNetworkSession>::retain(session);
+    m_engineRecord.cookies = std::move(cookies);
     // A resume sends the user agent the engine sent: the space's own.
-    WebKitURIRequest* request = webkit_download_get_request(download);
-    m_engineRecord.userAgent =
-        headerValue(request ? webkit_uri_request_get_http_headers(request) : nullptr, "User-Agent");
-    if (WebKitWebView* view = webkit_download_get_web_view(download);
-        view && m_engineRecord.userAgent.empty())
-        if (const char* agent = webkit_settings_get_user_agent(webkit_web_view_get_settings(view)))
-            m_engineRecord.userAgent = agent;
+    m_engineRecord.userAgent = m_engineTransfer->requestUserAgent();
 
-    auto connect = [this, download](const char* signal, GCallback callback) {
-        m_engineHandlers.push_back(g_signal_connect_data(download, signal, callback,
-                                                         new EngineHandler{this, m_alive}, destroyHandler,
-                                                         static_cast<GConnectFlags>(0)));
-    };
-    connect("received-data", G_CALLBACK(+[](WebKitDownload* source, guint64, gpointer data) {
-                auto* handler = static_cast<EngineHandler*>(data);
-                if (handler->alive.expired() || handler->item->m_wkDownload.get() != source)
-                    return;
-                handler->item->m_liveReceived =
-                    static_cast<std::int64_t>(webkit_download_get_received_data_length(source));
-                handler->item->publishProgress();
-            }));
-    connect("failed", G_CALLBACK(+[](WebKitDownload* source, GError*, gpointer data) {
-                auto* handler = static_cast<EngineHandler*>(data);
-                if (!handler->alive.expired() && handler->item->m_wkDownload.get() == source)
-                    handler->item->engineFailed();
-            }));
-    connect("finished", G_CALLBACK(+[](WebKitDownload* source, gpointer data) {
-                auto* handler = static_cast<EngineHandler*>(data);
-                if (!handler->alive.expired() && handler->item->m_wkDownload.get() == source)
-                    handler->item->engineFinished();
-            }));
+    // The transfer is owned here and reports nothing once dropped, so no report outlives the item.
+    m_engineTransfer->follow({[this](std::int64_t received) {
+                                  m_liveReceived = received;
+                                  publishProgress();
+                              },
+                              [this] { engineFailed(); }, [this] { engineFinished(); }});
 }
 
 void DownloadItem::releaseEngineDownload() {
-    if (m_wkDownload)
-        for (auto id : m_engineHandlers)
-            g_signal_handler_disconnect(m_wkDownload.get(), id);
-    m_engineHandlers.clear();
-    m_wkDownload.reset();
+    m_engineTransfer.reset();
 }
 
 void DownloadItem::publishStatus(DownloadStatus status, bool completeProgress) {
-    MainQueue::post(std::weak_ptr<int>(m_alive), [this, status, completeProgress] {
+    MainQueue::post(m_life.watch(), [this, status, completeProgress] {
         m_status = status;
         if (completeProgress) {
             m_progress = 1.0;
@@ -126,7 +80,7 @@ void DownloadItem::publishProgress() {
     if (m_progressPosted)
         return;
     m_progressPosted = true;
-    MainQueue::post(std::weak_ptr<int>(m_alive), [this] {
+    MainQueue::post(m_life.watch(), [this] {
         m_progressPosted = false;
         m_receivedBytes = m_liveReceived;
         m_totalBytes = m_liveTotal;
@@ -145,7 +99,7 @@ void DownloadItem::keepEnginePartial() {
     if (::link(engineFile.c_str(), partial.c_str()) == 0)
         return;
     // Already moved into place: the transfer may have ended before the cancel arrives.
-    if (fileSize(engineFile) < 0 && fileSize(*m_localPath) > 0 &&
+    if (Files::size(engineFile) < 0 && Files::size(*m_localPath) > 0 &&
         ::link(m_localPath->c_str(), partial.c_str()) == 0)
         return;
     // A folder without hard links: a copy holds the bytes written so far.
@@ -162,7 +116,7 @@ void DownloadItem::pause() {
     if (m_phase == Phase::engineTransfer) {
         m_phase = Phase::pausing;
         keepEnginePartial();
-        webkit_download_cancel(m_wkDownload.get());
+        m_engineTransfer->cancel();
         return;
     }
     if (m_phase != Phase::resumedTransfer)
@@ -173,7 +127,7 @@ void DownloadItem::pause() {
         m_resumeData->totalBytes = m_transfer->total();
         m_transfer.reset();
     }
-    m_resumeData->byteCount = std::max<std::int64_t>(fileSize(m_resumeData->partialPath), 0);
+    m_resumeData->byteCount = std::max<std::int64_t>(Files::size(m_resumeData->partialPath), 0);
     m_liveReceived = m_resumeData->byteCount;
     m_phase = Phase::paused;
     publishProgress();
@@ -201,7 +155,7 @@ void DownloadItem::engineFinished() {
     if (phase == Phase::pausing)
         ::unlink(m_engineRecord.partialPath.c_str());
     m_phase = Phase::completed;
-    std::int64_t size = fileSize(*m_localPath);
+    std::int64_t size = Files::size(*m_localPath);
     if (size >= 0)
         m_liveReceived = size;
     publishStatus(DownloadStatus::completed, true);
@@ -210,7 +164,7 @@ void DownloadItem::engineFinished() {
 void DownloadItem::endPause() {
     releaseEngineDownload();
     DownloadResumeData record = m_engineRecord;
-    record.byteCount = fileSize(record.partialPath);
+    record.byteCount = Files::size(record.partialPath);
     if (record.byteCount < 0) {
         m_resumeData.reset();
     } else {
@@ -234,36 +188,14 @@ void DownloadItem::resume() {
     m_phase = Phase::resumedTransfer;
     unsigned generation = ++m_generation;
     publishStatus(DownloadStatus::downloading);
-    WebKitNetworkSession* session = m_resumeData->session.get();
-    if (!session) {
+    if (!m_resumeData->cookies) {
         startRangeDownload({}, generation);
         return;
     }
-    struct CookieRequest {
-        DownloadItem* item;
-        std::weak_ptr<int> alive;
-        unsigned generation;
-    };
-    webkit_cookie_manager_get_cookies(
-        webkit_network_session_get_cookie_manager(session), m_resumeData->url.c_str(), nullptr,
-        [](GObject* source, GAsyncResult* result, gpointer data) {
-            std::unique_ptr<CookieRequest> request(static_cast<CookieRequest*>(data));
-            GList* cookies =
-                webkit_cookie_manager_get_cookies_finish(WEBKIT_COOKIE_MANAGER(source), result, nullptr);
-            std::string header;
-            for (GList* link = cookies; link; link = link->next) {
-                auto* cookie = static_cast<SoupCookie*>(link->data);
-                if (!header.empty())
-                    header += "; ";
-                header += soup_cookie_get_name(cookie);
-                header += "=";
-                header += soup_cookie_get_value(cookie);
-            }
-            g_list_free_full(cookies, reinterpret_cast<GDestroyNotify>(soup_cookie_free));
-            if (!request->alive.expired())
-                request->item->startRangeDownload(std::move(header), request->generation);
-        },
-        new CookieRequest{this, m_alive, generation});
+    m_resumeData->cookies->cookieHeader(m_resumeData->url,
+                                        m_life.guard([this, generation](std::string header) {
+                                            startRangeDownload(std::move(header), generation);
+                                        }));
 }
 
 void DownloadItem::startRangeDownload(std::string cookieHeader, unsigned generation) {
@@ -287,7 +219,7 @@ void DownloadItem::rangeDone(bool finished) {
     ++m_generation;
     m_resumeData->validators = m_transfer->validators();
     m_resumeData->totalBytes = m_transfer->total();
-    m_resumeData->byteCount = std::max<std::int64_t>(fileSize(m_resumeData->partialPath), 0);
+    m_resumeData->byteCount = std::max<std::int64_t>(Files::size(m_resumeData->partialPath), 0);
     if (finished) {
         completeFromPartial();
         return;
@@ -312,7 +244,7 @@ void DownloadItem::completeFromPartial() {
         return;
     }
     m_phase = Phase::completed;
-    m_liveReceived = std::max<std::int64_t>(fileSize(*m_localPath), 0);
+    m_liveReceived = std::max<std::int64_t>(Files::size(*m_localPath), 0);
     publishStatus(DownloadStatus::completed, true);
 }
 
@@ -326,8 +258,8 @@ void DownloadItem::cancel() {
     case Phase::engineTransfer:
     case Phase::pausing:
         // A pause has cancelled the engine's transfer already; a second cancel crashes the engine.
-        if (m_wkDownload && m_phase != Phase::pausing)
-            webkit_download_cancel(m_wkDownload.get());
+        if (m_engineTransfer && m_phase != Phase::pausing)
+            m_engineTransfer->cancel();
         releaseEngineDownload();
         break;
     case Phase::paused:

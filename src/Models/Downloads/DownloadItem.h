@@ -1,7 +1,8 @@
 #pragma once
 
 #include "Models/Downloads/DownloadStatus.h"
-#include "Platform/GObjectPtr.h"
+#include "Models/Downloads/DownloadTransfer.h"
+#include "Platform/LifeToken.h"
 #include "Platform/RangeDownload.h"
 #include "Platform/Url.h"
 #include "Platform/Uuid.h"
@@ -12,10 +13,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <vector>
-
-typedef struct _WebKitDownload WebKitDownload;
-typedef struct _WebKitNetworkSession WebKitNetworkSession;
 
 // What a paused download needs to continue: the bytes so far in a partial file of our own next
 // to the destination, where they came from, and the validators of that version.
@@ -29,8 +26,8 @@ struct DownloadResumeData {
     bool continuable = true;
     // The user agent the first request was sent with, which a resume sends too.
     std::string userAgent;
-    // The session of the space the download began in, whose cookies a resume carries.
-    GObjectPtr<WebKitNetworkSession> session;
+    // The cookies of the space the download began in, which a resume carries.
+    std::shared_ptr<const DownloadCookies> cookies;
 };
 
 // One download. The first transfer is the engine's; pausing keeps its bytes and a resume
@@ -53,16 +50,15 @@ public:
     std::int64_t totalBytes() const { return m_totalBytes; }
     // The bytes really received so far.
     std::int64_t receivedBytes() const { return m_receivedBytes; }
-    // The engine transfer now running, if the first transfer still runs.
-    WebKitDownload* wkDownload() const { return m_wkDownload.get(); }
     const std::optional<DownloadResumeData>& resumeData() const { return m_resumeData; }
 
     // Set by the save panel's answer, before the transfer writes anything.
     void setLocalPath(std::string path);
     void setTotalBytes(std::int64_t total);
     // Follows the engine's first transfer into `localPath`: progress, finish, failure. The
-    // session is the one a resume takes its cookies from.
-    void followEngineDownload(WebKitDownload* download, WebKitNetworkSession* session);
+    // cookies are the ones a resume carries.
+    void followEngineDownload(std::unique_ptr<DownloadTransfer> transfer,
+                              std::shared_ptr<const DownloadCookies> cookies);
 
     // Only a running transfer pauses; only a paused item with resume data and no transfer
     // resumes; only an item that is not final is cancelled, and its partial file removed.
@@ -100,8 +96,8 @@ private:
     std::optional<std::string> m_localPath;
     std::int64_t m_totalBytes = 0;
     std::int64_t m_receivedBytes = 0;
-    GObjectPtr<WebKitDownload> m_wkDownload;
-    std::vector<unsigned long> m_engineHandlers;
+    // The engine's transfer while the first transfer runs.
+    std::unique_ptr<DownloadTransfer> m_engineTransfer;
     std::optional<DownloadResumeData> m_resumeData;
     std::unique_ptr<RangeDownload> m_transfer;
 
@@ -113,5 +109,5 @@ private:
     bool m_progressPosted = false;
     // Bumped whenever a transfer starts or stops, so late completions of an old one do nothing.
     unsigned m_generation = 0;
-    std::shared_ptr<int> m_alive = std::make_shared<int>(0);
+    LifeToken m_life;
 };

@@ -13,14 +13,9 @@ DownloadManager::~DownloadManager() {
         connection.disconnect();
 }
 
-DownloadManager& DownloadManager::shared() {
-    static DownloadManager* manager = new DownloadManager; // lives for the process
-    return *manager;
-}
-
 std::shared_ptr<DownloadItem> DownloadManager::addDownload(const std::string& filename, const Url& url) {
     auto item = std::make_shared<DownloadItem>(filename, url);
-    MainQueue::post(std::weak_ptr<int>(m_alive), [this, item] {
+    MainQueue::post(m_life.watch(), [this, item] {
         m_downloads.insert(m_downloads.begin(), item);
         m_itemConnections.insert(m_itemConnections.begin(),
                                  item->changed.connect([this] { changed.emit(); }));

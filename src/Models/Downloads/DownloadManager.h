@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Models/Downloads/DownloadItem.h"
+#include "Platform/LifeToken.h"
 
 #include <sigc++/sigc++.h>
 
@@ -13,7 +14,6 @@ class DownloadManager {
 public:
     DownloadManager();
     ~DownloadManager();
-    static DownloadManager& shared();
 
     // Returns the new item at once; it is put at the front of the list, and the panel opened,
     // on the next turn of the main queue.
@@ -35,5 +35,5 @@ private:
     std::vector<std::shared_ptr<DownloadItem>> m_downloads;
     std::vector<sigc::connection> m_itemConnections;
     bool m_showPanel = false;
-    std::shared_ptr<int> m_alive = std::make_shared<int>(0);
+    LifeToken m_life;
 };

@@ -1,6 +1,6 @@
 #include "Models/Extensions/ExtensionCoding.h"
 
-#include <glib.h>
+#include "Platform/Files.h"
 
 namespace ExtensionCoding {
 using Json::Value;
@@ -72,17 +72,11 @@ PackageResult decodePackage(const std::string& text) {
 }
 
 PackageResult readPackageFile(const std::string& path) {
-    gchar* contents = nullptr;
-    gsize length = 0;
-    GError* error = nullptr;
-    if (!g_file_get_contents(path.c_str(), &contents, &length, &error)) {
-        std::string message = error ? error->message : "unknown error";
-        g_clear_error(&error);
-        return PackageError{"The file could not be read: " + message};
-    }
-    std::string text(contents, length);
-    g_free(contents);
-    return decodePackage(text);
+    std::string error;
+    auto text = Files::read(path, &error);
+    if (!text)
+        return PackageError{"The file could not be read: " + error};
+    return decodePackage(*text);
 }
 
 std::optional<std::string> encodePackage(const MivoExtension& extension) {

@@ -10,11 +10,6 @@ HistoryManager::HistoryManager(Preferences& preferences, const Clock& clock)
     loadHistory();
 }
 
-HistoryManager& HistoryManager::shared() {
-    static HistoryManager manager(Preferences::standard(), Clock::system());
-    return manager;
-}
-
 void HistoryManager::addEntry(const Uuid& profileID, const std::string& url, const std::string& title) {
     // Page text that is not UTF-8 would make every later encoding of the map fail.
     std::string address = Utf8::makeValid(url);
@@ -28,8 +23,8 @@ void HistoryManager::addEntry(const Uuid& profileID, const std::string& url, con
     // Trims to the cap, so a stored list that is already too long shrinks too.
     if (list.size() > kMaxEntriesPerProfile)
         list.erase(list.begin() + static_cast<std::ptrdiff_t>(kMaxEntriesPerProfile), list.end());
-    changed.emit();
     saveHistory(profileID);
+    changed.emit();
 }
 
 void HistoryManager::deleteEntry(const Uuid& profileID, const Uuid& id) {
@@ -37,22 +32,14 @@ void HistoryManager::deleteEntry(const Uuid& profileID, const Uuid& id) {
     if (existing == m_historyByProfile.end())
         return;
     std::erase_if(existing->second, [&](const HistoryEntry& entry) { return entry.id == id; });
-    changed.emit();
     saveHistory(profileID);
+    changed.emit();
 }
 
 void HistoryManager::loadHistory() {
-    auto stored = m_store.read();
-    if (!stored)
-        return;
-    auto decoded = HistoryCoding::decode(*stored);
-    if (!decoded) {
-        printDiagnostic("Failed to load history");
-        // Kept aside by the first save, so the visits in it are not lost.
-        m_store.markUnreadable(std::move(*stored));
-        return;
-    }
-    m_historyByProfile = std::move(*decoded);
+    // An unreadable map is kept aside by the first save, so the visits in it are not lost.
+    if (auto loaded = m_store.load(HistoryCoding::decode, "Failed to load history"); loaded.value)
+        m_historyByProfile = std::move(*loaded.value);
 }
 
 void HistoryManager::saveHistory(const Uuid& changedProfileID) {

@@ -24,7 +24,6 @@ public:
     HistoryManager(Preferences& preferences, const Clock& clock);
     HistoryManager(const HistoryManager&) = delete;
     HistoryManager& operator=(const HistoryManager&) = delete;
-    static HistoryManager& shared();
 
     // A space with no recorded visit has no key.
     const HistoryCoding::HistoryMap& historyByProfile() const { return m_historyByProfile; }

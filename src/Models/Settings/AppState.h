@@ -8,9 +8,7 @@
 class AppState {
 public:
     explicit AppState(Preferences& preferences);
-    static AppState& shared();
 
-    // Writing it notifies nobody: its writer emits `changed` first, then writes the negation.
     bool lightMode() const;
     void setLightMode(bool value);
 
@@ -19,6 +17,7 @@ public:
     bool showAbout() const { return m_showAbout; }
     void setShowAbout(bool value);
 
+    // Emitted after any flag changes.
     sigc::signal<void()> changed;
 
 private:

@@ -1,13 +1,8 @@
 #include "Models/Settings/SettingsManager.h"
 
-#include "Models/Spaces/ProfileManager.h"
+#include "Models/Settings/UserAgents.h"
 
 SettingsManager::SettingsManager(Preferences& preferences) : m_preferences(preferences) {}
-
-SettingsManager& SettingsManager::shared() {
-    static SettingsManager settings(Preferences::standard());
-    return settings;
-}
 
 bool SettingsManager::flag(const char* key, bool fallback) const {
     return m_preferences.boolean(key).value_or(fallback);
@@ -54,7 +49,7 @@ void SettingsManager::setCustomUserAgentEnabled(bool value) {
 }
 
 std::string SettingsManager::globalCustomUserAgent() const {
-    return m_preferences.text("globalCustomUserAgent").value_or(ProfileManager::kDefaultDesktopUserAgent);
+    return m_preferences.text("globalCustomUserAgent").value_or(kDefaultDesktopUserAgent);
 }
 void SettingsManager::setGlobalCustomUserAgent(const std::string& userAgent) {
     m_preferences.setText("globalCustomUserAgent", userAgent);

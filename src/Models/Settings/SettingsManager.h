@@ -10,7 +10,6 @@
 class SettingsManager {
 public:
     explicit SettingsManager(Preferences& preferences);
-    static SettingsManager& shared();
 
     bool isJavaScriptEnabled() const;
     void setIsJavaScriptEnabled(bool value);

@@ -1,9 +1,11 @@
 #include "Models/Spaces/ProfileManager.h"
 
+#include "Models/Settings/UserAgents.h"
 #include "Models/Spaces/ProfileCoding.h"
 #include "Models/Spaces/TintPreset.h"
 #include "Platform/Diagnostics.h"
 #include "Platform/MainQueue.h"
+#include "Platform/OffsetMove.h"
 #include "Platform/Utf8.h"
 
 #include <algorithm>
@@ -27,10 +29,6 @@ ProfileGroup validGroup(ProfileGroup group) {
 }
 } // namespace
 
-const std::string ProfileManager::kDefaultDesktopUserAgent =
-    "Mozilla/5.0 (Macintosh; Intel Mac OS X 10_15_7) AppleWebKit/605.1.15 (KHTML, like Gecko) Version/18.4 "
-    "Safari/605.1.15";
-
 ProfileManager::ProfileManager(Preferences& preferences, WebsiteDataStoreProvider& dataStores)
     : m_dataStores(dataStores), m_profileStore(preferences, storageKey),
       m_groupStore(preferences, groupsKey) {
@@ -53,30 +51,18 @@ ProfileManager::ProfileManager(Preferences& preferences, WebsiteDataStoreProvide
 ProfileManager::~ProfileManager() = default;
 
 void ProfileManager::loadProfiles() {
-    auto stored = m_profileStore.read();
-    if (!stored)
+    auto loaded = m_profileStore.load(ProfileCoding::decodeProfiles);
+    if (!loaded.value)
         return;
-    auto decoded = ProfileCoding::decodeProfiles(*stored);
-    if (!decoded) {
-        m_profileStore.markUnreadable(std::move(*stored));
-        return;
-    }
-    m_profiles = std::move(*decoded);
+    m_profiles = std::move(*loaded.value);
     for (const auto& profile : m_profiles)
         if (!profile.isSleeping)
             m_viewModels[profile.id] = std::make_shared<BrowserViewModel>(profile);
 }
 
 void ProfileManager::loadGroups() {
-    auto stored = m_groupStore.read();
-    if (!stored)
-        return;
-    auto decoded = ProfileCoding::decodeGroups(*stored);
-    if (!decoded) {
-        m_groupStore.markUnreadable(std::move(*stored));
-        return;
-    }
-    m_groups = std::move(*decoded);
+    if (auto loaded = m_groupStore.load(ProfileCoding::decodeGroups); loaded.value)
+        m_groups = std::move(*loaded.value);
 }
 
 void ProfileManager::saveProfiles() {
@@ -105,8 +91,7 @@ std::shared_ptr<BrowserViewModel> ProfileManager::viewModel(const Profile& profi
         return pending->second;
     auto made = std::make_shared<BrowserViewModel>(profile);
     m_pendingViewModels[profile.id] = made;
-    std::weak_ptr<int> alive = m_alive;
-    MainQueue::post(alive, [this, id = profile.id] {
+    MainQueue::post(m_life.watch(), [this, id = profile.id] {
         auto pending = m_pendingViewModels.extract(id);
         if (pending.empty())
             return;
@@ -161,7 +146,9 @@ void ProfileManager::updateProfile(const Profile& profile) {
     changed.emit();
 }
 
-void ProfileManager::saveOrder() {
+void ProfileManager::moveProfiles(const std::set<std::size_t>& offsets, std::size_t destination) {
+    if (!moveOffsets(m_profiles, offsets, destination))
+        return;
     saveProfiles();
     changed.emit();
 }

@@ -2,6 +2,7 @@
 
 #include "Models/Browsing/BrowserViewModel.h"
 #include "Models/Spaces/Profile.h"
+#include "Platform/LifeToken.h"
 #include "Platform/Preferences.h"
 #include "Platform/StoredList.h"
 #include "Platform/WebsiteDataStore.h"
@@ -20,14 +21,10 @@ class ProfileManager {
 public:
     inline static const std::string storageKey = "SavedBrowserProfiles";
     inline static const std::string groupsKey = "SavedProfileGroups";
-    // The user agent of the "Default" space made at first start.
-    static const std::string kDefaultDesktopUserAgent;
 
     ProfileManager(Preferences& preferences, WebsiteDataStoreProvider& dataStores);
     ~ProfileManager();
 
-    // Views may reorder this list directly and then call saveOrder().
-    std::vector<Profile>& profiles() { return m_profiles; }
     const std::vector<Profile>& profiles() const { return m_profiles; }
     const std::vector<ProfileGroup>& groups() const { return m_groups; }
     const std::map<Uuid, std::shared_ptr<BrowserViewModel>>& viewModels() const { return m_viewModels; }
@@ -38,7 +35,9 @@ public:
     // Positions out of range do nothing.
     void removeProfile(const std::set<std::size_t>& positions);
     void updateProfile(const Profile& profile);
-    void saveOrder();
+    // Moves the spaces at the offsets, keeping their order, before the space that stood at the
+    // destination (the count means the end), and stores the list. Offsets out of range do nothing.
+    void moveProfiles(const std::set<std::size_t>& offsets, std::size_t destination);
     void addGroup(const std::string& name, const std::string& icon);
     void updateGroup(const ProfileGroup& group);
     void removeGroup(const Uuid& id);
@@ -64,5 +63,5 @@ private:
     std::map<Uuid, std::shared_ptr<BrowserViewModel>> m_viewModels;
     // Tab lists handed out on a missed lookup, not yet stored into m_viewModels.
     std::map<Uuid, std::shared_ptr<BrowserViewModel>> m_pendingViewModels;
-    std::shared_ptr<int> m_alive = std::make_shared<int>(0);
+    LifeToken m_life;
 };

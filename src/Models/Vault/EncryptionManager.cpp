@@ -9,11 +9,6 @@ EncryptionManager::EncryptionManager(Keyring& keyring, std::string keyTag)
     retrieveOrGenerateKey();
 }
 
-EncryptionManager& EncryptionManager::shared() {
-    static EncryptionManager manager(SecretServiceKeyring::standard(), MIVO_KEYRING_TAG);
-    return manager;
-}
-
 void EncryptionManager::retrieveOrGenerateKey() {
     Keyring::Lookup found = m_keyring.lookup(m_keyTag);
     switch (found.status) {

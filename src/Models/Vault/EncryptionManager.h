@@ -16,8 +16,6 @@ public:
     EncryptionManager(Keyring& keyring, std::string keyTag);
     EncryptionManager(const EncryptionManager&) = delete;
     EncryptionManager& operator=(const EncryptionManager&) = delete;
-    // On the session's keyring, with the tag the browser is built with.
-    static EncryptionManager& shared();
 
     const std::string& keyTag() const { return m_keyTag; }
     bool hasKey() const { return m_symmetricKey.has_value(); }

@@ -16,12 +16,6 @@ PasswordVault::PasswordVault(Preferences& preferences, const Clock& clock, Encry
     loadVault();
 }
 
-PasswordVault& PasswordVault::shared() {
-    static PasswordVault vault(Preferences::standard(), Clock::system(),
-                               []() -> EncryptionManager& { return EncryptionManager::shared(); });
-    return vault;
-}
-
 EncryptionManager& PasswordVault::encryption() {
     if (!m_encryption)
         m_encryption = &m_encryptionSource();
@@ -51,7 +45,7 @@ void PasswordVault::offerToSave(const Uuid& profileID, const std::string& domain
     auto saved = findCredential(extractHost(pending.domain), profileID);
     if (saved && saved->username == pending.username && saved->password == pending.password)
         return;
-    MainQueue::post(std::weak_ptr<int>(m_alive), [this, pending = std::move(pending)] {
+    MainQueue::post(m_life.watch(), [this, pending = std::move(pending)] {
         m_pendingCredential = pending;
         changed.emit();
     });
@@ -78,14 +72,16 @@ bool PasswordVault::saveCredential(const Uuid& profileID, const std::string& dom
     m_credentials.push_back(SavedCredential{Uuid::random(), profileID, std::move(host),
                                             Utf8::makeValid(username), Utf8::makeValid(password),
                                             m_clock.now()});
+    bool saved = saveVault();
     changed.emit();
-    return saveVault();
+    return saved;
 }
 
 bool PasswordVault::deleteCredential(const Uuid& id) {
     std::erase_if(m_credentials, [&](const SavedCredential& login) { return login.id == id; });
+    bool saved = saveVault();
     changed.emit();
-    return saveVault();
+    return saved;
 }
 
 std::string PasswordVault::extractHost(const std::string& text) {
@@ -99,24 +95,25 @@ std::string PasswordVault::extractHost(const std::string& text) {
 }
 
 void PasswordVault::loadVault() {
-    auto stored = m_store.read();
-    if (!stored)
+    bool storedInTheClear = false;
+    // An unreadable vault is set aside before the first save replaces it: it may open again once
+    // its key is back.
+    auto loaded = m_store.load(
+        [&](const std::string& stored) -> std::optional<std::vector<SavedCredential>> {
+            if (auto plaintext = encryption().decrypt(stored))
+                if (auto decoded = CredentialCoding::decode(*plaintext))
+                    return decoded;
+            auto decoded = CredentialCoding::decode(stored);
+            storedInTheClear = decoded.has_value();
+            return decoded;
+        },
+        "PasswordVault: Failed to load or decrypt");
+    if (!loaded.value)
         return;
-    if (auto plaintext = encryption().decrypt(*stored)) {
-        if (auto decoded = CredentialCoding::decode(*plaintext)) {
-            m_credentials = std::move(*decoded);
-            return;
-        }
-    }
-    // A vault stored before sealing: read it, then store it sealed.
-    if (auto decoded = CredentialCoding::decode(*stored)) {
-        m_credentials = std::move(*decoded);
+    m_credentials = std::move(*loaded.value);
+    // A vault stored before sealing: store it sealed.
+    if (storedInTheClear)
         saveVault();
-        return;
-    }
-    printDiagnostic("PasswordVault: Failed to load or decrypt");
-    // Set aside before the first save replaces it: it may open again once its key is back.
-    m_store.markUnreadable(std::move(*stored));
 }
 
 bool PasswordVault::saveVault() {

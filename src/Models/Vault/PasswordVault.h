@@ -4,6 +4,7 @@
 #include "Models/Vault/PendingCredential.h"
 #include "Models/Vault/SavedCredential.h"
 #include "Platform/Clock.h"
+#include "Platform/LifeToken.h"
 #include "Platform/Preferences.h"
 #include "Platform/StoredList.h"
 
@@ -28,7 +29,6 @@ public:
     PasswordVault(Preferences& preferences, const Clock& clock, EncryptionSource encryption);
     PasswordVault(const PasswordVault&) = delete;
     PasswordVault& operator=(const PasswordVault&) = delete;
-    static PasswordVault& shared();
 
     // In the order they were added.
     const std::vector<SavedCredential>& credentials() const { return m_credentials; }
@@ -70,5 +70,5 @@ private:
     EncryptionManager* m_encryption = nullptr;
     std::vector<SavedCredential> m_credentials;
     std::optional<PendingCredential> m_pendingCredential;
-    std::shared_ptr<int> m_alive = std::make_shared<int>(0);
+    LifeToken m_life;
 };

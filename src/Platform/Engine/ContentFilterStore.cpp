@@ -1,39 +1,46 @@
 #include "Platform/Engine/ContentFilterStore.h"
 
 #include "Platform/AppDirs.h"
+#include "Platform/GOwned.h"
 
 #include <webkit/webkit.h>
 
 namespace {
-using Done = std::function<void(ContentFilter, std::string)>;
+class EngineContentFilter final : public CompiledContentFilter {
+public:
+    explicit EngineContentFilter(WebKitUserContentFilter* filter) : m_filter(filter) {}
+    ~EngineContentFilter() override { webkit_user_content_filter_unref(m_filter); }
+    EngineContentFilter(const EngineContentFilter&) = delete;
+    EngineContentFilter& operator=(const EngineContentFilter&) = delete;
+
+    void addTo(GObject* userContentManager) const override {
+        webkit_user_content_manager_add_filter(WEBKIT_USER_CONTENT_MANAGER(userContentManager), m_filter);
+    }
+
+private:
+    WebKitUserContentFilter* m_filter;
+};
 
 void saved(GObject* source, GAsyncResult* result, gpointer data) {
-    std::unique_ptr<Done> done(static_cast<Done*>(data));
-    GError* error = nullptr;
+    std::unique_ptr<ContentFilterCompiler::Done> done(static_cast<ContentFilterCompiler::Done*>(data));
+    GErrorOut error;
     WebKitUserContentFilter* filter = webkit_user_content_filter_store_save_finish(
-        WEBKIT_USER_CONTENT_FILTER_STORE(source), result, &error);
-    std::string reason = error ? error->message : "";
-    g_clear_error(&error);
+        WEBKIT_USER_CONTENT_FILTER_STORE(source), result, error.out());
     ContentFilter compiled;
     if (filter)
-        compiled = ContentFilter(filter, webkit_user_content_filter_unref);
-    (*done)(std::move(compiled), std::move(reason));
+        compiled = std::make_shared<EngineContentFilter>(filter);
+    (*done)(std::move(compiled), error ? error.message() : std::string());
 }
 } // namespace
 
 ContentFilterStore::ContentFilterStore(const std::string& folder) : m_folder(folder) {
     AppDirs::ensureDir(folder);
-    m_store = webkit_user_content_filter_store_new(folder.c_str());
-}
-
-ContentFilterStore::~ContentFilterStore() {
-    g_object_unref(m_store);
+    m_store = GObjectPtr<GObject>::adopt(G_OBJECT(webkit_user_content_filter_store_new(folder.c_str())));
 }
 
 void ContentFilterStore::compile(const std::string& identifier, const std::string& ruleText, Done done) {
-    GBytes* bytes = g_bytes_new(ruleText.data(), ruleText.size());
+    GBytesPtr bytes(g_bytes_new(ruleText.data(), ruleText.size()));
     // The engine's task holds the store until it completes.
-    webkit_user_content_filter_store_save(m_store, identifier.c_str(), bytes, nullptr, saved,
-                                          new Done(std::move(done)));
-    g_bytes_unref(bytes);
+    webkit_user_content_filter_store_save(WEBKIT_USER_CONTENT_FILTER_STORE(m_store.get()), identifier.c_str(),
+                                          bytes.get(), nullptr, saved, new Done(std::move(done)));
 }

@@ -10,7 +10,7 @@ public:
     EngineDataStore(GObjectPtr<WebKitNetworkSession> session, bool persistent)
         : m_session(std::move(session)), m_persistent(persistent) {}
     bool isPersistent() const override { return m_persistent; }
-    _WebKitNetworkSession* networkSession() const override { return m_session.get(); }
+    GObject* networkSession() const override { return G_OBJECT(m_session.get()); }
 
 private:
     GObjectPtr<WebKitNetworkSession> m_session;
@@ -24,11 +24,6 @@ std::string spacesFolder(const std::string& base, const Uuid& id) {
 
 EngineDataStores::EngineDataStores(const AppDirs& dirs) : m_dirs(dirs) {}
 EngineDataStores::~EngineDataStores() = default;
-
-EngineDataStores& EngineDataStores::shared() {
-    static EngineDataStores* stores = new EngineDataStores(AppDirs::standard());
-    return *stores;
-}
 
 WebsiteDataStorePtr EngineDataStores::persistentStore(const Uuid& spaceID) {
     auto found = m_persistent.find(spaceID);

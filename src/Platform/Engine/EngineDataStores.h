@@ -12,7 +12,6 @@ class EngineDataStores final : public WebsiteDataStoreProvider {
 public:
     explicit EngineDataStores(const AppDirs& dirs);
     ~EngineDataStores() override;
-    static EngineDataStores& shared();
 
     WebsiteDataStorePtr persistentStore(const Uuid& spaceID) override;
     WebsiteDataStorePtr ephemeralStore() override;

@@ -27,7 +27,7 @@ ExtensionPopupView::ExtensionPopupView(const std::string& html, std::shared_ptr<
     webkit_user_content_manager_register_script_message_handler(m_contentManager.get(), PopupBridge::kName,
                                                                 nullptr);
     std::string signal = std::string("script-message-received::") + PopupBridge::kName;
-    g_signal_connect(m_contentManager.get(), signal.c_str(), G_CALLBACK(onMessage), this);
+    m_connections.emplace_back(m_contentManager.get(), signal.c_str(), G_CALLBACK(onMessage), this);
 
     GObject* object =
         G_OBJECT(g_object_new(WEBKIT_TYPE_WEB_VIEW, "network-session", webkit_network_session_get_default(),
@@ -36,8 +36,8 @@ ExtensionPopupView::ExtensionPopupView(const std::string& html, std::shared_ptr<
     // The page is drawn on the popover's own background.
     GdkRGBA clear = {0, 0, 0, 0};
     webkit_web_view_set_background_color(m_view.get(), &clear);
-    g_signal_connect(m_view.get(), "decide-policy", G_CALLBACK(onDecidePolicy), this);
-    g_signal_connect(m_view.get(), "load-changed", G_CALLBACK(onLoadChanged), this);
+    m_connections.emplace_back(m_view.get(), "decide-policy", G_CALLBACK(onDecidePolicy), this);
+    m_connections.emplace_back(m_view.get(), "load-changed", G_CALLBACK(onLoadChanged), this);
     webkit_web_view_load_html(m_view.get(), html.c_str(), kBaseAddress);
 
     m_hosted = Glib::wrap(GTK_WIDGET(m_view.get()));
@@ -49,8 +49,7 @@ ExtensionPopupView::ExtensionPopupView(const std::string& html, std::shared_ptr<
 }
 
 ExtensionPopupView::~ExtensionPopupView() {
-    g_signal_handlers_disconnect_by_data(m_contentManager.get(), this);
-    g_signal_handlers_disconnect_by_data(m_view.get(), this);
+    m_connections.clear();
     webkit_user_content_manager_unregister_script_message_handler(m_contentManager.get(), PopupBridge::kName,
                                                                   nullptr);
     webkit_web_view_stop_loading(m_view.get());
@@ -117,13 +116,14 @@ void ExtensionPopupView::received(JSCValue* body) {
     auto link = m_tab->webView();
     if (!link)
         return;
-    std::weak_ptr<int> alive = m_alive;
-    link->evaluate(message->script, [this, alive, id = message->id](const ScriptOutcome& outcome) {
-        if (!id)
-            return;
-        MainQueue::post(alive,
-                        [this, id = *id, result = PopupBridge::resultText(outcome)] { reply(id, result); });
-    });
+    link->evaluate(message->script,
+                   [this, alive = m_life.watch(), id = message->id](const ScriptOutcome& outcome) {
+                       if (!id)
+                           return;
+                       MainQueue::post(alive, [this, id = *id, result = PopupBridge::resultText(outcome)] {
+                           reply(id, result);
+                       });
+                   });
 }
 
 void ExtensionPopupView::reply(const std::string& id, const std::string& result) {

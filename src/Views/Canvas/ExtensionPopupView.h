@@ -3,6 +3,8 @@
 #include "Models/Browsing/BrowserTab.h"
 #include "Models/Browsing/BrowserViewModel.h"
 #include "Platform/GObjectPtr.h"
+#include "Platform/LifeToken.h"
+#include "Platform/SignalConnection.h"
 
 #include <gtkmm/box.h>
 #include <sigc++/sigc++.h>
@@ -10,6 +12,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 // The page of an extension's popup, in a web view of its own on the engine's default session:
 // no space data, no scripts, no filters. Its bridge runs scripts in the page of the tab it was
@@ -51,5 +54,6 @@ private:
     bool m_pageAllowed = false;
     int m_loadsStarted = 0;
     bool m_pageCommitted = false;
-    std::shared_ptr<int> m_alive = std::make_shared<int>(0);
+    std::vector<SignalConnection> m_connections;
+    LifeToken m_life;
 };

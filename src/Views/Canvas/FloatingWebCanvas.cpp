@@ -54,10 +54,6 @@ FloatingWebCanvas::FloatingWebCanvas(const Profile& profile, std::shared_ptr<Bro
     m_strip->commandBarRequested.connect([this] { setShowCommandBar(true); });
     column->append(*m_strip);
     m_tabViews = std::make_unique<TabViewStack>(m_profile, m_viewModel, services.webViews);
-    m_strip->setWebViewSource([this](const BrowserTab& tab) -> WebKitWebView* {
-        BrowserWebView* view = m_tabViews->viewOf(tab);
-        return view ? view->webView() : nullptr;
-    });
     m_panel = std::make_unique<WebPanel>(*m_tabViews);
     column->append(*m_panel);
     set_child(*column);

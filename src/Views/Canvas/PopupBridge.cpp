@@ -1,7 +1,7 @@
 #include "Views/Canvas/PopupBridge.h"
 
-#include "Platform/JscValue.h"
 #include "Platform/ScriptLiteral.h"
+#include "Views/WebView/JscValue.h"
 
 namespace PopupBridge {
 

@@ -134,7 +134,7 @@ bool TabPill::drop(const std::string& text) {
         return true;
     Uuid target = m_tab->id();
     BrowserViewModel& tabs = m_tabs;
-    MainQueue::post(std::weak_ptr<int>(m_alive), [&tabs, dragged = *dragged, target] {
+    MainQueue::post(m_life.watch(), [&tabs, dragged = *dragged, target] {
         if (auto move = TabReordering::moveOnto(tabs.tabs(), dragged, target))
             tabs.moveTab({move->from}, move->destination);
     });

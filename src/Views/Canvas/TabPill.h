@@ -2,6 +2,7 @@
 
 #include "Models/Browsing/BrowserTab.h"
 #include "Models/Browsing/BrowserViewModel.h"
+#include "Platform/LifeToken.h"
 #include "Views/Kit/Surface.h"
 
 #include <gtkmm/button.h>
@@ -48,5 +49,5 @@ private:
     SymbolView* m_closeMark;
     bool m_active = false;
     bool m_hovered = false;
-    std::shared_ptr<int> m_alive = std::make_shared<int>(0);
+    LifeToken m_life;
 };

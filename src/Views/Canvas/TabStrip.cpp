@@ -394,10 +394,10 @@ void TabStrip::runPinned(const std::string& id) {
     const auto& extensions = m_services.extensions.extensions();
     auto found =
         std::find_if(extensions.begin(), extensions.end(), [&](const auto& e) { return e.id == id; });
-    if (found == extensions.end() || !m_activeTab || !m_activeTab->webView() || !m_webViewOf)
+    // Nowhere to run without an active tab whose web view is still there.
+    if (found == extensions.end() || !m_activeTab || !m_activeTab->webView())
         return;
-    if (_WebKitWebView* view = m_webViewOf(*m_activeTab))
-        m_services.extensions.execute(*found, view);
+    m_services.extensions.execute(*found, *m_activeTab);
 }
 
 void TabStrip::setActivePopupExt(std::optional<std::string> id) {

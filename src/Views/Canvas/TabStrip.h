@@ -24,7 +24,6 @@ class PinnedExtensionButton;
 class SymbolView;
 class TabPill;
 class ToolbarButton;
-struct _WebKitWebView;
 
 struct TabStripServices {
     DownloadManager& downloads;
@@ -47,10 +46,6 @@ public:
     // The space's name and accent colour.
     void setProfile(const std::string& name, const Gdk::RGBA& tint);
     void setSidebarMode(SidebarMode mode);
-    // How a pinned extension reaches the engine web view of the tab it runs in.
-    void setWebViewSource(std::function<_WebKitWebView*(const BrowserTab&)> source) {
-        m_webViewOf = std::move(source);
-    }
 
     // The sidebar toggle was clicked; the mode is not changed here.
     sigc::signal<void()> sidebarToggleRequested;
@@ -98,7 +93,6 @@ private:
 
     std::shared_ptr<BrowserViewModel> m_viewModel;
     TabStripServices m_services;
-    std::function<_WebKitWebView*(const BrowserTab&)> m_webViewOf;
     Gdk::RGBA m_tint;
     std::shared_ptr<BrowserTab> m_activeTab;
     sigc::connection m_activeTabChanged;

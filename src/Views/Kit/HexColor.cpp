@@ -1,5 +1,6 @@
 #include "Views/Kit/HexColor.h"
 
+#include "Platform/Utf8.h"
 #include "Views/Kit/Palette.h"
 
 #include <glib.h>
@@ -58,9 +59,7 @@ unsigned long scanHex(const std::string& text) {
 
 Gdk::RGBA hexToColor(const std::string& text) {
     // Stored texts are UTF-8; any stray byte counts as one unreadable character.
-    gchar* valid = g_utf8_make_valid(text.c_str(), static_cast<gssize>(text.size()));
-    std::string digits = trimmed(valid);
-    g_free(valid);
+    std::string digits = trimmed(Utf8::makeValid(text));
     if (digits.starts_with("#"))
         digits.erase(0, 1);
     auto glyphs = characters(digits);

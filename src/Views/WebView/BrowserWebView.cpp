@@ -1,7 +1,9 @@
 #include "Views/WebView/BrowserWebView.h"
 
-#include "Platform/JscValue.h"
+#include "Platform/GObjectPtr.h"
+#include "Platform/GOwned.h"
 #include "Views/WebView/EngineWebView.h"
+#include "Views/WebView/JscValue.h"
 #include "Views/WebView/PageBridges.h"
 #include "Views/WebView/WebViewPool.h"
 
@@ -38,17 +40,15 @@ public:
             view, script.c_str(), static_cast<gssize>(script.size()), nullptr, nullptr, nullptr,
             +[](GObject* source, GAsyncResult* result, gpointer data) {
                 std::unique_ptr<Done> done(static_cast<Done*>(data));
-                GError* error = nullptr;
-                JSCValue* value =
-                    webkit_web_view_evaluate_javascript_finish(WEBKIT_WEB_VIEW(source), result, &error);
+                GErrorOut error;
+                auto value = GObjectPtr<JSCValue>::adopt(
+                    webkit_web_view_evaluate_javascript_finish(WEBKIT_WEB_VIEW(source), result, error.out()));
                 ScriptOutcome outcome;
                 if (value) {
-                    outcome.text = Jsc::text(value).value_or("");
-                    g_object_unref(value);
+                    outcome.text = Jsc::text(value.get()).value_or("");
                 } else {
                     outcome.failed = true;
-                    outcome.text = error ? error->message : "";
-                    g_clear_error(&error);
+                    outcome.text = error.message("");
                 }
                 if (*done)
                     (*done)(outcome);

@@ -43,11 +43,11 @@ void BrowserWebViewCoordinator::attach(std::shared_ptr<EngineWebView> webView) {
     m_ownPageCommitted = false;
     m_requestedAddress.clear();
     WebKitWebView* view = m_webView->view();
-    g_signal_connect(view, "decide-policy", G_CALLBACK(onDecidePolicy), this);
-    g_signal_connect(view, "create", G_CALLBACK(onCreate), this);
-    g_signal_connect(view, "script-dialog", G_CALLBACK(onScriptDialog), this);
-    g_signal_connect(view, "load-changed", G_CALLBACK(onLoadChanged), this);
-    g_signal_connect(view, "load-failed", G_CALLBACK(onLoadFailed), this);
+    m_delegateConnections.emplace_back(view, "decide-policy", G_CALLBACK(onDecidePolicy), this);
+    m_delegateConnections.emplace_back(view, "create", G_CALLBACK(onCreate), this);
+    m_delegateConnections.emplace_back(view, "script-dialog", G_CALLBACK(onScriptDialog), this);
+    m_delegateConnections.emplace_back(view, "load-changed", G_CALLBACK(onLoadChanged), this);
+    m_delegateConnections.emplace_back(view, "load-failed", G_CALLBACK(onLoadFailed), this);
     m_downloadHandoff = std::make_unique<DownloadHandoff>(view, m_downloads, m_savePanel);
     m_webView->setBridgeHandler(
         [this](const std::string& bridge, JSCValue* body) { scriptMessageReceived.emit(bridge, body); });
@@ -59,17 +59,16 @@ void BrowserWebViewCoordinator::setupObservers() {
         return;
     stopObserving();
     for (const char* property : {"notify::is-loading", "notify::uri", "notify::title"})
-        g_signal_connect(view, property, G_CALLBACK(onNotify), this);
-    g_signal_connect(webkit_web_view_get_back_forward_list(view), "changed", G_CALLBACK(onBackForwardChanged),
-                     this);
+        m_observerConnections.emplace_back(view, property, G_CALLBACK(onNotify), this);
+    m_observerConnections.emplace_back(webkit_web_view_get_back_forward_list(view), "changed",
+                                       G_CALLBACK(onBackForwardChanged), this);
     m_observing = true;
 }
 
 void BrowserWebViewCoordinator::stopObserving() {
-    if (!m_observing || !webView())
+    if (!m_observing)
         return;
-    g_signal_handlers_disconnect_by_func(webView(), reinterpret_cast<gpointer>(onNotify), this);
-    g_signal_handlers_disconnect_by_data(webkit_web_view_get_back_forward_list(webView()), this);
+    m_observerConnections.clear();
     m_observing = false;
 }
 
@@ -77,7 +76,7 @@ void BrowserWebViewCoordinator::detach() {
     if (!m_webView)
         return;
     stopObserving();
-    g_signal_handlers_disconnect_by_data(m_webView->view(), this);
+    m_delegateConnections.clear();
     m_downloadHandoff.reset();
     m_webView->setBridgeHandler({});
     m_webView.reset();
@@ -89,20 +88,18 @@ void BrowserWebViewCoordinator::load(const std::string& address, double timeoutS
     WebKitWebView* view = webView();
     if (!view)
         return;
-    WebKitURIRequest* request = webkit_uri_request_new(address.c_str());
-    m_requestedAddress = webkit_uri_request_get_uri(request);
-    webkit_web_view_load_request(view, request);
-    g_object_unref(request);
+    auto request = GObjectPtr<WebKitURIRequest>::adopt(webkit_uri_request_new(address.c_str()));
+    m_requestedAddress = webkit_uri_request_get_uri(request.get());
+    webkit_web_view_load_request(view, request.get());
     unsigned generation = ++m_loadGeneration;
     m_timerArmed = true;
     m_timedLoadStarted = false;
-    std::weak_ptr<int> alive = m_alive;
-    MainQueue::postAfter(timeoutSeconds, [this, alive, generation] {
-        if (alive.expired() || generation != m_loadGeneration)
+    MainQueue::postAfter(timeoutSeconds, m_life.guard([this, generation] {
+        if (generation != m_loadGeneration)
             return;
         if (WebKitWebView* current = webView(); current && webkit_web_view_is_loading(current))
             webkit_web_view_stop_loading(current);
-    });
+    }));
 }
 
 gboolean BrowserWebViewCoordinator::onDecidePolicy(WebKitWebView*, WebKitPolicyDecision* decision,
@@ -156,7 +153,7 @@ void BrowserWebViewCoordinator::requestPopup(WebKitNavigationAction* action) {
     auto url = Url::parse(*address);
     if (!url)
         return;
-    MainQueue::post(std::weak_ptr<int>(m_alive), [this, url = *url] {
+    MainQueue::post(m_life.watch(), [this, url = *url] {
         m_browserTab->setPendingPopup(
             PopupRequest{Uuid::random(), url, url.hasHost() ? url.host() : url.string()});
     });
@@ -224,7 +221,7 @@ void BrowserWebViewCoordinator::onLoadChanged(WebKitWebView* view, WebKitLoadEve
     if (event == WEBKIT_LOAD_COMMITTED && !self->m_ownPageCommitted) {
         self->m_ownPageCommitted = true;
         // A redirect before the commit changed the address while it was not mirrored.
-        MainQueue::post(std::weak_ptr<int>(self->m_alive), [self] { self->mirror("uri"); });
+        MainQueue::post(self->m_life.watch(), [self] { self->mirror("uri"); });
         return;
     }
     if (event != WEBKIT_LOAD_FINISHED)
@@ -243,9 +240,9 @@ void BrowserWebViewCoordinator::onLoadChanged(WebKitWebView* view, WebKitLoadEve
     if (!url || !url->hasHost())
         return;
     const char* title = webkit_web_view_get_title(view);
-    MainQueue::post(
-        std::weak_ptr<int>(self->m_alive),
-        [self, url = *url, title = std::string(title ? title : "")] { self->pageFinished.emit(url, title); });
+    MainQueue::post(self->m_life.watch(), [self, url = *url, title = std::string(title ? title : "")] {
+        self->pageFinished.emit(url, title);
+    });
 }
 
 gboolean BrowserWebViewCoordinator::onLoadFailed(WebKitWebView*, WebKitLoadEvent, gchar*, GError*,
@@ -259,13 +256,13 @@ gboolean BrowserWebViewCoordinator::onLoadFailed(WebKitWebView*, WebKitLoadEvent
 void BrowserWebViewCoordinator::onNotify(GObject*, GParamSpec* spec, gpointer data) {
     auto* self = static_cast<BrowserWebViewCoordinator*>(data);
     const char* property = g_param_spec_get_name(spec);
-    MainQueue::post(std::weak_ptr<int>(self->m_alive), [self, property] { self->mirror(property); });
+    MainQueue::post(self->m_life.watch(), [self, property] { self->mirror(property); });
 }
 
 void BrowserWebViewCoordinator::onBackForwardChanged(WebKitBackForwardList*, WebKitBackForwardListItem*,
                                                      gpointer, gpointer data) {
     auto* self = static_cast<BrowserWebViewCoordinator*>(data);
-    MainQueue::post(std::weak_ptr<int>(self->m_alive), [self] { self->mirror("back-forward"); });
+    MainQueue::post(self->m_life.watch(), [self] { self->mirror("back-forward"); });
 }
 
 void BrowserWebViewCoordinator::mirror(const char* property) {

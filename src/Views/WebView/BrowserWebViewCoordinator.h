@@ -1,6 +1,8 @@
 #pragma once
 
 #include "Models/Browsing/BrowserTab.h"
+#include "Platform/LifeToken.h"
+#include "Platform/SignalConnection.h"
 #include "Platform/Url.h"
 #include "Platform/Uuid.h"
 #include "Views/WebView/NavigationPolicy.h"
@@ -10,6 +12,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class DownloadHandoff;
 class DownloadManager;
@@ -80,6 +83,9 @@ private:
     std::shared_ptr<EngineWebView> m_webView;
     // Takes over the downloads of the attached web view.
     std::unique_ptr<DownloadHandoff> m_downloadHandoff;
+    // The delegate's handlers on the attached web view, and the mirror's.
+    std::vector<SignalConnection> m_delegateConnections;
+    std::vector<SignalConnection> m_observerConnections;
     bool m_observing = false;
     NavigationActionPolicy m_actionPolicy;
     bool m_loadFailed = false;
@@ -90,5 +96,5 @@ private:
     bool m_timerArmed = false;
     bool m_timedLoadStarted = false;
     unsigned m_loadGeneration = 0;
-    std::shared_ptr<int> m_alive = std::make_shared<int>(0);
+    LifeToken m_life;
 };

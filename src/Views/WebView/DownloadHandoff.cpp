@@ -1,16 +1,14 @@
 #include "Views/WebView/DownloadHandoff.h"
 
 #include "Models/Downloads/DownloadPolicy.h"
+#include "Platform/GOwned.h"
 #include "Platform/HttpHeaders.h"
+#include "Views/WebView/EngineDownloadTransfer.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace {
-struct DestinationHandler {
-    DownloadHandoff* handoff;
-    std::weak_ptr<int> alive;
-};
-
 bool isUsableName(const std::string& name) {
     return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos;
 }
@@ -23,16 +21,12 @@ std::string destinationName(WebKitDownload* download, const char* suggested) {
     if (auto url = Url::parse(
             response && webkit_uri_response_get_uri(response) ? webkit_uri_response_get_uri(response) : "")) {
         const std::string& path = url->path();
-        if (gchar* segment = g_uri_unescape_string(path.substr(path.rfind('/') + 1).c_str(), "/")) {
-            std::string name = segment;
-            g_free(segment);
-            if (isUsableName(name))
-                return name;
-        }
+        GCharPtr segment(g_uri_unescape_string(path.substr(path.rfind('/') + 1).c_str(), "/"));
+        if (segment && isUsableName(segment.get()))
+            return segment.get();
     }
     return "download";
 }
-
 } // namespace
 
 DownloadHandoff::DownloadHandoff(WebKitWebView* webView, DownloadManager& manager, SavePanel& panel)
@@ -40,20 +34,19 @@ DownloadHandoff::DownloadHandoff(WebKitWebView* webView, DownloadManager& manage
     g_object_add_weak_pointer(G_OBJECT(m_webView), reinterpret_cast<gpointer*>(&m_webView));
     m_session = GObjectPtr<WebKitNetworkSession>::retain(webkit_web_view_get_network_session(webView));
     if (m_session)
-        m_startedHandler =
-            g_signal_connect(m_session.get(), "download-started", G_CALLBACK(onDownloadStarted), this);
+        m_started =
+            SignalConnection(m_session.get(), "download-started", G_CALLBACK(onDownloadStarted), this);
 }
 
 DownloadHandoff::~DownloadHandoff() {
-    if (m_startedHandler)
-        g_signal_handler_disconnect(m_session.get(), m_startedHandler);
     if (m_webView)
         g_object_remove_weak_pointer(G_OBJECT(m_webView), reinterpret_cast<gpointer*>(&m_webView));
+    for (auto& undecided : m_undecided)
+        if (auto download = undecided.instance())
+            webkit_download_cancel(WEBKIT_DOWNLOAD(download.get()));
     // Nobody is left to hear the panel's answer.
-    for (auto* download : m_waiting) {
-        webkit_download_cancel(download);
-        g_object_unref(download);
-    }
+    for (auto& download : m_waiting)
+        webkit_download_cancel(download.get());
 }
 
 gboolean DownloadHandoff::decideResponsePolicy(WebKitWebView* webView, WebKitPolicyDecision* decision) {
@@ -79,34 +72,32 @@ void DownloadHandoff::onDownloadStarted(WebKitNetworkSession*, WebKitDownload* d
 }
 
 void DownloadHandoff::take(WebKitDownload* download) {
-    g_signal_connect_data(
-        download, "decide-destination",
-        G_CALLBACK(+[](WebKitDownload* source, const char* suggestedName, gpointer data) -> gboolean {
-            auto* handler = static_cast<DestinationHandler*>(data);
-            if (handler->alive.expired()) {
-                webkit_download_cancel(source);
-                return TRUE;
-            }
-            handler->handoff->chooseDestination(source, destinationName(source, suggestedName));
-            return TRUE;
-        }),
-        new DestinationHandler{this, m_alive},
-        [](gpointer data, GClosure*) { delete static_cast<DestinationHandler*>(data); },
-        static_cast<GConnectFlags>(0));
+    m_undecided.emplace_back(download, "decide-destination", G_CALLBACK(onDecideDestination), this);
+}
+
+gboolean DownloadHandoff::onDecideDestination(WebKitDownload* download, const char* suggestedName,
+                                              gpointer self) {
+    auto* handoff = static_cast<DownloadHandoff*>(self);
+    std::erase_if(handoff->m_undecided, [&](const SignalConnection& undecided) {
+        auto instance = undecided.instance();
+        return !instance || instance.get() == G_OBJECT(download);
+    });
+    handoff->chooseDestination(download, destinationName(download, suggestedName));
+    return TRUE;
 }
 
 void DownloadHandoff::chooseDestination(WebKitDownload* download, const std::string& suggestedName) {
-    m_waiting.insert(static_cast<WebKitDownload*>(g_object_ref(download)));
-    std::weak_ptr<int> alive = m_alive;
-    m_panel.chooseDestination(suggestedName,
-                              [this, alive, download, suggestedName](std::optional<std::string> path) {
-                                  if (alive.expired())
-                                      return;
-                                  if (!m_waiting.erase(download))
-                                      return;
-                                  destinationChosen(download, suggestedName, path);
-                                  g_object_unref(download);
-                              });
+    m_waiting.push_back(GObjectPtr<WebKitDownload>::retain(download));
+    m_panel.chooseDestination(
+        suggestedName, m_life.guard([this, download, suggestedName](std::optional<std::string> path) {
+            auto found = std::find_if(m_waiting.begin(), m_waiting.end(),
+                                      [&](const auto& waiting) { return waiting.get() == download; });
+            if (found == m_waiting.end())
+                return;
+            auto kept = std::move(*found);
+            m_waiting.erase(found);
+            destinationChosen(kept.get(), suggestedName, path);
+        }));
 }
 
 void DownloadHandoff::destinationChosen(WebKitDownload* download, const std::string& suggestedName,
@@ -130,7 +121,8 @@ void DownloadHandoff::destinationChosen(WebKitDownload* download, const std::str
     WebKitNetworkSession* session = m_session.get();
     if (WebKitWebView* view = webkit_download_get_web_view(download))
         session = webkit_web_view_get_network_session(view);
-    item->followEngineDownload(download, session);
+    item->followEngineDownload(std::make_unique<EngineDownloadTransfer>(download),
+                               session ? std::make_shared<SessionCookies>(session) : nullptr);
     // The panel confirmed replacing an existing file.
     webkit_download_set_allow_overwrite(download, TRUE);
     webkit_download_set_destination(download, path->c_str());

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "Models/Downloads/DownloadManager.h"
+#include "Platform/GObjectPtr.h"
+#include "Platform/LifeToken.h"
+#include "Platform/SignalConnection.h"
 #include "Views/WebView/SavePanel.h"
 
 #include <webkit/webkit.h>
 
-#include <memory>
-#include <set>
+#include <vector>
 
 // Takes over the downloads one tab's web view starts: asks the save panel for the destination,
 // lists the download and follows its transfer. A space's session reports the downloads of all
@@ -28,6 +30,7 @@ public:
 
 private:
     static void onDownloadStarted(WebKitNetworkSession*, WebKitDownload* download, gpointer self);
+    static gboolean onDecideDestination(WebKitDownload* download, const char* suggestedName, gpointer self);
     void chooseDestination(WebKitDownload* download, const std::string& suggestedName);
     void destinationChosen(WebKitDownload* download, const std::string& suggestedName,
                            const std::optional<std::string>& path);
@@ -36,8 +39,11 @@ private:
     GObjectPtr<WebKitNetworkSession> m_session;
     DownloadManager& m_manager;
     SavePanel& m_panel;
-    unsigned long m_startedHandler = 0;
+    SignalConnection m_started;
+    // Downloads taken that have not asked for their destination yet; cancelled when the hand-off
+    // goes first, as nobody is left to answer.
+    std::vector<SignalConnection> m_undecided;
     // Downloads waiting for the panel's answer; cancelled when the hand-off goes first.
-    std::set<WebKitDownload*> m_waiting;
-    std::shared_ptr<int> m_alive = std::make_shared<int>(0);
+    std::vector<GObjectPtr<WebKitDownload>> m_waiting;
+    LifeToken m_life;
 };

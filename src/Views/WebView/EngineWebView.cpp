@@ -7,8 +7,7 @@ const char* const kBlankPage = "<html><body></body></html>";
 }
 
 EngineWebView::EngineWebView(WebViewConfiguration configuration) : m_configuration(std::move(configuration)) {
-    WebKitNetworkSession* session =
-        m_configuration.dataStore ? m_configuration.dataStore->networkSession() : nullptr;
+    GObject* session = m_configuration.dataStore ? m_configuration.dataStore->networkSession() : nullptr;
     const std::string& policy = m_configuration.contentSecurityPolicy;
     GObject* object = G_OBJECT(
         g_object_new(WEBKIT_TYPE_WEB_VIEW, "network-session", session, "user-content-manager",
@@ -22,14 +21,9 @@ EngineWebView::EngineWebView(WebViewConfiguration configuration) : m_configurati
     WebKitUserContentManager* manager = m_configuration.userContentManager.get();
     for (const char* bridge : {kCredentialsBridge, kThemeColorBridge}) {
         std::string signal = std::string("script-message-received::") + bridge;
-        g_signal_connect(manager, signal.c_str(), G_CALLBACK(onScriptMessage), this);
+        m_bridgeConnections.emplace_back(manager, signal.c_str(), G_CALLBACK(onScriptMessage), this);
     }
-    g_signal_connect(m_view.get(), "load-changed", G_CALLBACK(onLoadChanged), this);
-}
-
-EngineWebView::~EngineWebView() {
-    g_signal_handlers_disconnect_by_data(m_configuration.userContentManager.get(), this);
-    g_signal_handlers_disconnect_by_data(m_view.get(), this);
+    m_loadChanged = SignalConnection(m_view.get(), "load-changed", G_CALLBACK(onLoadChanged), this);
 }
 
 void EngineWebView::onLoadChanged(WebKitWebView* view, WebKitLoadEvent event, gpointer data) {

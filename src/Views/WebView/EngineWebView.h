@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/SignalConnection.h"
 #include "Views/WebView/WebViewConfiguration.h"
 
 #include <webkit/webkit.h>
@@ -7,13 +8,13 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 // One engine web view with the configuration it was made with. It outlives the tabs that show
 // it while it waits in the pool; its bridges answer whichever tab shows it now.
 class EngineWebView {
 public:
     explicit EngineWebView(WebViewConfiguration configuration);
-    ~EngineWebView();
     EngineWebView(const EngineWebView&) = delete;
     EngineWebView& operator=(const EngineWebView&) = delete;
 
@@ -44,4 +45,6 @@ private:
     BridgeHandler m_bridgeHandler;
     bool m_blankRequested = false;
     bool m_showsBlankPage = false;
+    std::vector<SignalConnection> m_bridgeConnections;
+    SignalConnection m_loadChanged;
 };

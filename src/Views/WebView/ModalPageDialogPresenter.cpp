@@ -83,11 +83,6 @@ private:
 };
 } // namespace
 
-ModalPageDialogPresenter& ModalPageDialogPresenter::shared() {
-    static ModalPageDialogPresenter presenter;
-    return presenter;
-}
-
 void ModalPageDialogPresenter::present(const PageDialogRequest& request, GtkWidget* origin,
                                        std::function<void(const PageDialogAnswer&)> answer) {
     auto* window = new PageDialogWindow(request, std::move(answer));

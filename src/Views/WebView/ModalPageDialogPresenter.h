@@ -5,7 +5,6 @@
 // Page dialogs as small modal windows over the web view's window.
 class ModalPageDialogPresenter final : public PageDialogPresenter {
 public:
-    static ModalPageDialogPresenter& shared();
     void present(const PageDialogRequest& request, GtkWidget* origin,
                  std::function<void(const PageDialogAnswer&)> answer) override;
 };

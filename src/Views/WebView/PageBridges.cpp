@@ -1,13 +1,14 @@
 #include "Views/WebView/PageBridges.h"
 
+#include "Models/Browsing/ThemeColor.h"
 #include "Models/History/HistoryManager.h"
 #include "Models/Vault/PasswordVault.h"
-#include "Models/Browsing/ThemeColor.h"
 #include "Platform/AsciiCase.h"
-#include "Platform/JscValue.h"
+#include "Platform/GObjectPtr.h"
 #include "Platform/MainQueue.h"
 #include "Platform/Resources.h"
 #include "Views/WebView/BrowserWebViewCoordinator.h"
+#include "Views/WebView/JscValue.h"
 #include "Views/WebView/PageScripts.h"
 
 #include <optional>
@@ -31,12 +32,8 @@ std::string currentHost(WebKitWebView* view) {
 bool isLoopbackHost(const std::string& host) {
     if (host == "localhost" || host == "[::1]" || host == "::1")
         return true;
-    GInetAddress* address = g_inet_address_new_from_string(host.c_str());
-    if (!address)
-        return false;
-    bool loopback = g_inet_address_get_is_loopback(address);
-    g_object_unref(address);
-    return loopback;
+    auto address = GObjectPtr<GInetAddress>::adopt(g_inet_address_new_from_string(host.c_str()));
+    return address && g_inet_address_get_is_loopback(address.get());
 }
 } // namespace
 
@@ -78,8 +75,7 @@ void PageBridges::themeColor(JSCValue* body) {
     auto text = Jsc::text(body);
     if (!text)
         return;
-    std::weak_ptr<int> alive = m_alive;
-    MainQueue::post(alive, [this, text = *text] {
+    MainQueue::post(m_life.watch(), [this, text = *text] {
         if (auto colour = parseColor(text))
             m_coordinator.browserTab()->setThemeColor(*colour);
     });
@@ -93,7 +89,7 @@ void PageBridges::pageFinished(const Url& url, const std::string& title) {
     }
     // The engine may report a page's title only after its finish; the page itself knows it.
     struct Pending {
-        std::weak_ptr<int> alive;
+        LifeToken::Watch alive;
         PageBridges* self;
         Url url;
     };
@@ -102,15 +98,13 @@ void PageBridges::pageFinished(const Url& url, const std::string& title) {
         view, "document.title", -1, world.empty() ? nullptr : world.c_str(), nullptr, nullptr,
         +[](GObject* source, GAsyncResult* result, gpointer data) {
             std::unique_ptr<Pending> pending(static_cast<Pending*>(data));
-            JSCValue* value =
-                webkit_web_view_evaluate_javascript_finish(WEBKIT_WEB_VIEW(source), result, nullptr);
-            std::string text = Jsc::text(value).value_or("");
-            if (value)
-                g_object_unref(value);
+            auto value = GObjectPtr<JSCValue>::adopt(
+                webkit_web_view_evaluate_javascript_finish(WEBKIT_WEB_VIEW(source), result, nullptr));
+            std::string text = Jsc::text(value.get()).value_or("");
             if (!pending->alive.expired())
                 pending->self->afterLoad(pending->url, text);
         },
-        new Pending{m_alive, this, url});
+        new Pending{m_life.watch(), this, url});
 }
 
 void PageBridges::afterLoad(const Url& url, const std::string& title) {

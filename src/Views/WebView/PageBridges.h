@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/LifeToken.h"
 #include "Platform/Url.h"
 
 #include <sigc++/sigc++.h>
@@ -33,5 +34,5 @@ private:
     BrowserWebViewCoordinator& m_coordinator;
     HistoryManager& m_history;
     PasswordVault& m_vault;
-    std::shared_ptr<int> m_alive = std::make_shared<int>(0);
+    LifeToken m_life;
 };

@@ -1,5 +1,6 @@
 #include "Views/WebView/UserAgent.h"
 
+#include "Models/Settings/UserAgents.h"
 #include "Platform/GObjectPtr.h"
 
 #include <webkit/webkit.h>

@@ -8,5 +8,3 @@ const std::string& engineDefaultUserAgent();
 // The user agent a new web view starts with: the custom text, whole, when the setting is on and
 // the text is not empty; otherwise the engine's agent followed by the application name.
 std::string configuredUserAgent(bool customUserAgentEnabled, const std::string& globalCustomUserAgent);
-
-inline const char* const kApplicationName = "MivoBrowser";

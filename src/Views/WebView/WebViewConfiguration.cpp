@@ -1,24 +1,10 @@
 #include "Views/WebView/WebViewConfiguration.h"
 
-#include "Models/Spaces/ProfileManager.h"
-#include "Models/Settings/SettingsManager.h"
 #include "Models/Browsing/UserContentSource.h"
+#include "Models/Settings/SettingsManager.h"
+#include "Models/Spaces/ProfileManager.h"
+#include "Views/WebView/EngineUserContent.h"
 #include "Views/WebView/UserAgent.h"
-
-namespace {
-void addScript(WebKitUserContentManager* manager, const std::string& source,
-               WebKitUserScriptInjectionTime time, WebKitUserContentInjectedFrames frames,
-               const std::string& world) {
-    if (source.empty())
-        return;
-    WebKitUserScript* script =
-        world.empty()
-            ? webkit_user_script_new(source.c_str(), frames, time, nullptr, nullptr)
-            : webkit_user_script_new_for_world(source.c_str(), frames, time, world.c_str(), nullptr, nullptr);
-    webkit_user_content_manager_add_script(manager, script);
-    webkit_user_script_unref(script);
-}
-} // namespace
 
 WebViewConfiguration makeWebViewConfiguration(const Profile& profile, WebViewConfigurationSources& sources) {
     WebViewConfiguration configuration;
@@ -47,27 +33,25 @@ WebViewConfiguration makeWebViewConfiguration(const Profile& profile, WebViewCon
     const PageScripts& scripts = sources.scripts;
     configuration.bridgeWorld = scripts.world;
     auto manager = GObjectPtr<WebKitUserContentManager>::adopt(webkit_user_content_manager_new());
-    addScript(manager.get(), scripts.adSlotHider, WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START,
-              WEBKIT_USER_CONTENT_INJECT_ALL_FRAMES, "");
-    addScript(manager.get(), scripts.captureAndTheme, WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_END,
-              WEBKIT_USER_CONTENT_INJECT_TOP_FRAME, scripts.world);
+    EngineUserContent content(manager.get());
+    content.addScript({scripts.adSlotHider, UserScript::Time::documentStart, true, ""});
+    content.addScript({scripts.captureAndTheme, UserScript::Time::documentEnd, false, scripts.world});
     const char* world = scripts.world.empty() ? nullptr : scripts.world.c_str();
     webkit_user_content_manager_register_script_message_handler(manager.get(), kCredentialsBridge, world);
     webkit_user_content_manager_register_script_message_handler(manager.get(), kThemeColorBridge, world);
 
-    sources.extensions.apply(manager.get());
+    sources.extensions.apply(content);
     configuration.key.extensionsFingerprint = sources.extensions.fingerprint();
 
     configuration.key.blockTrackers = sources.settings.blockTrackers();
     if (configuration.key.blockTrackers) {
-        sources.contentBlocker.apply(manager.get());
+        sources.contentBlocker.apply(content);
         configuration.key.contentBlockerFingerprint = sources.contentBlocker.fingerprint();
     }
 
     configuration.key.safeMode = sources.settings.safeMode();
     if (configuration.key.safeMode) {
-        addScript(manager.get(), scripts.safeModePolicy, WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START,
-                  WEBKIT_USER_CONTENT_INJECT_TOP_FRAME, "");
+        content.addScript({scripts.safeModePolicy, UserScript::Time::documentStart, false, ""});
         webkit_settings_set_enable_webgl(settings.get(), FALSE);
         // At document start a page has no head for the script to add its policy to; the engine
         // enforces the same policy on every page of this web view.

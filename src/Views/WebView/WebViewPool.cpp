@@ -7,9 +7,9 @@
 
 #include <algorithm>
 
-WebViewPool& WebViewPool::shared() {
-    static WebViewPool* pool = new WebViewPool;
-    return *pool;
+WebViewPool::~WebViewPool() {
+    for (auto& connection : m_connections)
+        connection.disconnect();
 }
 
 std::shared_ptr<EngineWebView> WebViewPool::dequeueWebView(const Profile& profile,
@@ -72,22 +72,21 @@ std::size_t WebViewPool::idleCount(const Uuid& profileID) const {
 }
 
 void WebViewPool::clearWhenInactive(const Glib::RefPtr<Gtk::Application>& application) {
-    std::weak_ptr<int> alive = m_alive;
     Gtk::Application* app = application.get();
-    auto watch = [this, alive, app](Gtk::Window* window) {
-        window->property_is_active().signal_changed().connect([this, alive, app] {
+    auto watch = [this, app](Gtk::Window* window) {
+        m_connections.push_back(window->property_is_active().signal_changed().connect([this, app] {
             // Focus moving between two windows of ours passes through "none active": look again
             // on the next turn.
-            MainQueue::post(alive, [this, app] {
+            MainQueue::post(m_life.watch(), [this, app] {
                 auto windows = app->get_windows();
                 bool anyActive = std::any_of(windows.begin(), windows.end(),
                                              [](Gtk::Window* w) { return w->is_active(); });
                 if (!anyActive)
                     clearPool();
             });
-        });
+        }));
     };
     for (Gtk::Window* window : application->get_windows())
         watch(window);
-    application->signal_window_added().connect(watch);
+    m_connections.push_back(application->signal_window_added().connect(watch));
 }

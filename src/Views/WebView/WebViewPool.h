@@ -1,11 +1,13 @@
 #pragma once
 
 #include "Models/Spaces/Profile.h"
+#include "Platform/LifeToken.h"
 #include "Platform/Uuid.h"
 #include "Views/WebView/EngineWebView.h"
 #include "Views/WebView/WebViewConfiguration.h"
 
 #include <glibmm/refptr.h>
+#include <sigc++/connection.h>
 
 #include <cstddef>
 #include <map>
@@ -25,7 +27,9 @@ public:
     static constexpr std::size_t maxPoolSizePerProfile = 3;
 
     WebViewPool() = default;
-    static WebViewPool& shared();
+    ~WebViewPool();
+    WebViewPool(const WebViewPool&) = delete;
+    WebViewPool& operator=(const WebViewPool&) = delete;
 
     // An idle web view of the space made with an equal configuration that already shows the
     // blank page, else a new one made from the given configuration. Idle views of the space whose
@@ -44,5 +48,7 @@ public:
 private:
     mutable std::mutex m_mutex;
     std::map<Uuid, std::vector<std::shared_ptr<EngineWebView>>> m_pool;
-    std::shared_ptr<int> m_alive = std::make_shared<int>(0);
+    // The watches of clearWhenInactive, cut when the pool goes.
+    std::vector<sigc::connection> m_connections;
+    LifeToken m_life;
 };

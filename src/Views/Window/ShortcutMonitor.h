@@ -1,11 +1,11 @@
 #pragma once
 
+#include "Platform/LifeToken.h"
 #include "Views/Window/Shortcut.h"
 
 #include <gtkmm/application.h>
 #include <gtkmm/eventcontrollerkey.h>
 
-#include <memory>
 #include <vector>
 
 // Runs what a shortcut does.
@@ -35,5 +35,5 @@ private:
     std::vector<Glib::RefPtr<Gtk::EventControllerKey>> m_controllers;
     sigc::connection m_windowAdded;
     sigc::connection m_windowRemoved;
-    std::shared_ptr<int> m_alive = std::make_shared<int>(0);
+    LifeToken m_life;
 };

@@ -138,6 +138,9 @@ struct RecordingLink : WebViewLink {
     void load(const Url& url, double timeout) override {
         calls.push_back("load " + url.string() + " " + std::to_string(static_cast<int>(timeout)));
     }
+    void evaluate(const std::string& script, std::function<void(const ScriptOutcome&)>) override {
+        calls.push_back("evaluate " + script);
+    }
 };
 } // namespace
 

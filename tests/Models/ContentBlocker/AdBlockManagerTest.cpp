@@ -1,63 +1,6 @@
-#include "Models/ContentBlocker/AdBlockManager.h"
-#include "Views/WebView/TestWebView.h"
-#include "Platform/Url.h"
-#include "support/LoopbackServer.h"
-#include "support/TempHome.h"
+#include "Models/ContentBlocker/AdBlockManagerFixture.h"
 
-#include <gtest/gtest.h>
-
-#include <algorithm>
 #include <filesystem>
-#include <memory>
-
-namespace {
-class FakeClock final : public Clock {
-public:
-    Date now() const override { return time; }
-    Date time = 800'000'000;
-};
-
-const char* const kListPath = "/Lists/ads.txt";
-const char* const kHosts = "# test list\r\n"
-                           "0.0.0.0 tracker.test # ads\r\n"
-                           "0.0.0.0 t.co\r\n"
-                           "0.0.0.0 .*\r\n"
-                           "0.0.0.0 odd(name.test\r\n"
-                           "0.0.0.0 b\xC3\xBC"
-                           "cher.test\r\n"
-                           "127.0.0.1 loopback.test\r\n";
-
-using Identifiers = std::vector<std::string>;
-
-Identifiers sorted(Identifiers list) {
-    std::sort(list.begin(), list.end());
-    return list;
-}
-
-const Identifiers kBoth = sorted({AdBlockManager::curatedIdentifier, AdBlockManager::blocklistIdentifier});
-const Identifiers kCuratedOnly = {AdBlockManager::curatedIdentifier};
-
-class AdBlockManagerTest : public testing::Test {
-protected:
-    AdBlockManagerTest() { server.page(kListPath, kHosts, "text/plain"); }
-
-    std::unique_ptr<AdBlockManager> start(const std::string& url) {
-        auto manager = std::make_unique<AdBlockManager>(home.preferences(), home.dirs(), clock, url);
-        EXPECT_TRUE(runUntil([&] { return !manager->isBusy(); }, 60));
-        return manager;
-    }
-    std::unique_ptr<AdBlockManager> start() { return start(server.url(kListPath)); }
-    std::string cachePath() const { return home.dirs().cacheDir() + "/MivoAdsCache.txt"; }
-    void storeCache(const std::string& text, double age) {
-        TempHome::writeFile(cachePath(), text);
-        home.preferences().setDate(AdBlockManager::blocklistDate, clock.time - age);
-    }
-
-    TempHome home;
-    FakeClock clock;
-    LoopbackServer server;
-};
-} // namespace
 
 TEST_F(AdBlockManagerTest, DownloadIsCachedDatedAndCompiled) {
     auto manager = start();
@@ -139,7 +82,7 @@ TEST_F(AdBlockManagerTest, AddressThatDoesNotParseMeansNoDomainList) {
 
 TEST_F(AdBlockManagerTest, SwitchOnDuringStartUpCompilesEachListOnce) {
     home.preferences().setBoolean(AdBlockManager::enabledKey, false);
-    AdBlockManager manager(home.preferences(), home.dirs(), clock, server.url(kListPath));
+    AdBlockManager manager(home.preferences(), home.dirs(), clock, server.url(kListPath), compiler);
     EXPECT_FALSE(manager.isEnabled());
     EXPECT_EQ(manager.fingerprint(), "blocker:off");
     manager.setIsEnabled(true);
@@ -152,55 +95,4 @@ TEST_F(AdBlockManagerTest, SwitchOnDuringStartUpCompilesEachListOnce) {
     manager.setIsEnabled(false);
     manager.setIsEnabled(true);
     EXPECT_FALSE(manager.isBusy());
-}
-
-TEST_F(AdBlockManagerTest, BlocksListedHostsInARealPage) {
-    // Each address is answered by the loopback server acting as the page's proxy; the paths
-    // tell the loads apart.
-    const std::vector<std::string> blocked = {
-        "http://doubleclick.net/ad.png",   "http://tracker.test/t.png", "http://odd(name.test/o.png",
-        "http://xn--bcher-kva.test/b.png", "http://t.co/tco.png",       "http://x.t.co/sub.png",
-        "http://T.Co:8080/port.png",       "http://a.b.t.co/deep.png",
-    };
-    const std::vector<std::string> allowed = {
-        "http://ok.test/ok.png",
-        "http://trackerXtest/x.png",
-        "http://loopback.test/l.png",
-        "http://microsoft.com/ms.png",
-        "http://example.com/query.png?q=t.co",
-        "http://example.com/t.co/path.png",
-        "http://t.com/tcom.png",
-        "http://xt.co/xt.png",
-        "http://t.co.example/suffix.png",
-    };
-    auto pathOf = [](const std::string& address) { return Url::parse(address)->path(); };
-    std::string html = "<html><body>";
-    for (const auto& list : {blocked, allowed})
-        for (const auto& address : list) {
-            html += "<img src='" + address + "'>";
-            server.page(pathOf(address), "png", "image/png");
-        }
-    server.page("/", html + "</body></html>");
-
-    auto manager = start();
-    ASSERT_EQ(sorted(manager->compiledIdentifiers()), kBoth);
-    auto onPrint = manager->fingerprint();
-
-    TestWebView shielded;
-    shielded.useProxy(server.url("/"));
-    manager->apply(shielded.contentManager());
-    ASSERT_TRUE(shielded.load(server.url("/")));
-    for (const auto& address : blocked)
-        EXPECT_EQ(server.hits(pathOf(address)), 0) << address;
-    for (const auto& address : allowed)
-        EXPECT_EQ(server.hits(pathOf(address)), 1) << address;
-
-    manager->setIsEnabled(false);
-    EXPECT_NE(manager->fingerprint(), onPrint);
-    TestWebView open;
-    open.useProxy(server.url("/"));
-    manager->apply(open.contentManager());
-    ASSERT_TRUE(open.load(server.url("/")));
-    for (const auto& address : blocked)
-        EXPECT_EQ(server.hits(pathOf(address)), 1) << address;
 }

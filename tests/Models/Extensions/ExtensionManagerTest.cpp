@@ -1,23 +1,4 @@
-#include "Models/Extensions/ExtensionManager.h"
-#include "Models/Extensions/ExtensionCoding.h"
-#include "Views/WebView/TestWebView.h"
-#include "Models/TestExtension.h"
-#include "support/LoopbackServer.h"
-#include "support/TempHome.h"
-
-#include <gtest/gtest.h>
-
-namespace {
-class ExtensionManagerTest : public testing::Test {
-protected:
-    void store(const std::vector<MivoExtension>& list) {
-        home.preferences().setData(ExtensionManager::storageKey, *ExtensionCoding::encodeList(list));
-    }
-    std::optional<std::string> stored() { return home.preferences().data(ExtensionManager::storageKey); }
-
-    TempHome home;
-};
-} // namespace
+#include "Models/Extensions/ExtensionManagerFixture.h"
 
 TEST_F(ExtensionManagerTest, FirstLaunchStoresTheCatalogue) {
     ExtensionManager manager(home.preferences());
@@ -110,53 +91,4 @@ TEST_F(ExtensionManagerTest, FingerprintFollowsWhatIsInjected) {
     EXPECT_EQ(manager.fingerprint(), withScript);
     manager.toggleEnabled("a");
     EXPECT_NE(manager.fingerprint(), withScript);
-}
-
-TEST_F(ExtensionManagerTest, NewWebViewRunsEnabledScriptsAndStyles) {
-    LoopbackServer server;
-    server.page("/", "<html><head><title>t</title></head><body><p id=p>text</p></body></html>");
-
-    auto both = extension("x.both");
-    both.js = "document.body.dataset.order = (document.body.dataset.order || '') + 'js';";
-    // Text that would end a template or quoted literal, or run, if pasted into the script.
-    both.css = "p { color: rgb(1, 2, 3); } /* ` \\ ${window.pwned=1} '\" </style> */";
-    auto early = extension("x.early", MivoExtension::RunAt::documentStart);
-    early.css = "body { margin-left: 17px; }";
-    auto onDemand = extension("x.ondemand", MivoExtension::RunAt::onDemand);
-    onDemand.js = "window.ranOnDemand = true;";
-    auto disabled = extension("x.off");
-    disabled.js = "window.ranDisabled = true;";
-    disabled.isEnabled = false;
-    store({both, early, onDemand, disabled});
-    ExtensionManager manager(home.preferences());
-
-    TestWebView page;
-    manager.apply(page.contentManager());
-    ASSERT_TRUE(page.load(server.url("/")));
-    EXPECT_TRUE(page.waitFor("getComputedStyle(document.getElementById('p')).color", "rgb(1, 2, 3)"));
-    EXPECT_EQ(page.evaluate("document.getElementById('__mivo_ext_x_both__').textContent"), *both.css);
-    EXPECT_EQ(page.evaluate("String(window.pwned)"), "undefined");
-    EXPECT_EQ(page.evaluate("document.body.dataset.order"), "js");
-    // A document-start style lands on the root element, as the page has no head yet.
-    EXPECT_EQ(page.evaluate("getComputedStyle(document.body).marginLeft"), "17px");
-    EXPECT_EQ(page.evaluate("String(!!document.getElementById('__mivo_ext_x_early__'))"), "true");
-    EXPECT_EQ(page.evaluate("String(window.ranOnDemand) + String(window.ranDisabled)"), "undefinedundefined");
-}
-
-TEST_F(ExtensionManagerTest, OnDemandRunAddsOneStyleAndRunsTheScriptEachTime) {
-    LoopbackServer server;
-    server.page("/", "<html><head></head><body>page</body></html>");
-    ExtensionManager manager(home.preferences());
-    auto tool = extension("x.tool", MivoExtension::RunAt::onDemand);
-    tool.isEnabled = false;
-    tool.css = "body { color: rgb(4, 5, 6); }";
-    tool.js = "window.runs = (window.runs || 0) + 1;";
-
-    TestWebView page;
-    ASSERT_TRUE(page.load(server.url("/")));
-    manager.execute(tool, page.view());
-    manager.execute(tool, page.view());
-    ASSERT_TRUE(page.waitFor("String(window.runs)", "2"));
-    EXPECT_EQ(page.evaluate("String(document.querySelectorAll('#__mivo_ext_x_tool__').length)"), "1");
-    EXPECT_EQ(page.evaluate("getComputedStyle(document.body).color"), "rgb(4, 5, 6)");
 }

@@ -1,23 +1,12 @@
 #include "Models/Farm/FarmExtensionManager.h"
-#include "Models/Extensions/ExtensionCoding.h"
-#include "Models/TestExtension.h"
-#include "support/TempHome.h"
-
-#include <gtest/gtest.h>
+#include "Models/Extensions/StoredExtensionsTest.h"
+#include "Models/Extensions/TestExtension.h"
 
 namespace {
 using RunAt = MivoExtension::RunAt;
-using Time = PageUserScript::Time;
+using Time = UserScript::Time;
 
-class FarmExtensionManagerTest : public testing::Test {
-protected:
-    void store(const std::vector<MivoExtension>& list) {
-        home.preferences().setData(FarmExtensionManager::storageKey, *ExtensionCoding::encodeList(list));
-    }
-    std::optional<std::string> stored() { return home.preferences().data(FarmExtensionManager::storageKey); }
-
-    TempHome home;
-};
+class FarmExtensionManagerTest : public StoredExtensionsTest<FarmExtensionManager> {};
 } // namespace
 
 TEST_F(FarmExtensionManagerTest, FirstStartStoresTheFarmCatalogue) {

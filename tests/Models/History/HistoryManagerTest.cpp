@@ -1,5 +1,6 @@
 #include "Models/History/HistoryManager.h"
 #include "Platform/Json.h"
+#include "support/FakeClock.h"
 #include "support/TempHome.h"
 
 #include <gtest/gtest.h>
@@ -7,12 +8,6 @@
 #include <memory>
 
 namespace {
-class FakeClock final : public Clock {
-public:
-    Date now() const override { return time; }
-    Date time = 700'000'000.25;
-};
-
 std::vector<std::string> urls(const std::vector<HistoryEntry>& entries) {
     std::vector<std::string> list;
     for (const auto& entry : entries)
@@ -33,7 +28,7 @@ protected:
     std::optional<std::string> stored() { return home.preferences().data(HistoryManager::historyKey); }
 
     TempHome home;
-    FakeClock clock;
+    FakeClock clock{700'000'000.25};
     std::unique_ptr<Preferences> preferences;
     const Uuid spaceA = Uuid::random();
     const Uuid spaceB = Uuid::random();

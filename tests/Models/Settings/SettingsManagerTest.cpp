@@ -1,6 +1,6 @@
 #include "Models/Settings/SettingsManager.h"
 #include "Models/Settings/AppState.h"
-#include "Models/Spaces/ProfileManager.h"
+#include "Models/Settings/UserAgents.h"
 #include "support/TempHome.h"
 
 #include <gtest/gtest.h>
@@ -17,7 +17,7 @@ TEST(SettingsManager, AnEmptyStoreReadsTheDefaultsAndWritesNothing) {
     EXPECT_TRUE(settings.blockTrackers());
     EXPECT_EQ(settings.defaultSearchEngine(), SearchEngine::google);
     EXPECT_FALSE(settings.customUserAgentEnabled());
-    EXPECT_EQ(settings.globalCustomUserAgent(), ProfileManager::kDefaultDesktopUserAgent);
+    EXPECT_EQ(settings.globalCustomUserAgent(), kDefaultDesktopUserAgent);
     EXPECT_FALSE(state.lightMode());
     EXPECT_FALSE(state.showPhoneFarm());
     EXPECT_FALSE(state.showAbout());
@@ -72,4 +72,14 @@ TEST(AppState, PanelFlagsPublishAndAreNotStored) {
     state.setShowPhoneFarm(true);
     EXPECT_EQ(changes, 2);
     EXPECT_TRUE(AppState(home.preferences()).showAbout() == false);
+}
+
+TEST(AppState, HandlersOfAChangeReadTheNewValue) {
+    TempHome home;
+    AppState state(home.preferences());
+    std::vector<bool> seen;
+    state.changed.connect([&] { seen.push_back(state.lightMode()); });
+    state.setLightMode(true);
+    state.setLightMode(false);
+    EXPECT_EQ(seen, (std::vector<bool>{true, false}));
 }

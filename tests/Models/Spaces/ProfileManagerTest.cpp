@@ -1,6 +1,6 @@
 #include "Models/Spaces/ProfileManager.h"
-#include "Models/Spaces/ProfileCoding.h"
 #include "Models/Browsing/StartPage.h"
+#include "Models/Spaces/ProfileCoding.h"
 #include "support/MainLoop.h"
 #include "support/TempHome.h"
 
@@ -10,7 +10,7 @@ namespace {
 struct FakeStore : WebsiteDataStore {
     explicit FakeStore(bool persistent) : persistent(persistent) {}
     bool isPersistent() const override { return persistent; }
-    _WebKitNetworkSession* networkSession() const override { return nullptr; }
+    GObject* networkSession() const override { return nullptr; }
     bool persistent;
 };
 
@@ -278,4 +278,25 @@ TEST_F(ProfileManagerTest, DataStoresArePerSpaceForPersistentAndFreshOtherwise) 
     auto a = manager->dataStore(ephemeral);
     EXPECT_NE(a, manager->dataStore(ephemeral));
     EXPECT_FALSE(a->isPersistent());
+}
+
+TEST_F(ProfileManagerTest, MovingSpacesStoresTheNewOrderAndToldHandlersReadIt) {
+    auto manager = launch();
+    manager->addProfile("A", "", true, "globe", std::nullopt, "#7B5CFA");
+    manager->addProfile("B", "", true, "globe", std::nullopt, "#7B5CFA");
+    auto names = [&] {
+        std::vector<std::string> list;
+        for (const auto& p : manager->profiles())
+            list.push_back(p.name);
+        return list;
+    };
+    std::vector<std::vector<std::string>> seen;
+    manager->changed.connect([&] { seen.push_back(names()); });
+
+    manager->moveProfiles({0, 2}, 2);
+    EXPECT_EQ(names(), (std::vector<std::string>{"A", "Default", "B"}));
+    EXPECT_EQ(storedProfiles(), manager->profiles());
+    manager->moveProfiles({3}, 0);
+    manager->moveProfiles({0}, 4);
+    EXPECT_EQ(seen, (std::vector<std::vector<std::string>>{{"A", "Default", "B"}}));
 }

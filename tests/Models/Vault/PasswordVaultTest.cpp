@@ -1,7 +1,8 @@
 #include "Models/Vault/PasswordVault.h"
-#include "support/FakeKeyring.h"
 #include "Models/Vault/CredentialCoding.h"
 #include "Platform/Json.h"
+#include "support/FakeClock.h"
+#include "support/FakeKeyring.h"
 #include "support/MainLoop.h"
 #include "support/TempHome.h"
 
@@ -11,12 +12,6 @@
 #include <optional>
 
 namespace {
-class FakeClock final : public Clock {
-public:
-    Date now() const override { return time; }
-    Date time = 750'000'000;
-};
-
 const std::string kTag = "org.mivo.test.vault-key";
 
 class PasswordVaultTest : public testing::Test {
@@ -42,7 +37,7 @@ protected:
     }
 
     TempHome home;
-    FakeClock clock;
+    FakeClock clock{750'000'000};
     FakeKeyring keyring;
     std::unique_ptr<Preferences> preferences;
     std::optional<EncryptionManager> encryption;

@@ -12,7 +12,7 @@
 
 namespace {
 WebKitCookieManager* cookiesOf(const WebsiteDataStorePtr& store) {
-    return webkit_network_session_get_cookie_manager(store->networkSession());
+    return webkit_network_session_get_cookie_manager(WEBKIT_NETWORK_SESSION(store->networkSession()));
 }
 
 void addCookie(const WebsiteDataStorePtr& store, const char* name) {

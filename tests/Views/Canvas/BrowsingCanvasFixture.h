@@ -3,6 +3,7 @@
 #include "Models/ContentBlocker/AdBlockManager.h"
 #include "Models/Extensions/ExtensionManager.h"
 #include "PageShown.h"
+#include "Platform/Engine/ContentFilterStore.h"
 #include "Views/Canvas/CanvasFixture.h"
 #include "Views/Canvas/FloatingWebCanvas.h"
 #include "Views/Canvas/TabStrip.h"
@@ -64,7 +65,9 @@ protected:
     }
 
     ExtensionManager extensionManager{home.preferences()};
-    AdBlockManager adBlock{home.preferences(), home.dirs(), Clock::system(), server.url("/ads.txt")};
+    ContentFilterStore filterStore{home.dirs().cacheDir() + "/content-filters"};
+    AdBlockManager adBlock{home.preferences(), home.dirs(), Clock::system(), server.url("/ads.txt"),
+                           filterStore};
     NotificationCenter notifications;
     CanvasServices canvasServices{services, vault, downloadList, extensionManager, adBlock, notifications};
     std::vector<std::unique_ptr<FloatingWebCanvas>> canvases;

@@ -161,14 +161,13 @@ TEST_F(ExtensionPopupTest, AClosedTabOrAGoneWebViewRunsNothing) {
 
 TEST_F(ExtensionPopupTest, ATabWithoutItsWebViewRunsNothing) {
     auto popup = openPopup();
-    WebKitWebView* engine = tabView->webView();
-    g_object_ref(engine);
+    auto kept = GObjectPtr<WebKitWebView>::retain(tabView->webView());
+    WebKitWebView* engine = kept.get();
     tabView.reset();
     send(*popup, "{action: 'eval', script: 'window.hit = 1', id: 'x'}");
     drainMainLoop();
     EXPECT_EQ(replies(*popup), "[]");
     EXPECT_EQ(evaluate(engine, "String(window.hit)"), "undefined");
-    g_object_unref(engine);
 }
 
 TEST_F(ExtensionPopupTest, RepliesAfterThePopupClosedAreDropped) {

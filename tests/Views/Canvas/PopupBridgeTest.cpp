@@ -1,5 +1,6 @@
 #include "Views/Canvas/PopupBridge.h"
 #include "Platform/GObjectPtr.h"
+#include "Platform/GOwned.h"
 
 #include <gtest/gtest.h>
 
@@ -16,12 +17,7 @@ public:
         return m_values.back().get();
     }
     bool threw() const { return jsc_context_get_exception(m_context.get()) != nullptr; }
-    std::string text(const std::string& script) {
-        gchar* chars = jsc_value_to_string(evaluate(script));
-        std::string result(chars);
-        g_free(chars);
-        return result;
-    }
+    std::string text(const std::string& script) { return takeText(jsc_value_to_string(evaluate(script))); }
 
 private:
     GObjectPtr<JSCContext> m_context;

@@ -150,15 +150,15 @@ TEST_F(TabPillTest, DraggingOffersTheTabIdAndADropMovesTheTab) {
     auto& c = pill(2);
     auto* source = controller<Gtk::DragSource>(a);
     ASSERT_TRUE(source);
-    GdkContentProvider* provider = nullptr;
-    g_signal_emit_by_name(source->gobj(), "prepare", 1.0, 1.0, &provider);
+    GdkContentProvider* prepared = nullptr;
+    g_signal_emit_by_name(source->gobj(), "prepare", 1.0, 1.0, &prepared);
+    auto provider = GObjectPtr<GdkContentProvider>::adopt(prepared);
     ASSERT_TRUE(provider);
     GValue value = G_VALUE_INIT;
     g_value_init(&value, G_TYPE_STRING);
-    ASSERT_TRUE(gdk_content_provider_get_value(provider, &value, nullptr));
+    ASSERT_TRUE(gdk_content_provider_get_value(provider.get(), &value, nullptr));
     std::string offered = g_value_get_string(&value);
     g_value_unset(&value);
-    g_object_unref(provider);
     EXPECT_EQ(offered, model->tabs()[0]->id().string());
 
     Uuid active = *model->activeTabId();

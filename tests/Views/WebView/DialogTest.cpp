@@ -66,8 +66,8 @@ TEST_F(DialogTest, ModalPromptShowsPlainTextAndAnswersWithTheField) {
     std::optional<PageDialogAnswer> answer;
     PageDialogRequest request{PageDialogRequest::Kind::prompt, "example.org", "<i>not markup</i>", "start"};
     auto before = Gtk::Window::list_toplevels().size();
-    ModalPageDialogPresenter::shared().present(request, nullptr,
-                                               [&](const PageDialogAnswer& a) { answer = a; });
+    ModalPageDialogPresenter presenter;
+    presenter.present(request, nullptr, [&](const PageDialogAnswer& a) { answer = a; });
     auto toplevels = Gtk::Window::list_toplevels();
     ASSERT_EQ(toplevels.size(), before + 1);
     Gtk::Window* dialog = toplevels.front();

@@ -41,6 +41,11 @@ protected:
         session = GObjectPtr<WebKitNetworkSession>::adopt(webkit_network_session_new_ephemeral());
         view = makeWebView(session.get());
         handoff = std::make_unique<DownloadHandoff>(view, manager, panel);
+        g_signal_connect(session.get(), "download-started",
+                         G_CALLBACK(+[](WebKitNetworkSession*, WebKitDownload* download, gpointer self) {
+                             static_cast<DownloadHandoffTest*>(self)->started = download;
+                         }),
+                         this);
         folder = home.root() + "/Downloads";
         AppDirs::ensureDir(folder);
     }
@@ -75,6 +80,8 @@ protected:
     GObjectPtr<WebKitNetworkSession> session;
     WebKitWebView* view = nullptr;
     std::unique_ptr<DownloadHandoff> handoff;
+    // The engine download started last.
+    WebKitDownload* started = nullptr;
     std::string folder;
 };
 } // namespace
@@ -368,7 +375,8 @@ TEST_F(DownloadHandoffTest, APauseThatArrivesAfterTheLastByteEndsCompleted) {
     std::vector<DownloadStatus> seen;
     item->changed.connect([&] { seen.push_back(item->status()); });
     // Paused inside the report of the last bytes, before the engine's own finish arrives.
-    g_signal_connect(item->wkDownload(), "received-data",
+    ASSERT_TRUE(started);
+    g_signal_connect(started, "received-data",
                      G_CALLBACK(+[](WebKitDownload* download, guint64, gpointer data) {
                          if (webkit_download_get_received_data_length(download) == 150000)
                              static_cast<DownloadItem*>(data)->pause();

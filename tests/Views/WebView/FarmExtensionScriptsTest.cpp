@@ -1,10 +1,11 @@
 #include "Models/Extensions/ExtensionCoding.h"
 #include "Models/Extensions/ExtensionManager.h"
+#include "Models/Extensions/TestExtension.h"
 #include "Models/Farm/FarmExtensionManager.h"
-#include "Models/TestExtension.h"
-#include "Views/WebView/TestWebView.h"
 #include "Platform/Json.h"
-#include "Views/WebView/UserScriptInjection.h"
+#include "Platform/ScriptLiteral.h"
+#include "Views/WebView/EngineUserContent.h"
+#include "Views/WebView/TestWebView.h"
 #include "support/LoopbackServer.h"
 #include "support/TempHome.h"
 
@@ -42,7 +43,13 @@ MivoExtension styleRecord(const std::string& id, const std::string& css,
 }
 
 std::string quoted(const std::string& text) {
-    return *Json::write(Json::Value(text));
+    return *scriptLiteral(text);
+}
+
+void addScripts(TestWebView& page, const std::vector<UserScript>& scripts) {
+    EngineUserContent content(page.contentManager());
+    for (const auto& script : scripts)
+        content.addScript(script);
 }
 
 class FarmExtensionScriptsTest : public testing::Test {
@@ -54,9 +61,10 @@ protected:
         for (const auto& record : manager.extensions())
             if (record.isEnabled != (std::find(ids.begin(), ids.end(), record.id) != ids.end()))
                 manager.toggleEnabled(record.id);
-        addUserScripts(page.contentManager(), {{pageProbe(scale), PageUserScript::Time::documentStart}});
+        EngineUserContent content(page.contentManager());
+        content.addScript({pageProbe(scale), UserScript::Time::documentStart, true, ""});
         for (int i = 0; i < times; ++i)
-            addUserScripts(page.contentManager(), manager.userScripts({}));
+            manager.apply(content, {});
     }
     // Shows the web view in a phone-sized window, so the engine draws and animates its page.
     void show(TestWebView& page) {
@@ -107,8 +115,9 @@ TEST_F(FarmExtensionScriptsTest, StylesArriveLiterallyWhateverTheirIdAndCss) {
     server.page("/", "<html><head></head><body><p id=p>text</p></body></html>");
     TestWebView page;
     // Applied twice over, as after a phone re-applies its scripts: still one style per record.
-    addUserScripts(page.contentManager(), manager.userScripts({}));
-    addUserScripts(page.contentManager(), manager.userScripts({}));
+    EngineUserContent content(page.contentManager());
+    manager.apply(content, {});
+    manager.apply(content, {});
     ASSERT_TRUE(page.load(server.url("/")));
 
     EXPECT_EQ(page.evaluate("getComputedStyle(document.getElementById('p')).color"), "rgb(1, 2, 3)");
@@ -193,8 +202,7 @@ TEST_F(FarmExtensionScriptsTest, OverlayAndMonitorLeaveADocumentWithoutBodyAlone
     TestWebView page;
     inject(page, {"mivo.farm.statusoverlay", "mivo.farm.sessionmonitor"});
     // A control that fails the way a careless script would, to show failures are seen.
-    addUserScripts(page.contentManager(),
-                   {{"document.body.appendChild(null);", PageUserScript::Time::documentEnd}});
+    addScripts(page, {{"document.body.appendChild(null);", UserScript::Time::documentEnd, true, ""}});
     ASSERT_TRUE(page.load(server.url("/image.svg")));
     ASSERT_EQ(page.evaluate("String(document.body)"), "null");
     ASSERT_TRUE(waitForFired(page, 4));
@@ -271,12 +279,12 @@ TEST_F(FarmExtensionScriptsTest, EngagementScrollsByRandomStepsAtRandomPauses) {
     server.page("/", "<html><body><div style='height:20000px'>tall</div></body></html>");
     TestWebView page;
     // Draws, in order: amount, direction, pause, for each step; then zeros.
-    addUserScripts(page.contentManager(),
-                   {{"(function(){var draws=[0.5,0.1,0.25,0.25,0.9,0.75];"
-                     "Math.random=function(){return draws.length?draws.shift():0;};"
-                     "window.__scrolls=[];var scroll=window.scrollBy;window.scrollBy=function(o){"
-                     "window.__scrolls.push(JSON.stringify(o));return scroll.apply(window,arguments);};})();",
-                     PageUserScript::Time::documentStart}});
+    addScripts(page,
+               {{"(function(){var draws=[0.5,0.1,0.25,0.25,0.9,0.75];"
+                 "Math.random=function(){return draws.length?draws.shift():0;};"
+                 "window.__scrolls=[];var scroll=window.scrollBy;window.scrollBy=function(o){"
+                 "window.__scrolls.push(JSON.stringify(o));return scroll.apply(window,arguments);};})();",
+                 UserScript::Time::documentStart, true, ""}});
     // Pauses of a fifth of a second or more, so each smooth scroll gets under way.
     inject(page, {"mivo.farm.engagement"}, 10, 2);
     show(page);

@@ -81,12 +81,10 @@ TEST_F(PageScriptsTest, ASubmittedLoginReachesTheVaultByEachTrigger) {
 // Makes the server listen on the IPv6 loopback address too; its port there, or none when the
 // machine has no IPv6 loopback.
 std::optional<unsigned> listenOnIPv6Loopback(LoopbackServer& server) {
-    GInetAddress* loopback = g_inet_address_new_loopback(G_SOCKET_FAMILY_IPV6);
-    GSocketAddress* address = g_inet_socket_address_new(loopback, 0);
-    g_object_unref(loopback);
+    auto loopback = GObjectPtr<GInetAddress>::adopt(g_inet_address_new_loopback(G_SOCKET_FAMILY_IPV6));
+    auto address = GObjectPtr<GSocketAddress>::adopt(g_inet_socket_address_new(loopback.get(), 0));
     bool listening =
-        soup_server_listen(server.server(), address, static_cast<SoupServerListenOptions>(0), nullptr);
-    g_object_unref(address);
+        soup_server_listen(server.server(), address.get(), static_cast<SoupServerListenOptions>(0), nullptr);
     if (!listening)
         return std::nullopt;
     std::optional<unsigned> port;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "Platform/GObjectPtr.h"
+#include "Platform/GOwned.h"
+#include "Platform/SignalConnection.h"
 #include "support/Engine.h"
 #include "support/MainLoop.h"
 
@@ -17,10 +19,6 @@ public:
         m_contentManager = GObjectPtr<WebKitUserContentManager>::adopt(webkit_user_content_manager_new());
         m_session = GObjectPtr<WebKitNetworkSession>::adopt(webkit_network_session_new_ephemeral());
     }
-    ~TestWebView() {
-        if (m_view)
-            g_object_unref(m_view);
-    }
     TestWebView(const TestWebView&) = delete;
     TestWebView& operator=(const TestWebView&) = delete;
 
@@ -28,25 +26,27 @@ public:
 
     // Sends every load through the proxy, so a loopback server can answer for any host name.
     void useProxy(const std::string& proxyURL) {
-        WebKitNetworkProxySettings* proxy = webkit_network_proxy_settings_new(proxyURL.c_str(), nullptr);
-        webkit_network_session_set_proxy_settings(m_session.get(), WEBKIT_NETWORK_PROXY_MODE_CUSTOM, proxy);
-        webkit_network_proxy_settings_free(proxy);
+        GOwned<WebKitNetworkProxySettings, webkit_network_proxy_settings_free> proxy(
+            webkit_network_proxy_settings_new(proxyURL.c_str(), nullptr));
+        webkit_network_session_set_proxy_settings(m_session.get(), WEBKIT_NETWORK_PROXY_MODE_CUSTOM,
+                                                  proxy.get());
     }
 
     // Makes the web view; content added to the manager after this reaches only later pages.
     WebKitWebView* view() {
         if (!m_view) {
-            m_view = WEBKIT_WEB_VIEW(g_object_ref_sink(
+            m_view = GObjectPtr<WebKitWebView>::adopt(WEBKIT_WEB_VIEW(g_object_ref_sink(
                 g_object_new(WEBKIT_TYPE_WEB_VIEW, "user-content-manager", m_contentManager.get(),
-                             "network-session", m_session.get(), nullptr)));
-            g_signal_connect(m_view, "load-changed",
-                             G_CALLBACK(+[](WebKitWebView*, WebKitLoadEvent event, gpointer self) {
-                                 if (event == WEBKIT_LOAD_FINISHED)
-                                     static_cast<TestWebView*>(self)->m_finished = true;
-                             }),
-                             this);
+                             "network-session", m_session.get(), nullptr))));
+            m_loadChanged =
+                SignalConnection(m_view.get(), "load-changed",
+                                 G_CALLBACK(+[](WebKitWebView*, WebKitLoadEvent event, gpointer self) {
+                                     if (event == WEBKIT_LOAD_FINISHED)
+                                         static_cast<TestWebView*>(self)->m_finished = true;
+                                 }),
+                                 this);
         }
-        return m_view;
+        return m_view.get();
     }
 
     bool load(const std::string& url) {
@@ -66,6 +66,7 @@ public:
 private:
     GObjectPtr<WebKitUserContentManager> m_contentManager;
     GObjectPtr<WebKitNetworkSession> m_session;
-    WebKitWebView* m_view = nullptr;
+    GObjectPtr<WebKitWebView> m_view;
+    SignalConnection m_loadChanged;
     bool m_finished = false;
 };

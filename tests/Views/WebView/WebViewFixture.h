@@ -1,24 +1,25 @@
 #pragma once
 
 #include "Models/Browsing/BrowserTab.h"
-#include "Models/Downloads/DownloadManager.h"
-#include "Models/Vault/EncryptionManager.h"
-#include "support/FakeKeyring.h"
-#include "Models/History/HistoryManager.h"
-#include "Models/Vault/PasswordVault.h"
-#include "Models/Spaces/ProfileManager.h"
-#include "Models/Settings/SettingsManager.h"
 #include "Models/Browsing/UserContentSource.h"
+#include "Models/Downloads/DownloadManager.h"
+#include "Models/History/HistoryManager.h"
+#include "Models/Settings/SettingsManager.h"
+#include "Models/Spaces/ProfileManager.h"
+#include "Models/Vault/EncryptionManager.h"
+#include "Models/Vault/PasswordVault.h"
 #include "Platform/Engine/EngineDataStores.h"
-#include "Views/WebView/ScriptedSavePanel.h"
 #include "Views/WebView/BrowserWebView.h"
 #include "Views/WebView/PageDialog.h"
 #include "Views/WebView/PageScripts.h"
+#include "Views/WebView/ScriptedSavePanel.h"
 #include "Views/WebView/WebViewPool.h"
+#include "support/FakeKeyring.h"
 #include "support/LoopbackServer.h"
 #include "support/TempHome.h"
 
 #include "Platform/MainQueue.h"
+#include "Platform/SignalConnection.h"
 #include "support/Engine.h"
 #include "support/MainLoop.h"
 #include <gtest/gtest.h>
@@ -32,7 +33,7 @@
 // Counts what it is asked to add to new web views.
 class FakeContentSource final : public UserContentSource {
 public:
-    void apply(_WebKitUserContentManager*) override { ++applied; }
+    void apply(UserContent&) override { ++applied; }
     std::string fingerprint() const override { return print; }
     int applied = 0;
     std::string print = "one";
@@ -169,22 +170,20 @@ inline bool WebViewFixture::waitForUri(WebKitWebView* view, const std::string& u
         bool committed = false;
         bool finished = false;
     } watch{uri};
-    gulong handler = g_signal_connect(
-        view, "load-changed", G_CALLBACK(+[](WebKitWebView* view, WebKitLoadEvent event, gpointer data) {
-            auto* watch = static_cast<Watch*>(data);
-            const char* current = webkit_web_view_get_uri(view);
-            bool here = current && watch->uri == current;
-            if (event == WEBKIT_LOAD_STARTED)
-                watch->committed = false;
-            else if (event == WEBKIT_LOAD_COMMITTED)
-                watch->committed = here;
-            else if (event == WEBKIT_LOAD_FINISHED && watch->committed && here)
-                watch->finished = true;
-        }),
-        &watch);
-    bool loaded = runUntil([&] { return watch.finished; }, timeoutSeconds);
-    g_signal_handler_disconnect(view, handler);
-    return loaded;
+    SignalConnection handler(view, "load-changed",
+                             G_CALLBACK(+[](WebKitWebView* view, WebKitLoadEvent event, gpointer data) {
+                                 auto* watch = static_cast<Watch*>(data);
+                                 const char* current = webkit_web_view_get_uri(view);
+                                 bool here = current && watch->uri == current;
+                                 if (event == WEBKIT_LOAD_STARTED)
+                                     watch->committed = false;
+                                 else if (event == WEBKIT_LOAD_COMMITTED)
+                                     watch->committed = here;
+                                 else if (event == WEBKIT_LOAD_FINISHED && watch->committed && here)
+                                     watch->finished = true;
+                             }),
+                             &watch);
+    return runUntil([&] { return watch.finished; }, timeoutSeconds);
 }
 
 inline bool WebViewFixture::waitIdle(WebKitWebView* view) {

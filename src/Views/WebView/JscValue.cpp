@@ -1,14 +1,14 @@
-#include "Platform/JscValue.h"
+#include "Views/WebView/JscValue.h"
+
+#include "Platform/GObjectPtr.h"
+#include "Platform/GOwned.h"
 
 namespace Jsc {
 
 std::optional<std::string> text(JSCValue* value) {
     if (!value || !jsc_value_is_string(value))
         return std::nullopt;
-    gchar* chars = jsc_value_to_string(value);
-    std::string result(chars ? chars : "");
-    g_free(chars);
-    return result;
+    return takeText(jsc_value_to_string(value));
 }
 
 bool isRecord(JSCValue* value) {
@@ -18,10 +18,8 @@ bool isRecord(JSCValue* value) {
 std::optional<std::string> textProperty(JSCValue* object, const char* name) {
     if (!isRecord(object) || !jsc_value_object_has_property(object, name))
         return std::nullopt;
-    JSCValue* value = jsc_value_object_get_property(object, name);
-    auto result = text(value);
-    g_object_unref(value);
-    return result;
+    auto value = GObjectPtr<JSCValue>::adopt(jsc_value_object_get_property(object, name));
+    return text(value.get());
 }
 
 } // namespace Jsc

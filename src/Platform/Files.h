@@ -1,0 +1,15 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+// Whole files and their sizes.
+namespace Files {
+
+// The size in bytes; -1 when there is no such file.
+std::int64_t size(const std::string& path);
+// The whole file; none when it cannot be read, and then the reason in `error` when given.
+std::optional<std::string> read(const std::string& path, std::string* error = nullptr);
+
+} // namespace Files
