@@ -102,9 +102,19 @@ FloatingWebCanvas::FloatingWebCanvas(const Profile& profile, std::shared_ptr<Bro
     observeActiveTab();
     refreshCredentialBanner();
     refreshDownloads();
+    signal_destroy().connect(sigc::mem_fun(*this, &FloatingWebCanvas::tearDown));
 }
 
 FloatingWebCanvas::~FloatingWebCanvas() {
+    // Made managed, the canvas was finalized before this runs and has been taken apart already.
+    if (gobj())
+        tearDown();
+}
+
+void FloatingWebCanvas::tearDown() {
+    if (m_tornDown)
+        return;
+    m_tornDown = true;
     m_activeTabConnection.disconnect();
     // Every layer and the column go while the tab list and the services are still held.
     std::vector<Gtk::Widget*> layers;

@@ -82,6 +82,7 @@ public:
     WebPanel& webPanel() { return *m_panel; }
 
 private:
+    void tearDown();
     void openCommandBar();
     void listChanged();
     void observeActiveTab();
@@ -103,6 +104,7 @@ private:
     CanvasServices& m_services;
     bool m_shown = true;
     bool m_showCommandBar = false;
+    bool m_tornDown = false;
 
     std::unique_ptr<TabViewStack> m_tabViews;
     std::unique_ptr<WebPanel> m_panel;

@@ -189,6 +189,24 @@ TEST_F(CanvasTest, AddressChipShowsTheActiveTabsState) {
     ASSERT_NE(canvas.commandBar(), nullptr);
 }
 
+TEST_F(CanvasTest, ManagedCanvasGoesWithItsParentAndPoolsItsWebViews) {
+    Profile space = makeSpace();
+    space.savedTabs = {{Uuid::random(), server.url("/a"), ""}, {Uuid::random(), server.url("/b"), ""}};
+    auto list = std::make_shared<BrowserViewModel>(space);
+    auto* canvas = Gtk::make_managed<FloatingWebCanvas>(space, list, canvasServices);
+    shelf->append(*canvas);
+    ASSERT_TRUE(waitUntilShown(canvas->tabViews().viewOf(*list->tabs()[1])->webView(), server.url("/b")));
+    notifications.postOpenCommandBar();
+    vault.setPendingCredential(PendingCredential{space.id, "example.com", "ana", "pw"});
+    shelf->remove(*canvas);
+    drainMainLoop();
+    EXPECT_EQ(pool.idleCount(space.id), 2u);
+    EXPECT_FALSE(list->tabs()[0]->webView());
+    // Notices after it went reach nothing.
+    notifications.postOpenCommandBar();
+    vault.setPendingCredential(std::nullopt);
+}
+
 TEST_F(CanvasTest, ChipOpensTheCommandBarAndFocusGoesBackToThePage) {
     FloatingWebCanvas& canvas = openCanvas({server.url("/a")});
     auto* page = canvas.tabViews().activeView();
