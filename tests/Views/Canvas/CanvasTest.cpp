@@ -5,6 +5,8 @@
 #include "Views/Canvas/DownloadsPanelPlaceholder.h"
 #include "Views/Canvas/SymbolView.h"
 #include "Views/Canvas/ToolbarButton.h"
+#include "Views/Canvas/WebPanel.h"
+#include "Views/Kit/HexColor.h"
 
 #include <gtkmm/entry.h>
 
@@ -169,9 +171,12 @@ TEST_F(CanvasTest, AddressChipShowsTheActiveTabsState) {
     canvas.viewModel()->setActiveTabId(canvas.viewModel()->tabs()[1]->id());
     EXPECT_EQ(chip.host().get_text(), "127.0.0.1");
 
-    // No page: no chip and no navigation, the other tools stay.
+    // No page: an empty panel, no chip and no navigation, the other tools stay.
     canvas.viewModel()->setActiveTabId(Uuid::random());
     drainMainLoop();
+    EXPECT_EQ(canvas.tabViews().activeView(), nullptr);
+    for (const auto& listed : canvas.viewModel()->tabs())
+        EXPECT_EQ(canvas.tabViews().viewOf(*listed)->get_opacity(), 0);
     EXPECT_FALSE(chip.get_visible());
     EXPECT_FALSE(strip.backButton().is_visible());
     EXPECT_FALSE(strip.reloadButton().is_visible());
@@ -187,6 +192,18 @@ TEST_F(CanvasTest, AddressChipShowsTheActiveTabsState) {
     EXPECT_EQ(canvas.commandBar(), nullptr);
     canvas.viewModel()->setActiveTabId(canvas.viewModel()->tabs()[0]->id());
     ASSERT_NE(canvas.commandBar(), nullptr);
+}
+
+TEST_F(CanvasTest, PanelTintFollowsTheActivePagesThemeColour) {
+    FloatingWebCanvas& canvas = openCanvas({server.url("/a"), server.url("/b")});
+    Gdk::RGBA space = hexToColor("#7B5CFA");
+    EXPECT_TRUE(canvas.webPanel().tint() == space);
+    auto tab = active(canvas);
+    tab->setThemeColor(RgbaColor{0.9, 0.1, 0.2, 1});
+    EXPECT_TRUE(canvas.webPanel().tint() == Gdk::RGBA(0.9, 0.1, 0.2, 1));
+    // Another tab without a theme colour gives the space tint back.
+    canvas.viewModel()->setActiveTabId(canvas.viewModel()->tabs()[1]->id());
+    EXPECT_TRUE(canvas.webPanel().tint() == space);
 }
 
 TEST_F(CanvasTest, ManagedCanvasGoesWithItsParentAndPoolsItsWebViews) {

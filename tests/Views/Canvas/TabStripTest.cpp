@@ -1,5 +1,6 @@
 #include "BrowsingCanvasFixture.h"
 
+#include "Views/Canvas/AddressChip.h"
 #include "Views/Canvas/PinnedExtensionButton.h"
 #include "Views/Canvas/PinnedExtensions.h"
 #include "Views/Canvas/SymbolView.h"
@@ -239,6 +240,24 @@ TEST_F(TabStripTest, DownloadsPanelSitsInTheCornerAndItsCatcherClosesIt) {
     EXPECT_EQ(bounds.size.height, 400);
     EXPECT_EQ(bounds.origin.x + bounds.size.width, a.get_width() - 12);
     EXPECT_EQ(bounds.origin.y + bounds.size.height, a.get_height() - 12);
+
+    // While it is open the catcher covers the strip and the page, and the banners lie above it.
+    vault.setPendingCredential(PendingCredential{a.profile().id, "example.com", "ana", "pw"});
+    drainMainLoop();
+    Gtk::Widget* banner = find(a, "CredentialBanner");
+    ASSERT_NE(banner, nullptr);
+    auto pickedAt = [&](Gtk::Widget& widget) {
+        graphene_rect_t area;
+        EXPECT_TRUE(gtk_widget_compute_bounds(widget.gobj(), a.Gtk::Widget::gobj(), &area));
+        return a.pick(area.origin.x + area.size.width / 2, area.origin.y + area.size.height / 2);
+    };
+    auto within = [](Gtk::Widget* picked, Gtk::Widget& ancestor) {
+        return picked && (picked == &ancestor || picked->is_ancestor(ancestor));
+    };
+    EXPECT_TRUE(within(pickedAt(a.tabStrip().addressChip()), *find(a, "DownloadsClickCatcher")));
+    EXPECT_TRUE(within(pickedAt(*find(a, "CredentialBannerSave")), *find(a, "CredentialBannerSave")));
+    vault.setPendingCredential(std::nullopt);
+    drainMainLoop();
 
     // A press and release on the catcher closes the panel in every canvas.
     Gtk::Widget* catcher = find(a, "DownloadsClickCatcher");
