@@ -190,7 +190,8 @@ TEST_F(TabStripTest, PillsFollowTheListAndNewTabAddsOne) {
     clickButton(&strip.newTabButton());
     ASSERT_EQ(list->tabs().size(), 3u);
     EXPECT_EQ(strip.tabRow().get_last_child(), &strip.newTabButton());
-    strip.pillOf(*a)->closeRequested.emit();
+    // Its close mark, clicked, takes the pill away from under the click.
+    clickButton(find(*strip.pillOf(*a), "TabPillClose"));
     drainMainLoop();
     EXPECT_EQ(list->tabs().size(), 2u);
     EXPECT_EQ(strip.pillOf(*a), nullptr);
