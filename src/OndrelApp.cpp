@@ -1,8 +1,8 @@
 #include "OndrelApp.h"
 
 #include "Platform/Resources.h"
+#include "Views/Canvas/FloatingWebCanvas.h"
 #include "Views/Kit/Stylesheet.h"
-#include "Views/Window/CanvasPlaceholder.h"
 
 #include <giomm/menu.h>
 #include <giomm/simpleaction.h>
@@ -23,6 +23,7 @@ OndrelApp::~OndrelApp() {
     m_shortcuts.reset();
     m_shortcutCommands.reset();
     m_mainWindow.reset();
+    m_canvasServices.reset();
     m_services.reset();
 }
 
@@ -82,11 +83,14 @@ void OndrelApp::on_activate() {
     }
     m_services = m_options.makeServices();
     AppServices& services = *m_services;
+    m_canvasServices = std::make_unique<CanvasServices>(
+        CanvasServices{services.webViewServices(), services.vault(), services.downloads(),
+                       services.extensions(), services.contentBlocker(), m_notifications});
     m_mainWindow = std::make_unique<MainWindow>(
         services.profiles(), services.appState(),
-        [&services](const Profile& profile,
-                    std::shared_ptr<BrowserViewModel> tabs) -> std::unique_ptr<Gtk::Widget> {
-            return std::make_unique<CanvasPlaceholder>(profile, std::move(tabs), services.webViewServices());
+        [this](const Profile& profile,
+               std::shared_ptr<BrowserViewModel> tabs) -> std::unique_ptr<Gtk::Widget> {
+            return std::make_unique<FloatingWebCanvas>(profile, std::move(tabs), *m_canvasServices);
         });
     auto menu = Gio::Menu::create();
     menu->append("About Mivo Browser", "app.about");

@@ -2,6 +2,7 @@
 
 #include "AppServices.h"
 #include "Platform/GObjectPtr.h"
+#include "Views/Canvas/FloatingWebCanvas.h"
 #include "Views/Window/MainWindow.h"
 #include "Views/Window/NotificationCenter.h"
 #include "Views/Window/SettingsPlaceholder.h"
@@ -55,6 +56,7 @@ private:
     GObjectPtr<WebKitWebView> m_warmupWebView;
     std::unique_ptr<AppServices> m_services;
     NotificationCenter m_notifications;
+    std::unique_ptr<CanvasServices> m_canvasServices;
     std::unique_ptr<MainWindow> m_mainWindow;
     std::unique_ptr<ShortcutCommands> m_shortcutCommands;
     std::unique_ptr<ShortcutMonitor> m_shortcuts;

@@ -1,5 +1,7 @@
 #include "Views/Window/CanvasHost.h"
 
+#include "Views/Canvas/FloatingWebCanvas.h"
+
 #include <gtk/gtk.h>
 
 CanvasHost::CanvasHost(std::unique_ptr<Gtk::Widget> canvas) : m_canvas(std::move(canvas)) {
@@ -16,6 +18,9 @@ CanvasHost::~CanvasHost() {
 
 void CanvasHost::setShown(bool shown) {
     m_shown = shown;
+    // A browsing canvas also hides its own parts and gives up the focus; the host places it.
+    if (auto* browsing = dynamic_cast<FloatingWebCanvas*>(m_canvas.get()))
+        browsing->setShown(shown);
     set_opacity(shown ? 1 : 0);
     set_can_target(shown);
     set_can_focus(shown);

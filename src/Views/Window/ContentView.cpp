@@ -2,6 +2,7 @@
 
 #include "Models/Settings/AppState.h"
 #include "Models/Spaces/ProfileManager.h"
+#include "Views/Canvas/FloatingWebCanvas.h"
 #include "Views/Kit/HexColor.h"
 #include "Views/Kit/Motion.h"
 
@@ -225,6 +226,9 @@ void ContentView::setSidebarMode(SidebarMode mode) {
     m_sidebarMode = mode;
     if (mode != SidebarMode::overlay)
         m_dockedSidebar.set_size_request(static_cast<int>(SidebarModes::width(mode)), -1);
+    for (auto& [id, host] : m_canvases)
+        if (auto* browsing = dynamic_cast<FloatingWebCanvas*>(&host->canvas()))
+            browsing->setSidebarMode(mode);
     refreshSidebar();
 }
 
@@ -273,9 +277,16 @@ void ContentView::reconcileCanvases() {
         if (profile.isSleeping)
             continue;
         awake.insert(profile.id);
-        if (m_canvases.count(profile.id))
+        if (auto found = m_canvases.find(profile.id); found != m_canvases.end()) {
+            if (auto* browsing = dynamic_cast<FloatingWebCanvas*>(&found->second->canvas()))
+                browsing->setProfile(profile);
             continue;
+        }
         auto host = std::make_unique<CanvasHost>(m_makeCanvas(profile, m_profiles.viewModel(profile)));
+        if (auto* browsing = dynamic_cast<FloatingWebCanvas*>(&host->canvas())) {
+            browsing->setSidebarMode(m_sidebarMode);
+            browsing->sidebarToggleRequested.connect([this] { toggleSidebar(); });
+        }
         m_canvasLayer.add_overlay(*host);
         m_canvases.emplace(profile.id, std::move(host));
     }
