@@ -1,8 +1,121 @@
 #include "OndrelApp.h"
 
-#include <cstdio>
+#include "Platform/Resources.h"
+#include "Views/Canvas/FloatingWebCanvas.h"
+#include "Views/Kit/Stylesheet.h"
 
-int OndrelApp::run(int, char**) {
-    std::puts("mivo: built; the main window is not there yet, so there is nothing to start.");
-    return 0;
+#include <giomm/menu.h>
+#include <giomm/simpleaction.h>
+#include <gtkmm/icontheme.h>
+#include <gtkmm/settings.h>
+
+OndrelApp::OndrelApp(Options options)
+    : Gtk::Application(options.applicationID, Gio::Application::Flags::DEFAULT_FLAGS),
+      m_options(std::move(options)) {
+    // Icons, menus and styles come from our own resources whatever the id (tests run under
+    // ids of their own).
+    registerResources();
+    set_resource_base_path("/org/mivo/browser");
+}
+
+OndrelApp::~OndrelApp() {
+    m_settingsWindow.reset();
+    m_shortcuts.reset();
+    m_shortcutCommands.reset();
+    m_mainWindow.reset();
+    m_canvasServices.reset();
+    m_services.reset();
+}
+
+Glib::RefPtr<OndrelApp> OndrelApp::create(Options options) {
+    return Glib::make_refptr_for_instance<OndrelApp>(new OndrelApp(std::move(options)));
+}
+
+int OndrelApp::start(int argc, char** argv) {
+    SecretServiceKeyring keyring; // outlives the application made below
+    Options options;
+    options.makeServices = [&keyring] {
+        return std::make_unique<AppServices>(AppServices::Setup{AppDirs::standard(), keyring});
+    };
+    auto application = create(std::move(options));
+    return application->run(argc, argv);
+}
+
+void OndrelApp::on_startup() {
+    Gtk::Application::on_startup();
+    auto display = Gdk::Display::get_default();
+    installApplicationStylesheet(display);
+    if (auto settings = Gtk::Settings::get_for_display(display))
+        settings->property_gtk_application_prefer_dark_theme() = true;
+    // The icon of every window, from the resources (icons/scalable/apps/ under the base path,
+    // which the toolkit adds to the icon theme as part of hicolor).
+    Gtk::Window::set_default_icon_name(applicationID);
+    addActions();
+    makeWarmupWebView();
+}
+
+void OndrelApp::makeWarmupWebView() {
+    // A session of its own that keeps nothing: the engine's default session would make a set of
+    // folders nobody uses. The view is never shown, pooled or asked anything again.
+    WebKitNetworkSession* session = webkit_network_session_new_ephemeral();
+    auto* view = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "network-session", session, nullptr));
+    g_object_unref(session);
+    g_object_ref_sink(view);
+    m_warmupWebView = GObjectPtr<WebKitWebView>::adopt(view);
+    webkit_web_view_load_html(view, warmupHTML.c_str(), nullptr);
+}
+
+void OndrelApp::addActions() {
+    add_action("about", [this] {
+        if (m_services)
+            m_services->appState().setShowAbout(true);
+    });
+    add_action("settings", sigc::mem_fun(*this, &OndrelApp::showSettings));
+    add_action("quit", [this] { quit(); });
+    set_accel_for_action("app.settings", "<Primary>comma");
+    set_accel_for_action("app.quit", "<Primary>q");
+}
+
+void OndrelApp::on_activate() {
+    if (m_mainWindow) {
+        m_mainWindow->present();
+        return;
+    }
+    m_services = m_options.makeServices();
+    AppServices& services = *m_services;
+    m_canvasServices = std::make_unique<CanvasServices>(
+        CanvasServices{services.webViewServices(), services.vault(), services.downloads(),
+                       services.extensions(), services.contentBlocker(), m_notifications});
+    m_mainWindow = std::make_unique<MainWindow>(
+        services.profiles(), services.appState(),
+        [this](const Profile& profile,
+               std::shared_ptr<BrowserViewModel> tabs) -> std::unique_ptr<Gtk::Widget> {
+            return std::make_unique<FloatingWebCanvas>(profile, std::move(tabs), *m_canvasServices);
+        });
+    auto menu = Gio::Menu::create();
+    menu->append("About Mivo Browser", "app.about");
+    menu->append("Settings", "app.settings");
+    menu->append("Quit", "app.quit");
+    m_mainWindow->contentView().setPrimaryMenu(menu);
+    add_window(*m_mainWindow);
+    // Closing the main window quits, settings window or not.
+    m_mainWindow->signal_close_request().connect(
+        [this] {
+            quit();
+            return false;
+        },
+        false);
+
+    m_shortcutCommands = std::make_unique<ShortcutCommands>(m_mainWindow->contentView(), m_notifications);
+    m_shortcuts = std::make_unique<ShortcutMonitor>(*this, *m_shortcutCommands);
+    services.webViewPool().clearWhenInactive(Glib::wrap(GTK_APPLICATION(gobj()), true));
+    m_mainWindow->present();
+}
+
+void OndrelApp::showSettings() {
+    if (!m_settingsWindow) {
+        m_settingsWindow = std::make_unique<SettingsPlaceholder>();
+        add_window(*m_settingsWindow);
+    }
+    m_settingsWindow->present();
 }

@@ -1,8 +1,64 @@
 #pragma once
 
-// The application entry. The main window arrives with the browsing canvas; until then the
-// program only reports that there is nothing to show.
-class OndrelApp {
+#include "AppServices.h"
+#include "Platform/GObjectPtr.h"
+#include "Views/Canvas/FloatingWebCanvas.h"
+#include "Views/Window/MainWindow.h"
+#include "Views/Window/NotificationCenter.h"
+#include "Views/Window/SettingsPlaceholder.h"
+#include "Views/Window/ShortcutCommands.h"
+#include "Views/Window/ShortcutMonitor.h"
+
+#include <gtkmm/application.h>
+#include <webkit/webkit.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+// The application: one instance per user session (a second start hands its activation to the
+// first, which presents its window, and exits), one main window, whose closing quits, and the
+// settings window. The managers are made with the main window, when the application is first
+// activated, so a start writes nothing before there is a window to show it.
+class OndrelApp : public Gtk::Application {
 public:
-    static int run(int argc, char** argv);
+    inline static const std::string applicationID = "org.mivo.browser";
+    inline static const std::string warmupHTML = "<html><body><!-- WARMUP --></body></html>";
+
+    struct Options {
+        std::string applicationID = OndrelApp::applicationID;
+        // Makes the composition root, once, at the first activation.
+        std::function<std::unique_ptr<AppServices>()> makeServices;
+    };
+
+    static Glib::RefPtr<OndrelApp> create(Options options);
+    ~OndrelApp() override;
+
+    // The process's entry: runs the application on the user's own folders and keyring.
+    static int start(int argc, char** argv);
+
+    AppServices* services() const { return m_services.get(); }
+    MainWindow* mainWindow() const { return m_mainWindow.get(); }
+    Gtk::Window* settingsWindow() const { return m_settingsWindow.get(); }
+    WebKitWebView* warmupWebView() const { return m_warmupWebView.get(); }
+
+protected:
+    explicit OndrelApp(Options options);
+    void on_startup() override;
+    void on_activate() override;
+
+private:
+    void makeWarmupWebView();
+    void addActions();
+    void showSettings();
+
+    Options m_options;
+    GObjectPtr<WebKitWebView> m_warmupWebView;
+    std::unique_ptr<AppServices> m_services;
+    NotificationCenter m_notifications;
+    std::unique_ptr<CanvasServices> m_canvasServices;
+    std::unique_ptr<MainWindow> m_mainWindow;
+    std::unique_ptr<ShortcutCommands> m_shortcutCommands;
+    std::unique_ptr<ShortcutMonitor> m_shortcuts;
+    std::unique_ptr<SettingsPlaceholder> m_settingsWindow;
 };

@@ -1,6 +1,7 @@
 #include "support/KeyInput.h"
 
 #include "support/MainLoop.h"
+#include "support/XDisplay.h"
 
 #include <gtkmm/window.h>
 // X's headers define macros that clash with gtkmm's names: they come last.
@@ -8,26 +9,16 @@
 #include <X11/extensions/XTest.h>
 #include <gdk/x11/gdkx.h>
 
-#include <stdexcept>
 #include <vector>
 
 namespace KeyInput {
 namespace {
 Display* display() {
-    static Display* connection = [] {
-        Display* d = XOpenDisplay(nullptr);
-        if (!d)
-            throw std::runtime_error("no X display for key input");
-        return d;
-    }();
-    return connection;
+    return XDisplay::connection();
 }
 
 unsigned long xid(Gtk::Window& window) {
-    GdkSurface* surface = window.get_surface() ? window.get_surface()->gobj() : nullptr;
-    if (!surface || !GDK_IS_X11_SURFACE(surface))
-        throw std::runtime_error("key input needs the X11 backend and a shown window");
-    return gdk_x11_surface_get_xid(surface);
+    return XDisplay::xid(window);
 }
 } // namespace
 
@@ -35,7 +26,7 @@ bool focus(Gtk::Window& window) {
     if (!runUntil([&] { return window.get_mapped(); }))
         return false;
     Display* d = display();
-    // No window manager runs under the virtual display: hand the focus over directly.
+    // Hand the focus over directly, whatever the window manager would do.
     XRaiseWindow(d, xid(window));
     XSetInputFocus(d, xid(window), RevertToParent, CurrentTime);
     XSync(d, False);

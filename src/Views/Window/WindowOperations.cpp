@@ -42,9 +42,10 @@ void doubleClick(WindowOperations& window) {
         window.toggleMaximized();
         return;
     }
-    if (window.titlebarDoubleClickSetting() == "minimize")
+    std::string action = window.titlebarDoubleClickSetting();
+    if (action == "minimize")
         window.minimize();
-    else
+    else if (action != "none")
         window.toggleMaximized();
 }
 

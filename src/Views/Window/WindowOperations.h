@@ -38,7 +38,8 @@ private:
 
 namespace TitleBar {
 // A double-click on the title strip: leaves full screen, else restores a maximised window, else
-// minimises when the desktop setting says "minimize" and maximises otherwise.
+// follows the desktop setting: "minimize" minimises, "none" does nothing, anything else
+// (an absent value too) maximises.
 void doubleClick(WindowOperations& window);
 // A double-click on the window's background: maximises or restores, except in full screen.
 void zoomDoubleClick(WindowOperations& window);

@@ -36,6 +36,8 @@ TEST(TitleBar, DoubleClicksFollowTheWindowStateAndTheDesktopSetting) {
         {false, false, "minimize", {"minimize"}, {"maximize"}},
         {false, false, "toggle-maximize", {"maximize"}, {"maximize"}},
         {false, false, "", {"maximize"}, {"maximize"}},
+        {false, false, "none", {}, {"maximize"}},
+        {false, true, "none", {"restore"}, {"restore"}},
         {false, false, "lower", {"maximize"}, {"maximize"}},
         {false, false, "Minimize", {"maximize"}, {"maximize"}},
     };

@@ -1,0 +1,192 @@
+#include "Views/Backdrop/AbyssEmptyState.h"
+
+#include "Views/Backdrop/Pixels.h"
+
+#include <cairo.h>
+#include <gtk/gtk.h>
+#include <gtkmm/snapshot.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+using Pixels::withAlpha;
+constexpr double kRingSegments = 180;
+
+Gdk::RGBA clear() {
+    return Gdk::RGBA(0, 0, 0, 0);
+}
+
+// The colour at a fraction of the turn, the colours evenly spaced from 0 to 1.
+Gdk::RGBA colourAt(const std::vector<Gdk::RGBA>& colours, double fraction) {
+    double position = fraction * static_cast<double>(colours.size() - 1);
+    auto index = std::min(static_cast<std::size_t>(position), colours.size() - 2);
+    double f = position - static_cast<double>(index);
+    const auto &a = colours[index], &b = colours[index + 1];
+    // Premultiplied mixing, so a fade towards clear keeps its hue.
+    double alpha = a.get_alpha() * (1 - f) + b.get_alpha() * f;
+    auto channel = [&](double ca, double cb) {
+        double mixed = ca * a.get_alpha() * (1 - f) + cb * b.get_alpha() * f;
+        return alpha > 0 ? mixed / alpha : 0.0;
+    };
+    return Gdk::RGBA(channel(a.get_red(), b.get_red()), channel(a.get_green(), b.get_green()),
+                     channel(a.get_blue(), b.get_blue()), alpha);
+}
+} // namespace
+
+AbyssEmptyState::AbyssEmptyState(const Gdk::RGBA& tint) : m_tint(tint), m_clock(*this) {
+    set_name("AbyssEmptyState");
+    set_can_target(false);
+    set_can_focus(false);
+    set_hexpand(true);
+    set_vexpand(true);
+
+    styleTile();
+    m_tile.set_parent(*this);
+    m_letter.set_text("M");
+    m_letter.add_css_class("mivo-empty-letter");
+    m_letter.set_parent(*this);
+    m_title.set_text("Mivo Browser");
+    m_title.add_css_class("mivo-empty-title");
+    m_hint.set_text("Choose a Space from the sidebar");
+    m_hint.add_css_class("mivo-empty-hint");
+    for (auto* label : {&m_title, &m_hint}) {
+        label->set_ellipsize(Pango::EllipsizeMode::END);
+        m_texts.append(*label);
+    }
+    m_texts.set_parent(*this);
+}
+
+AbyssEmptyState::~AbyssEmptyState() {
+    m_tile.unparent();
+    m_letter.unparent();
+    m_texts.unparent();
+}
+
+void AbyssEmptyState::setTint(const Gdk::RGBA& tint) {
+    if (tint == m_tint)
+        return;
+    m_tint = tint;
+    m_rings.clear();
+    styleTile();
+    queue_draw();
+}
+
+void AbyssEmptyState::styleTile() {
+    m_tile.setShape(Squircle(18));
+    m_tile.setFills({Gradient::diagonal({m_tint, withAlpha(m_tint, 0.5)})});
+    m_tile.setShadows({Shadow{withAlpha(m_tint, 0.6), 24, 0, 8}});
+    m_tile.setHairline(Hairline{0.5, Gradient::diagonal({Gdk::RGBA(1, 1, 1, 0.5), clear()})});
+}
+
+double AbyssEmptyState::tileScale() const {
+    return 1 + 0.04 * m_clock.pingPong(tilePeriod);
+}
+
+Gtk::SizeRequestMode AbyssEmptyState::get_request_mode_vfunc() const {
+    return Gtk::SizeRequestMode::CONSTANT_SIZE;
+}
+
+void AbyssEmptyState::measure_vfunc(Gtk::Orientation orientation, int, int& minimum, int& natural,
+                                    int& minimumBaseline, int& naturalBaseline) const {
+    // The texts ellipsize, so the empty state never widens the window.
+    int textMin = 0, textNat = 0, ignored = 0;
+    m_texts.measure(orientation, -1, textMin, textNat, ignored, ignored);
+    minimum = orientation == Gtk::Orientation::HORIZONTAL ? 0 : textMin;
+    natural = std::max(180, textNat);
+    minimumBaseline = naturalBaseline = -1;
+}
+
+void AbyssEmptyState::size_allocate_vfunc(int width, int height, int) {
+    float cx = static_cast<float>(width) / 2, cy = static_cast<float>(height) / 2;
+
+    m_tile.size_allocate(Gtk::Allocation(static_cast<int>(cx) - 28, static_cast<int>(cy) - 28, 56, 56), -1);
+
+    int ignored = 0, letterWidth = 0, letterHeight = 0;
+    m_letter.measure(Gtk::Orientation::HORIZONTAL, -1, ignored, letterWidth, ignored, ignored);
+    m_letter.measure(Gtk::Orientation::VERTICAL, letterWidth, ignored, letterHeight, ignored, ignored);
+    m_letter.size_allocate(Gtk::Allocation(static_cast<int>(cx) - letterWidth / 2,
+                                           static_cast<int>(cy) - letterHeight / 2, letterWidth,
+                                           letterHeight),
+                           -1);
+
+    int textsHeight = 0, textsWidth = 0, textsMinWidth = 0;
+    m_texts.measure(Gtk::Orientation::HORIZONTAL, -1, textsMinWidth, textsWidth, ignored, ignored);
+    textsWidth = std::clamp(textsWidth, std::min(textsMinWidth, width), width);
+    m_texts.measure(Gtk::Orientation::VERTICAL, textsWidth, ignored, textsHeight, ignored, ignored);
+    m_texts.size_allocate(Gtk::Allocation((width - textsWidth) / 2, std::max(0, height - 80 - textsHeight),
+                                          textsWidth, textsHeight),
+                          -1);
+}
+
+Glib::RefPtr<Gdk::Texture> AbyssEmptyState::ring(double diameter, double lineWidth,
+                                                 const std::vector<Gdk::RGBA>& colours) {
+    int scale = std::max(1, get_scale_factor());
+    auto key = std::make_tuple(diameter, scale);
+    if (auto found = m_rings.find(key); found != m_rings.end())
+        return found->second;
+    int side = static_cast<int>(std::ceil(diameter + 2 * lineWidth)) * scale;
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, side, side);
+    cairo_t* cr = cairo_create(surface);
+    cairo_scale(cr, scale, scale);
+    double c = static_cast<double>(side) / scale / 2, radius = diameter / 2;
+    cairo_set_line_width(cr, lineWidth);
+    // Angle 0 points to the trailing edge; the gradient runs clockwise.
+    for (int i = 0; i < kRingSegments; ++i) {
+        double a0 = 2 * M_PI * i / kRingSegments, a1 = 2 * M_PI * (i + 1) / kRingSegments;
+        auto colour = colourAt(colours, (i + 0.5) / kRingSegments);
+        cairo_set_source_rgba(cr, colour.get_red(), colour.get_green(), colour.get_blue(),
+                              colour.get_alpha());
+        cairo_new_path(cr);
+        cairo_arc(cr, c, c, radius, a0, a1 + 0.002);
+        cairo_stroke(cr);
+    }
+    cairo_destroy(cr);
+    cairo_surface_flush(surface);
+    auto wrapped = Pixels::texture(cairo_image_surface_get_data(surface), side, side,
+                                   static_cast<std::size_t>(cairo_image_surface_get_stride(surface)));
+    cairo_surface_destroy(surface);
+    m_rings[key] = wrapped;
+    return wrapped;
+}
+
+void AbyssEmptyState::appendRing(GtkSnapshot* s, double diameter, double lineWidth,
+                                 const std::vector<Gdk::RGBA>& colours, double turns) {
+    auto texture = ring(diameter, lineWidth, colours);
+    float side = static_cast<float>(std::ceil(diameter + 2 * lineWidth));
+    gtk_snapshot_save(s);
+    graphene_point_t centre =
+        GRAPHENE_POINT_INIT(static_cast<float>(get_width()) / 2, static_cast<float>(get_height()) / 2);
+    gtk_snapshot_translate(s, &centre);
+    gtk_snapshot_rotate(s, static_cast<float>(360 * turns));
+    graphene_rect_t bounds = GRAPHENE_RECT_INIT(-side / 2, -side / 2, side, side);
+    gtk_snapshot_append_texture(s, texture->gobj(), &bounds);
+    gtk_snapshot_restore(s);
+}
+
+void AbyssEmptyState::snapshot_vfunc(const Glib::RefPtr<Gtk::Snapshot>& snapshot) {
+    auto* s = snapshot->gobj();
+    double turn = m_clock.loop(ringPeriod);
+    appendRing(s, 180, 1, {withAlpha(m_tint, 0.5), clear(), withAlpha(m_tint, 0.2), clear()}, turn);
+    appendRing(s, 120, 0.5, {clear(), withAlpha(m_tint, 0.3), clear()}, -0.5 * turn);
+
+    // The glow breathes between a faint and a brighter centre.
+    float cx = static_cast<float>(get_width()) / 2, cy = static_cast<float>(get_height()) / 2;
+    graphene_rect_t glow = GRAPHENE_RECT_INIT(cx - 80, cy - 80, 160, 160);
+    graphene_point_t centre = GRAPHENE_POINT_INIT(cx, cy);
+    GskColorStop stops[2] = {{0, *withAlpha(m_tint, 0.05 + 0.13 * m_clock.pingPong(glowPeriod)).gobj()},
+                             {1, *clear().gobj()}};
+    gtk_snapshot_append_radial_gradient(s, &glow, &centre, 80, 80, 0, 1, stops, 2);
+
+    // The tile pulses about its centre, its shadow and edge with it; the letter over it stays still.
+    float scale = static_cast<float>(tileScale());
+    gtk_snapshot_save(s);
+    gtk_snapshot_translate(s, &centre);
+    gtk_snapshot_scale(s, scale, scale);
+    graphene_point_t back = GRAPHENE_POINT_INIT(-cx, -cy);
+    gtk_snapshot_translate(s, &back);
+    snapshot_child(m_tile, snapshot);
+    gtk_snapshot_restore(s);
+    snapshot_child(m_letter, snapshot);
+    snapshot_child(m_texts, snapshot);
+}

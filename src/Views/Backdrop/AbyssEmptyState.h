@@ -1,0 +1,56 @@
+#pragma once
+
+#include "Views/Backdrop/AnimationClock.h"
+#include "Views/Kit/Surface.h"
+
+#include <gdkmm/rgba.h>
+#include <gdkmm/texture.h>
+#include <gtkmm/box.h>
+#include <gtkmm/label.h>
+
+#include <map>
+
+// What the content area shows while no space is selected: two rings turning in opposite ways,
+// a breathing glow, the product mark pulsing under its still letter, and the product name with
+// the hint "Choose a Space from the sidebar" near the bottom. It takes all the space offered and
+// no clicks.
+class AbyssEmptyState : public Gtk::Widget {
+public:
+    static constexpr double ringPeriod = 10;
+    static constexpr double glowPeriod = 3.5;
+    static constexpr double tilePeriod = 2.2;
+
+    explicit AbyssEmptyState(const Gdk::RGBA& tint);
+    ~AbyssEmptyState() override;
+
+    void setTint(const Gdk::RGBA& tint);
+    const Gdk::RGBA& tint() const { return m_tint; }
+    const Gtk::Label& hint() const { return m_hint; }
+    const Gtk::Label& letter() const { return m_letter; }
+    const Surface& tile() const { return m_tile; }
+    // The tile's scale in the frame being drawn, 1 to 1.04.
+    double tileScale() const;
+
+protected:
+    Gtk::SizeRequestMode get_request_mode_vfunc() const override;
+    void measure_vfunc(Gtk::Orientation orientation, int forSize, int& minimum, int& natural,
+                       int& minimumBaseline, int& naturalBaseline) const override;
+    void size_allocate_vfunc(int width, int height, int baseline) override;
+    void snapshot_vfunc(const Glib::RefPtr<Gtk::Snapshot>& snapshot) override;
+
+private:
+    void styleTile();
+    // A ring stroked with an angular gradient through the colours, drawn once per tint and scale.
+    Glib::RefPtr<Gdk::Texture> ring(double diameter, double lineWidth, const std::vector<Gdk::RGBA>& colours);
+    void appendRing(GtkSnapshot* snapshot, double diameter, double lineWidth,
+                    const std::vector<Gdk::RGBA>& colours, double turns);
+
+    Gdk::RGBA m_tint;
+    Surface m_tile;
+    Gtk::Label m_letter;
+    Gtk::Box m_texts{Gtk::Orientation::VERTICAL, 6};
+    Gtk::Label m_title;
+    Gtk::Label m_hint;
+    std::map<std::tuple<double, int>, Glib::RefPtr<Gdk::Texture>> m_rings;
+    AnimationClock m_clock;
+};

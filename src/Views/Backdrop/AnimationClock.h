@@ -1,0 +1,42 @@
+#pragma once
+
+#include <gtkmm/widget.h>
+
+#include <functional>
+
+// The clock of a view's endless animations: seconds since the view was first shown, read from the
+// display's frame clock, stopped while the view is not mapped. Every clock asks
+// for a redraw at the same few steps a second, so all of them are drawn in the same frames: the
+// motions they drive are slow and soft, and each frame repaints the whole window, which under
+// software rendering is most of what an idle window costs. With the desktop's animations off the
+// clock stays at 0.
+class AnimationClock {
+public:
+    static constexpr double framesPerSecond = 4;
+
+    explicit AnimationClock(Gtk::Widget& widget);
+    ~AnimationClock();
+    AnimationClock(const AnimationClock&) = delete;
+    AnimationClock& operator=(const AnimationClock&) = delete;
+
+    // The time of the frame being drawn, a whole number of frame steps.
+    double seconds() const { return m_seconds; }
+
+    // The phase of a linear run of the given length repeating forever, from 0 towards 1.
+    double loop(double period) const;
+    // The phase of an ease-in-out run that repeats forever, reversing each time: 0, up to 1,
+    // back to 0.
+    double pingPong(double period) const;
+
+private:
+    bool onStep();
+    bool animationsEnabled() const;
+
+    Gtk::Widget& m_widget;
+    double m_seconds = 0;
+    gint64 m_start = -1;
+    gint64 m_lastStep = -1;
+    sigc::connection m_timer;
+    sigc::connection m_mapped;
+    sigc::connection m_unmapped;
+};

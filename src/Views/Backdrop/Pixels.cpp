@@ -1,0 +1,19 @@
+#include "Views/Backdrop/Pixels.h"
+
+#include <gdk/gdk.h>
+
+namespace Pixels {
+
+Glib::RefPtr<Gdk::Texture> texture(const unsigned char* data, int width, int height, std::size_t stride) {
+    GBytes* bytes = g_bytes_new(data, stride * static_cast<std::size_t>(height));
+    GdkTexture* made = gdk_memory_texture_new(width, height, GDK_MEMORY_DEFAULT, bytes, stride);
+    g_bytes_unref(bytes);
+    return Glib::wrap(made);
+}
+
+Gdk::RGBA withAlpha(Gdk::RGBA colour, double alpha) {
+    colour.set_alpha(alpha);
+    return colour;
+}
+
+} // namespace Pixels

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <gdkmm/rgba.h>
+#include <gdkmm/texture.h>
+
+#include <cstddef>
+
+// Small helpers of the views that draw their endless animations from pictures made once or a
+// few times a second on the processor.
+namespace Pixels {
+// The premultiplied pixels of a cairo image (ARGB32, the memory texture's default format) as a
+// texture, copied.
+Glib::RefPtr<Gdk::Texture> texture(const unsigned char* data, int width, int height, std::size_t stride);
+// The colour at another opacity.
+Gdk::RGBA withAlpha(Gdk::RGBA colour, double alpha);
+} // namespace Pixels

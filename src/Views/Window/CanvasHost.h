@@ -1,0 +1,30 @@
+#pragma once
+
+#include "Views/Kit/ChildHost.h"
+
+#include <memory>
+
+// Holds one space's browsing canvas in the content area. Hidden, the canvas stays mapped (its
+// pages keep running) but is transparent, 15,000 points aside, takes no clicks and can take no
+// keyboard focus.
+class CanvasHost : public ChildHost {
+public:
+    static constexpr int hiddenOffset = 15000;
+
+    explicit CanvasHost(std::unique_ptr<Gtk::Widget> canvas);
+    ~CanvasHost() override;
+
+    void setShown(bool shown);
+    bool isShown() const { return m_shown; }
+    Gtk::Widget& canvas() { return *m_canvas; }
+
+protected:
+    Gtk::SizeRequestMode get_request_mode_vfunc() const override;
+    void measure_vfunc(Gtk::Orientation orientation, int forSize, int& minimum, int& natural,
+                       int& minimumBaseline, int& naturalBaseline) const override;
+    void size_allocate_vfunc(int width, int height, int baseline) override;
+
+private:
+    std::unique_ptr<Gtk::Widget> m_canvas;
+    bool m_shown = true;
+};

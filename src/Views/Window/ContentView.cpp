@@ -1,0 +1,345 @@
+#include "Views/Window/ContentView.h"
+
+#include "Models/Settings/AppState.h"
+#include "Models/Spaces/ProfileManager.h"
+#include "Views/Canvas/FloatingWebCanvas.h"
+#include "Views/Kit/HexColor.h"
+#include "Views/Kit/Motion.h"
+
+#include <glibmm/main.h>
+#include <gtkmm/gestureclick.h>
+#include <gtkmm/window.h>
+
+#include <set>
+
+namespace {
+constexpr Motion kSidebarSpring = Motion::spring(0.3);
+constexpr Motion kDimIn = Motion::easeIn(0.05);
+constexpr Motion kDimOut = Motion::easeOut(0.1);
+constexpr Motion kLightMode = Motion::easeInOut(0.4);
+constexpr Motion kFarmSpring = Motion::spring(0.35);
+
+// A layer present only while its flag holds: it enters when the flag is set, and once it has
+// left it is not drawn (nor, in a row, laid out) at all.
+void present(TransitionBin& bin, bool shown) {
+    if (shown) {
+        if (bin.get_visible() && !bin.isLeaving())
+            return;
+        bin.set_visible(true);
+        bin.enter();
+    } else {
+        if (!bin.get_visible() || bin.isLeaving())
+            return;
+        bin.leave([&bin] { bin.set_visible(false); });
+    }
+}
+
+// Starts a layer absent, with no transition to get there.
+void startAbsent(TransitionBin& bin, Motion motion) {
+    bin.setMotion(Motion{0, Curve::linear()});
+    bin.leave(nullptr);
+    bin.set_visible(false);
+    bin.setMotion(motion);
+}
+
+Gdk::RGBA white(double alpha) {
+    return Gdk::RGBA(1, 1, 1, alpha);
+}
+
+void frameSidebar(SidebarPlaceholder& sidebar, bool floating) {
+    sidebar.setShadows(
+        {floating ? Shadow{Gdk::RGBA(0, 0, 0, 0.6), 40, 8, 0} : Shadow{Gdk::RGBA(0, 0, 0, 0.4), 30, 5, 5}});
+    sidebar.setHairline(Hairline{
+        0.5, Gradient::diagonal({white(floating ? 0.4 : 0.35), white(0.08), Gdk::RGBA(1, 1, 1, 0)})});
+    int outer = floating ? 6 : 12;
+    sidebar.set_margin_start(outer);
+    sidebar.set_margin_top(outer);
+    sidebar.set_margin_bottom(outer);
+    sidebar.set_margin_end(floating ? 0 : 4);
+}
+} // namespace
+
+ContentView::ContentView(ProfileManager& profiles, AppState& appState, WindowOperations& window,
+                         CanvasFactory makeCanvas)
+    : m_profiles(profiles), m_appState(appState), m_makeCanvas(std::move(makeCanvas)),
+      m_lightMode(appState.lightMode()), m_plasmaBin(TransitionBin::Kind::fade, kLightMode),
+      m_lightBin(TransitionBin::Kind::fade, kLightMode), m_zoomLayer(window),
+      m_dockedSidebar(
+          profiles, [this] { return m_selectedProfileID; }, [this](const Uuid& id) { switchTo(id); }),
+      m_dockedBin(TransitionBin::Kind::slideAndFade, kSidebarSpring),
+      m_dimBin(TransitionBin::Kind::fade, kDimIn), m_scrimBin(TransitionBin::Kind::fade, kSidebarSpring),
+      m_floatingSidebar(
+          profiles, [this] { return m_selectedProfileID; }, [this](const Uuid& id) { switchTo(id); }),
+      m_floatingBin(TransitionBin::Kind::slideAndFade, kSidebarSpring), m_farm(appState),
+      m_farmBin(TransitionBin::Kind::slideAndFade, kFarmSpring) {
+    set_name("ContentView");
+    set_size_request(minimumWidth, minimumHeight);
+    set_child(m_backdrop);
+
+    m_plasma.setOpacity(0.65);
+    m_plasmaBin.setChild(&m_plasma);
+    m_lightBin.setChild(&m_lightGradient);
+    for (auto* ambient : {&m_plasmaBin, &m_lightBin}) {
+        ambient->set_can_target(false);
+        add_overlay(*ambient);
+    }
+    if (m_lightMode)
+        startAbsent(m_plasmaBin, kLightMode);
+    else
+        startAbsent(m_lightBin, kLightMode);
+    add_overlay(m_zoomLayer);
+
+    // The main row: the docked sidebar and the content area.
+    m_dockedBin.setChild(&m_dockedSidebar);
+    frameSidebar(m_dockedSidebar, false);
+    m_dockedSidebar.set_size_request(static_cast<int>(SidebarModes::width(m_sidebarMode)), -1);
+    m_mainRow.append(m_dockedBin);
+    m_contentArea.set_hexpand(true);
+    m_contentSpacer.set_hexpand(true);
+    m_contentSpacer.set_vexpand(true);
+    m_contentArea.set_child(m_contentSpacer);
+    m_emptyState = std::make_unique<AbyssEmptyState>(activeTint());
+    m_contentArea.add_overlay(*m_emptyState);
+    m_canvasSpacer.set_hexpand(true);
+    m_canvasSpacer.set_vexpand(true);
+    m_canvasLayer.set_child(m_canvasSpacer);
+    m_contentArea.add_overlay(m_canvasLayer);
+    m_dim.add_css_class("mivo-dim");
+    m_dim.set_can_target(false);
+    m_dimBin.setChild(&m_dim);
+    m_dimBin.set_can_target(false);
+    startAbsent(m_dimBin, kDimIn);
+    m_contentArea.add_overlay(m_dimBin);
+    m_scrim.add_css_class("mivo-scrim");
+    auto scrimClick = Gtk::GestureClick::create();
+    scrimClick->signal_pressed().connect([this](int presses, double, double) {
+        if (presses == 1)
+            setSidebarVisible(false);
+    });
+    m_scrim.add_controller(scrimClick);
+    m_scrimBin.setChild(&m_scrim);
+    startAbsent(m_scrimBin, kSidebarSpring);
+    m_contentArea.add_overlay(m_scrimBin);
+    frameSidebar(m_floatingSidebar, true);
+    m_floatingSidebar.set_size_request(static_cast<int>(SidebarModes::width(SidebarMode::overlay)), -1);
+    m_floatingBin.setChild(&m_floatingSidebar);
+    m_floatingBin.set_halign(Gtk::Align::START);
+    startAbsent(m_floatingBin, kSidebarSpring);
+    m_contentArea.add_overlay(m_floatingBin);
+    m_mainRow.append(m_contentArea);
+    add_overlay(m_mainRow);
+
+    // The title strip's controls: the window buttons and the primary menu at the leading edge.
+    m_titleControls.set_name("TitleStripControls");
+    m_titleControls.set_valign(Gtk::Align::START);
+    m_titleControls.set_size_request(-1, static_cast<int>(WindowZoomLayer::titleStripHeight));
+    m_titleControls.set_margin_start(12);
+    m_windowButtons.set_decoration_layout("close,minimize,maximize:");
+    m_windowButtons.set_valign(Gtk::Align::CENTER);
+    m_primaryMenu.set_icon_name("open-menu-symbolic");
+    m_primaryMenu.set_tooltip_text("Menu");
+    m_primaryMenu.add_css_class("flat");
+    m_primaryMenu.set_valign(Gtk::Align::CENTER);
+    m_primaryMenu.set_can_focus(false);
+    m_titleControls.append(m_windowButtons);
+    m_titleControls.append(m_primaryMenu);
+    add_overlay(m_titleControls);
+
+    add_overlay(m_rim);
+    m_farmBin.setChild(&m_farm);
+    m_farmBin.setSlideOffset(0, minimumHeight); // in from the bottom edge
+    startAbsent(m_farmBin, kFarmSpring);
+    add_overlay(m_farmBin);
+
+    m_profiles.changed.connect([this] {
+        reconcileCanvases();
+        refreshTint();
+    });
+    m_appState.changed.connect([this] {
+        // The light-mode switch tells before it flips: look on the next turn.
+        if (!m_appStateIdle.connected())
+            m_appStateIdle = Glib::signal_idle().connect([this] {
+                refreshAppState();
+                return false;
+            });
+        refreshAppState();
+    });
+    reconcileCanvases();
+    refreshTint();
+    refreshSidebar();
+    refreshAppState();
+}
+
+ContentView::~ContentView() {
+    m_appStateIdle.disconnect();
+    for (auto& [id, host] : m_canvases)
+        m_canvasLayer.remove_overlay(*host);
+    m_plasmaBin.setChild(nullptr);
+    m_lightBin.setChild(nullptr);
+    m_dockedBin.setChild(nullptr);
+    m_dimBin.setChild(nullptr);
+    m_scrimBin.setChild(nullptr);
+    m_floatingBin.setChild(nullptr);
+    m_farmBin.setChild(nullptr);
+}
+
+void ContentView::switchTo(const Uuid& id) {
+    if (m_selectedProfileID == id)
+        return;
+    m_transitionPhase = true;
+    m_dimBin.setMotion(kDimIn);
+    present(m_dimBin, true);
+    Glib::signal_timeout().connect(sigc::bind(sigc::mem_fun(*this, &ContentView::applySwitch), id),
+                                   static_cast<unsigned>(switchDelay * 1000));
+}
+
+bool ContentView::applySwitch(Uuid id) {
+    m_selectedProfileID = id;
+    // The empty state leaves with the first pick and never returns.
+    if (m_emptyState) {
+        m_contentArea.remove_overlay(*m_emptyState);
+        m_emptyState.reset();
+    }
+    showSelectedCanvas();
+    refreshTint();
+    m_dockedSidebar.refresh();
+    m_floatingSidebar.refresh();
+    m_transitionPhase = false;
+    m_dimBin.setMotion(kDimOut);
+    present(m_dimBin, false);
+    if (m_sidebarMode == SidebarMode::overlay)
+        setSidebarVisible(false);
+    switched.emit();
+    return false;
+}
+
+void ContentView::setSidebarVisible(bool visible) {
+    if (m_isSidebarVisible == visible)
+        return;
+    m_isSidebarVisible = visible;
+    refreshSidebar();
+}
+
+void ContentView::setSidebarMode(SidebarMode mode) {
+    if (m_sidebarMode == mode)
+        return;
+    m_sidebarMode = mode;
+    if (mode != SidebarMode::overlay)
+        m_dockedSidebar.set_size_request(static_cast<int>(SidebarModes::width(mode)), -1);
+    for (auto& [id, host] : m_canvases)
+        if (auto* browsing = dynamic_cast<FloatingWebCanvas*>(&host->canvas()))
+            browsing->setSidebarMode(mode);
+    refreshSidebar();
+}
+
+void ContentView::refreshSidebar() {
+    bool floating = m_sidebarMode == SidebarMode::overlay;
+    present(m_dockedBin, m_isSidebarVisible && !floating);
+    present(m_scrimBin, m_isSidebarVisible && floating);
+    present(m_floatingBin, m_isSidebarVisible && floating);
+}
+
+Gdk::RGBA ContentView::activeTint() const {
+    if (m_selectedProfileID) {
+        const auto& profiles = m_profiles.profiles();
+        auto found = std::find_if(profiles.begin(), profiles.end(),
+                                  [this](const Profile& p) { return p.id == *m_selectedProfileID; });
+        if (found != profiles.end())
+            return hexToColor(found->tintColorHex);
+    }
+    return Gdk::RGBA(0.3, 0.0, 0.9, 1);
+}
+
+std::shared_ptr<BrowserViewModel> ContentView::activeVM() const {
+    if (!m_selectedProfileID)
+        return nullptr;
+    const auto& models = m_profiles.viewModels();
+    auto found = models.find(*m_selectedProfileID);
+    return found != models.end() ? found->second : nullptr;
+}
+
+void ContentView::setPrimaryMenu(const Glib::RefPtr<Gio::MenuModel>& menu) {
+    m_primaryMenu.set_menu_model(menu);
+}
+
+CanvasHost* ContentView::canvasHost(const Uuid& id) const {
+    auto found = m_canvases.find(id);
+    return found != m_canvases.end() ? found->second.get() : nullptr;
+}
+
+void ContentView::reconcileCanvases() {
+    // One canvas per awake space, by id: a stored list may name one id twice, and the first
+    // record stands for it, as everywhere else.
+    std::set<Uuid> awake, seen;
+    for (const auto& profile : m_profiles.profiles()) {
+        if (!seen.insert(profile.id).second)
+            continue;
+        if (profile.isSleeping)
+            continue;
+        awake.insert(profile.id);
+        if (auto found = m_canvases.find(profile.id); found != m_canvases.end()) {
+            if (auto* browsing = dynamic_cast<FloatingWebCanvas*>(&found->second->canvas()))
+                browsing->setProfile(profile);
+            continue;
+        }
+        auto host = std::make_unique<CanvasHost>(m_makeCanvas(profile, m_profiles.viewModel(profile)));
+        if (auto* browsing = dynamic_cast<FloatingWebCanvas*>(&host->canvas())) {
+            browsing->setSidebarMode(m_sidebarMode);
+            browsing->sidebarToggleRequested.connect([this] { toggleSidebar(); });
+        }
+        m_canvasLayer.add_overlay(*host);
+        m_canvases.emplace(profile.id, std::move(host));
+    }
+    for (auto it = m_canvases.begin(); it != m_canvases.end();) {
+        if (awake.count(it->first)) {
+            ++it;
+            continue;
+        }
+        m_canvasLayer.remove_overlay(*it->second);
+        it = m_canvases.erase(it);
+    }
+    showSelectedCanvas();
+}
+
+void ContentView::showSelectedCanvas() {
+    CanvasHost* shown = nullptr;
+    for (auto& [id, host] : m_canvases) {
+        bool selected = m_selectedProfileID == id;
+        host->setShown(selected);
+        if (selected)
+            shown = host.get();
+    }
+    // Hidden canvases never hold the keyboard focus: it moves to the shown one, or nowhere.
+    auto* window = dynamic_cast<Gtk::Window*>(get_root());
+    if (!window)
+        return;
+    Gtk::Widget* focus = window->get_focus();
+    bool focusHidden = false;
+    for (auto& [id, host] : m_canvases)
+        if (!host->isShown() && focus && (focus == host.get() || focus->is_ancestor(*host)))
+            focusHidden = true;
+    bool focusShown = shown && focus && focus->is_ancestor(*shown);
+    if (shown && !focusShown && shown->child_focus(Gtk::DirectionType::TAB_FORWARD))
+        return;
+    if (focusHidden)
+        window->unset_focus();
+}
+
+void ContentView::refreshTint() {
+    Gdk::RGBA tint = activeTint();
+    m_backdrop.setTint(tint);
+    m_lightGradient.setTint(tint);
+    m_rim.setTint(tint);
+    if (m_emptyState)
+        m_emptyState->setTint(tint);
+}
+
+void ContentView::refreshAppState() {
+    bool lightMode = m_appState.lightMode();
+    if (lightMode != m_lightMode) {
+        m_lightMode = lightMode;
+        present(m_plasmaBin, !lightMode);
+        present(m_lightBin, lightMode);
+    }
+    present(m_farmBin, m_appState.showPhoneFarm());
+}

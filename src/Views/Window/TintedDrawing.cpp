@@ -1,0 +1,107 @@
+#include "Views/Window/TintedDrawing.h"
+
+#include "Views/Backdrop/Pixels.h"
+#include "Views/Kit/Squircle.h"
+
+#include <gtk/gtk.h>
+#include <gtkmm/snapshot.h>
+
+#include <algorithm>
+
+namespace {
+GdkRGBA faded(const Gdk::RGBA& colour, double alpha) {
+    GdkRGBA result = *colour.gobj();
+    result.alpha = static_cast<float>(alpha);
+    return result;
+}
+
+// A glow centred on a point, fading from the colour to nothing at the radius.
+void glow(cairo_t* cr, double x, double y, double radius, const Gdk::RGBA& colour, double alpha) {
+    cairo_pattern_t* paint = cairo_pattern_create_radial(x, y, 0, x, y, radius);
+    cairo_pattern_add_color_stop_rgba(paint, 0, colour.get_red(), colour.get_green(), colour.get_blue(),
+                                      alpha);
+    cairo_pattern_add_color_stop_rgba(paint, 1, colour.get_red(), colour.get_green(), colour.get_blue(), 0);
+    cairo_set_source(cr, paint);
+    cairo_paint(cr);
+    cairo_pattern_destroy(paint);
+}
+
+constexpr int kBackdropDownscale = 8;
+} // namespace
+
+TintedDrawing::TintedDrawing(Kind kind) : m_kind(kind), m_tint(0.3, 0, 0.9, 1) {
+    set_can_focus(false);
+    set_hexpand(true);
+    set_vexpand(true);
+    if (kind != Kind::backdrop)
+        set_can_target(false);
+}
+
+void TintedDrawing::setTint(const Gdk::RGBA& tint) {
+    if (tint == m_tint)
+        return;
+    m_tint = tint;
+    m_backdrop.reset();
+    queue_draw();
+}
+
+Glib::RefPtr<Gdk::Texture> TintedDrawing::renderBackdrop(int width, int height) const {
+    int w = std::max(1, (width + kBackdropDownscale - 1) / kBackdropDownscale);
+    int h = std::max(1, (height + kBackdropDownscale - 1) / kBackdropDownscale);
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    cairo_t* cr = cairo_create(surface);
+    cairo_scale(cr, 1.0 / kBackdropDownscale, 1.0 / kBackdropDownscale);
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    cairo_paint(cr);
+    glow(cr, 0, 0, 0.7 * width, m_tint, 0.08);
+    glow(cr, width, height, 0.5 * width, m_tint, 0.05);
+    cairo_destroy(cr);
+    cairo_surface_flush(surface);
+    auto texture = Pixels::texture(cairo_image_surface_get_data(surface), w, h,
+                                   static_cast<std::size_t>(cairo_image_surface_get_stride(surface)));
+    cairo_surface_destroy(surface);
+    return texture;
+}
+
+void TintedDrawing::snapshot_vfunc(const Glib::RefPtr<Gtk::Snapshot>& snapshot) {
+    auto* s = snapshot->gobj();
+    float w = static_cast<float>(get_width()), h = static_cast<float>(get_height());
+    if (w <= 0 || h <= 0)
+        return;
+    graphene_rect_t bounds = GRAPHENE_RECT_INIT(0, 0, w, h);
+    switch (m_kind) {
+    case Kind::backdrop: {
+        // The window repaints whole with every frame of the plasma over it: one small texture,
+        // scaled up, costs far less than the fill and two window-sized gradients.
+        if (!m_backdrop || m_backdropSize != std::make_pair(get_width(), get_height()))
+            m_backdrop = renderBackdrop(get_width(), get_height());
+        m_backdropSize = {get_width(), get_height()};
+        gtk_snapshot_append_texture(s, m_backdrop->gobj(), &bounds);
+        break;
+    }
+    case Kind::lightGradient: {
+        GskColorStop stops[3] = {
+            {0, faded(m_tint, 0.04)}, {0.5f, faded(m_tint, 0)}, {1, faded(m_tint, 0.02)}};
+        graphene_point_t from = GRAPHENE_POINT_INIT(0, 0), to = GRAPHENE_POINT_INIT(w, h);
+        gtk_snapshot_append_linear_gradient(s, &bounds, &from, &to, stops, 3);
+        break;
+    }
+    case Kind::rim: {
+        cairo_t* cr = gtk_snapshot_append_cairo(s, &bounds);
+        graphene_rect_t edge = GRAPHENE_RECT_INIT(0.5f, 0.5f, w - 1, h - 1);
+        Squircle(10).addPath(cr, edge);
+        cairo_pattern_t* paint = cairo_pattern_create_linear(0, 0, w, h);
+        cairo_pattern_add_color_stop_rgba(paint, 0, 1, 1, 1, 0.18);
+        cairo_pattern_add_color_stop_rgba(paint, 0.3, 1, 1, 1, 0.04);
+        cairo_pattern_add_color_stop_rgba(paint, 0.7, 1, 1, 1, 0);
+        cairo_pattern_add_color_stop_rgba(paint, 1, m_tint.get_red(), m_tint.get_green(), m_tint.get_blue(),
+                                          0.06);
+        cairo_set_source(cr, paint);
+        cairo_set_line_width(cr, 1);
+        cairo_stroke(cr);
+        cairo_pattern_destroy(paint);
+        cairo_destroy(cr);
+        break;
+    }
+    }
+}

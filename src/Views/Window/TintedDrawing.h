@@ -1,0 +1,38 @@
+#pragma once
+
+#include <gdkmm/rgba.h>
+#include <gdkmm/texture.h>
+#include <gtkmm/widget.h>
+
+#include <utility>
+
+// The parts of the main window drawn in the selected space's accent colour, each filling the
+// whole window and taking no clicks (but the backdrop, which lies at the back anyway).
+class TintedDrawing : public Gtk::Widget {
+public:
+    enum class Kind {
+        // Black, lit by a glow from the top-leading and one from the bottom-trailing corner.
+        backdrop,
+        // The faint static gradient that replaces the plasma in light mode.
+        lightGradient,
+        // The 1-point edge around the window.
+        rim,
+    };
+
+    explicit TintedDrawing(Kind kind);
+
+    void setTint(const Gdk::RGBA& tint);
+    const Gdk::RGBA& tint() const { return m_tint; }
+
+protected:
+    void snapshot_vfunc(const Glib::RefPtr<Gtk::Snapshot>& snapshot) override;
+
+private:
+    // Black lit by the two glows, drawn small: they are soft enough to scale up.
+    Glib::RefPtr<Gdk::Texture> renderBackdrop(int width, int height) const;
+
+    Kind m_kind;
+    Gdk::RGBA m_tint;
+    Glib::RefPtr<Gdk::Texture> m_backdrop;
+    std::pair<int, int> m_backdropSize;
+};

@@ -1,0 +1,160 @@
+#include "AppFixture.h"
+
+#include "Models/Spaces/ProfileManager.h"
+#include "support/XDisplay.h"
+
+#include <glibmm/main.h>
+#include <gtest/gtest.h>
+#include <gtkmm/icontheme.h>
+
+#include <filesystem>
+
+namespace {
+int filesUnder(const std::string& root) {
+    int count = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root))
+        count += entry.is_regular_file() ? 1 : 0;
+    return count;
+}
+
+int toplevelsTitled(const std::string& title) {
+    int count = 0;
+    for (auto* window : Gtk::Window::list_toplevels())
+        count += window->get_visible() && std::string(window->get_title()) == title ? 1 : 0;
+    return count;
+}
+
+class OndrelAppTest : public AppFixture, public testing::Test {};
+
+TEST_F(OndrelAppTest, StartUpWritesNothingBeforeTheWindowThenOneDefaultSpace) {
+    EXPECT_EQ(filesUnder(home.root()), 0) << "started, not yet activated";
+    EXPECT_EQ(app->services(), nullptr);
+    EXPECT_EQ(app->mainWindow(), nullptr);
+
+    MainWindow& window = activate();
+    auto& profiles = app->services()->profiles();
+    ASSERT_EQ(profiles.profiles().size(), 1u);
+    EXPECT_EQ(profiles.profiles().front().name, "Default");
+    auto stored = home.reopenPreferences()->data(ProfileManager::storageKey);
+    ASSERT_TRUE(stored);
+    EXPECT_NE(stored->find("\"Default\""), std::string::npos);
+    EXPECT_EQ(window.contentView().canvasCount(), 1u);
+    EXPECT_FALSE(window.contentView().selectedProfileID());
+}
+
+TEST_F(OndrelAppTest, TheWarmUpViewIsEphemeralAndInNoWindow) {
+    WebKitWebView* warmup = app->warmupWebView();
+    ASSERT_NE(warmup, nullptr);
+    WebKitNetworkSession* session = webkit_web_view_get_network_session(warmup);
+    ASSERT_NE(session, nullptr);
+    EXPECT_TRUE(webkit_network_session_is_ephemeral(session));
+    EXPECT_EQ(gtk_widget_get_root(GTK_WIDGET(warmup)), nullptr);
+    activate();
+    EXPECT_EQ(gtk_widget_get_root(GTK_WIDGET(warmup)), nullptr);
+}
+
+TEST_F(OndrelAppTest, TheTitleStripMenuAndTheIconComeWithTheWindow) {
+    MainWindow& window = activate();
+    auto menu = window.contentView().primaryMenu().get_menu_model();
+    ASSERT_TRUE(menu);
+    std::vector<std::pair<std::string, std::string>> items;
+    for (int i = 0; i < menu->get_n_items(); ++i) {
+        gchar *label = nullptr, *action = nullptr;
+        g_menu_model_get_item_attribute(menu->gobj(), i, "label", "s", &label);
+        g_menu_model_get_item_attribute(menu->gobj(), i, "action", "s", &action);
+        items.emplace_back(label ? label : "", action ? action : "");
+        g_free(label);
+        g_free(action);
+    }
+    using Items = std::vector<std::pair<std::string, std::string>>;
+    EXPECT_EQ(
+        items,
+        (Items{{"About Mivo Browser", "app.about"}, {"Settings", "app.settings"}, {"Quit", "app.quit"}}));
+    // The icon is found in the program's own resources, whatever is installed.
+    EXPECT_TRUE(Gtk::IconTheme::get_for_display(window.get_display())->has_icon(OndrelApp::applicationID));
+    EXPECT_EQ(std::string(window.get_icon_name()), OndrelApp::applicationID);
+}
+
+TEST_F(OndrelAppTest, ASecondActivationPresentsTheSameWindow) {
+    MainWindow& first = activate();
+    app->activate();
+    drainMainLoop();
+    EXPECT_EQ(app->mainWindow(), &first);
+    int mainWindows = 0;
+    for (auto* window : app->get_windows())
+        mainWindows += dynamic_cast<MainWindow*>(window) ? 1 : 0;
+    EXPECT_EQ(mainWindows, 1);
+    EXPECT_TRUE(first.get_visible());
+}
+
+TEST_F(OndrelAppTest, TheAboutAndSettingsActionsTwiceOpenOneOfEach) {
+    MainWindow& window = activate();
+    auto& appState = app->services()->appState();
+    app->activate_action("about");
+    app->activate_action("about");
+    drainMainLoop();
+    EXPECT_TRUE(appState.showAbout());
+    ASSERT_NE(window.aboutSheet(), nullptr);
+    EXPECT_EQ(toplevelsTitled(AboutSheet::windowTitle), 1);
+    EXPECT_EQ(window.aboutSheet()->get_transient_for(), &window);
+
+    // However it closes, the flag clears and the sheet can open again.
+    window.aboutSheet()->close();
+    drainMainLoop();
+    EXPECT_FALSE(appState.showAbout());
+    EXPECT_EQ(toplevelsTitled(AboutSheet::windowTitle), 0);
+    app->activate_action("about");
+    drainMainLoop();
+    EXPECT_EQ(toplevelsTitled(AboutSheet::windowTitle), 1);
+
+    app->activate_action("settings");
+    Gtk::Window* settings = app->settingsWindow();
+    app->activate_action("settings");
+    drainMainLoop();
+    EXPECT_EQ(app->settingsWindow(), settings);
+    EXPECT_EQ(toplevelsTitled(SettingsPlaceholder::windowTitle), 1);
+
+    auto accels = [&](const char* action) { return app->get_accels_for_action(action); };
+    EXPECT_EQ(accels("app.settings"), std::vector<Glib::ustring>{"<Control>comma"});
+    EXPECT_EQ(accels("app.quit"), std::vector<Glib::ustring>{"<Control>q"});
+}
+
+TEST_F(OndrelAppTest, ClosingTheMainWindowQuitsWithTheSettingsWindowOpen) {
+    bool closedMainWindow = false, timedOut = false;
+    app->signal_activate().connect([&] {
+        Glib::signal_idle().connect_once([&] {
+            app->activate_action("settings");
+            app->mainWindow()->close();
+            closedMainWindow = true;
+        });
+    });
+    auto guard = Glib::signal_timeout().connect(
+        [&] {
+            timedOut = true;
+            app->quit();
+            return false;
+        },
+        30000);
+    char name[] = "mivo";
+    char* argv[] = {name, nullptr};
+    app->run(1, argv);
+    guard.disconnect();
+    EXPECT_TRUE(closedMainWindow);
+    EXPECT_FALSE(timedOut);
+}
+
+TEST_F(OndrelAppTest, TheMainWindowKeepsItsMinimumSizeUnderTheWindowManager) {
+    ASSERT_TRUE(XDisplay::waitForWindowManager());
+    MainWindow& window = activate();
+    EXPECT_GE(window.get_width(), ContentView::minimumWidth);
+    EXPECT_GE(window.get_height(), ContentView::minimumHeight);
+    // What the window manager is told, and holds the window to when the user resizes it.
+    int minWidth = 0, minHeight = 0;
+    ASSERT_TRUE(runUntil([&] {
+        XDisplay::minimumSize(window, minWidth, minHeight);
+        return minWidth > 0;
+    }));
+    EXPECT_GE(minWidth, ContentView::minimumWidth);
+    EXPECT_GE(minHeight, ContentView::minimumHeight);
+}
+} // namespace

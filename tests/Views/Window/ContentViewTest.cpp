@@ -1,0 +1,259 @@
+#include "Views/Window/ContentView.h"
+
+#include "Models/Settings/AppState.h"
+#include "Models/Spaces/ProfileCoding.h"
+#include "Models/Spaces/ProfileManager.h"
+#include "Platform/Engine/EngineDataStores.h"
+#include "support/Gtkmm.h"
+#include "support/MainLoop.h"
+#include "support/TempHome.h"
+
+#include <gtest/gtest.h>
+#include <gtkmm/entry.h>
+#include <gtkmm/settings.h>
+#include <gtkmm/window.h>
+
+#include <vector>
+
+namespace {
+class NoWindowOperations final : public WindowOperations {
+public:
+    bool isFullScreen() const override { return false; }
+    bool isMaximized() const override { return false; }
+    void leaveFullScreen() override {}
+    void toggleMaximized() override {}
+    void minimize() override {}
+    std::string titlebarDoubleClickSetting() const override { return {}; }
+};
+
+// A canvas that can hold the keyboard focus, as a page does.
+class FocusableCanvas : public Gtk::Box {
+public:
+    explicit FocusableCanvas(Uuid id) : id(id) {
+        set_name("FakeCanvas");
+        append(entry);
+    }
+    Uuid id;
+    Gtk::Entry entry;
+};
+
+Profile space(const std::string& name, const std::string& tint, bool sleeping = false) {
+    Profile p;
+    p.id = Uuid::random();
+    p.name = name;
+    p.icon = "globe";
+    p.isSleeping = sleeping;
+    p.tintColorHex = tint;
+    return p;
+}
+
+// The root view of a window on stored spaces in a temporary home, with animations off.
+class ContentViewTest : public testing::Test {
+protected:
+    ContentViewTest() { Gtk::Settings::get_default()->property_gtk_enable_animations() = false; }
+    ~ContentViewTest() override {
+        window.unset_child();
+        view.reset();
+        window.destroy();
+    }
+
+    void launch(const std::vector<Profile>& stored) {
+        if (!stored.empty())
+            home.preferences().setData(ProfileManager::storageKey, *ProfileCoding::encodeProfiles(stored));
+        launchStored();
+    }
+    void launchStored() {
+        profiles = std::make_unique<ProfileManager>(home.preferences(), stores);
+        view =
+            std::make_unique<ContentView>(*profiles, appState, operations,
+                                          [this](const Profile& profile, std::shared_ptr<BrowserViewModel>) {
+                                              ++canvasesMade;
+                                              return std::make_unique<FocusableCanvas>(profile.id);
+                                          });
+        view->switched.connect([this] { switches.push_back(*view->selectedProfileID()); });
+        window.set_child(*view);
+        window.set_default_size(1200, 800);
+        window.present();
+        runUntil([&] { return window.get_mapped() && view->get_width() > 0; });
+    }
+    FocusableCanvas& canvasOf(const Uuid& id) {
+        return dynamic_cast<FocusableCanvas&>(view->canvasHost(id)->canvas());
+    }
+    void pick(const Uuid& id) {
+        std::size_t before = switches.size();
+        view->switchTo(id);
+        ASSERT_TRUE(runUntil([&] { return switches.size() > before; }));
+    }
+    double contentAreaStart() {
+        graphene_rect_t bounds;
+        auto* host = view->canvasHost(profiles->profiles().front().id);
+        EXPECT_TRUE(gtk_widget_compute_bounds(GTK_WIDGET(host->gobj()), GTK_WIDGET(view->gobj()), &bounds));
+        return bounds.origin.x;
+    }
+
+    GtkmmStarted started;
+    TempHome home;
+    EngineDataStores stores{home.dirs()};
+    AppState appState{home.preferences()};
+    NoWindowOperations operations;
+    std::unique_ptr<ProfileManager> profiles;
+    std::unique_ptr<ContentView> view;
+    Gtk::Window window;
+    int canvasesMade = 0;
+    std::vector<Uuid> switches;
+};
+
+TEST_F(ContentViewTest, LaunchShowsTheEmptyStateWithEveryAwakeCanvasBuiltAndHidden) {
+    auto work = space("Work", "#22B8CF"), family = space("Home", "#F59A29"),
+         asleep = space("Asleep", "#FF0000", true);
+    launch({work, family, asleep});
+
+    EXPECT_FALSE(view->selectedProfileID());
+    ASSERT_NE(view->emptyState(), nullptr);
+    EXPECT_EQ(view->emptyState()->hint().get_text(), "Choose a Space from the sidebar");
+    EXPECT_EQ(view->canvasCount(), 2u);
+    EXPECT_EQ(view->canvasHost(asleep.id), nullptr);
+    for (const auto& id : {work.id, family.id}) {
+        auto* host = view->canvasHost(id);
+        ASSERT_NE(host, nullptr);
+        EXPECT_FALSE(host->isShown());
+        EXPECT_EQ(host->get_opacity(), 0);
+        EXPECT_FALSE(host->get_can_target());
+        EXPECT_TRUE(host->canvas().get_mapped()) << "hidden canvases stay mounted";
+        graphene_rect_t bounds;
+        ASSERT_TRUE(gtk_widget_compute_bounds(host->canvas().gobj(), GTK_WIDGET(view->gobj()), &bounds));
+        EXPECT_GE(bounds.origin.x, CanvasHost::hiddenOffset);
+    }
+    EXPECT_TRUE(view->isSidebarVisible());
+    EXPECT_EQ(view->sidebarMode(), SidebarMode::expanded);
+    EXPECT_FALSE(view->transitionPhase());
+    // The fallback violet until a space is picked.
+    EXPECT_EQ(view->activeTint(), Gdk::RGBA(0.3, 0.0, 0.9, 1));
+}
+
+TEST_F(ContentViewTest, APickDimsThenShowsTheSpaceOnce) {
+    auto work = space("Work", "#22B8CF"), family = space("Home", "#F59A29");
+    launch({work, family});
+
+    view->switchTo(work.id);
+    EXPECT_TRUE(view->transitionPhase());
+    EXPECT_TRUE(view->dim().get_visible() && view->dim().get_parent()->get_visible());
+    EXPECT_FALSE(view->selectedProfileID()) << "the selection waits for the dim";
+    ASSERT_TRUE(runUntil([&] { return !switches.empty(); }));
+    EXPECT_EQ(view->selectedProfileID(), work.id);
+    EXPECT_FALSE(view->transitionPhase());
+    EXPECT_EQ(view->emptyState(), nullptr);
+    EXPECT_TRUE(view->canvasHost(work.id)->isShown());
+    EXPECT_EQ(view->canvasHost(work.id)->get_opacity(), 1);
+    EXPECT_FALSE(view->canvasHost(family.id)->isShown());
+    EXPECT_EQ(view->activeTint(), Gdk::RGBA("#22B8CF"));
+    EXPECT_EQ(view->activeVM(), profiles->viewModels().at(work.id));
+    EXPECT_EQ(canvasesMade, 2) << "a switch rebuilds no canvas";
+
+    // The same space again: no dim, nothing queued.
+    view->switchTo(work.id);
+    EXPECT_FALSE(view->transitionPhase());
+    drainMainLoop();
+    EXPECT_EQ(switches.size(), 1u);
+}
+
+TEST_F(ContentViewTest, TwoPicksWithinTheDelayApplyInOrderAndTheLaterStays) {
+    auto a = space("A", "#22B8CF"), b = space("B", "#F59A29");
+    launch({a, b});
+
+    view->switchTo(a.id);
+    view->switchTo(b.id);
+    ASSERT_TRUE(runUntil([&] { return switches.size() == 2; }));
+    EXPECT_EQ(switches, (std::vector<Uuid>{a.id, b.id}));
+    EXPECT_EQ(view->selectedProfileID(), b.id);
+    EXPECT_FALSE(view->transitionPhase());
+    EXPECT_TRUE(view->canvasHost(b.id)->isShown());
+    EXPECT_FALSE(view->canvasHost(a.id)->isShown());
+}
+
+TEST_F(ContentViewTest, AStoredListNamingOneIdTwiceShowsOneCanvasForIt) {
+    auto twice = space("Twice", "#22B8CF"), other = space("Other", "#F59A29");
+    auto copy = twice;
+    copy.name = "Twice again";
+    launch({twice, other, copy});
+
+    EXPECT_EQ(view->canvasCount(), 2u);
+    EXPECT_EQ(canvasesMade, 2);
+    pick(twice.id);
+    EXPECT_TRUE(view->canvasHost(twice.id)->isShown());
+    // A change to the list reconciles without a second canvas for the id.
+    profiles->addProfile("New", "", true, "globe", std::nullopt, "#7B5CFA");
+    EXPECT_EQ(view->canvasCount(), 3u);
+    EXPECT_EQ(canvasesMade, 3);
+}
+
+TEST_F(ContentViewTest, AHiddenCanvasNeverHoldsTheFocus) {
+    auto a = space("A", "#22B8CF"), b = space("B", "#F59A29");
+    launch({a, b});
+    EXPECT_FALSE(canvasOf(a.id).entry.grab_focus()) << "no canvas takes the focus before a pick";
+
+    pick(a.id);
+    ASSERT_TRUE(canvasOf(a.id).entry.grab_focus());
+    pick(b.id);
+    Gtk::Widget* focus = window.get_focus();
+    EXPECT_FALSE(focus && focus->is_ancestor(*view->canvasHost(a.id)));
+    EXPECT_TRUE(focus && focus->is_ancestor(*view->canvasHost(b.id))) << "focus moves to the shown canvas";
+    EXPECT_FALSE(view->canvasHost(a.id)->get_can_focus());
+    EXPECT_FALSE(canvasOf(a.id).entry.grab_focus());
+
+    // Putting the selected space to sleep leaves no canvas to take the focus.
+    profiles->toggleSleep(b.id);
+    focus = window.get_focus();
+    EXPECT_EQ(view->canvasHost(b.id), nullptr);
+    EXPECT_FALSE(focus && focus->is_ancestor(*view->canvasHost(a.id)));
+}
+
+TEST_F(ContentViewTest, PickingASleepingSpaceShowsNeitherCanvasNorEmptyState) {
+    auto awake = space("Awake", "#22B8CF"), asleep = space("Asleep", "#F59A29", true);
+    launch({awake, asleep});
+    pick(asleep.id);
+    EXPECT_EQ(view->selectedProfileID(), asleep.id);
+    EXPECT_EQ(view->emptyState(), nullptr);
+    EXPECT_FALSE(view->canvasHost(awake.id)->isShown());
+    EXPECT_EQ(view->activeTint(), Gdk::RGBA("#F59A29")) << "a sleeping selection keeps its colour";
+    EXPECT_EQ(view->activeVM(), nullptr);
+
+    // Deleting it turns the tint to the fallback; the selection stays.
+    profiles->removeProfile({1});
+    EXPECT_EQ(view->selectedProfileID(), asleep.id);
+    EXPECT_EQ(view->activeTint(), Gdk::RGBA(0.3, 0.0, 0.9, 1));
+}
+
+TEST_F(ContentViewTest, TheSidebarModesPlaceTheContentAreaAndAPickClosesTheFloatingSidebar) {
+    auto a = space("A", "#22B8CF"), b = space("B", "#F59A29");
+    launch({a, b});
+    runUntil([&] { return contentAreaStart() > 0; });
+    EXPECT_DOUBLE_EQ(contentAreaStart(), 252);
+    view->setSidebarMode(SidebarMode::compact);
+    runUntil([&] { return contentAreaStart() < 252; });
+    EXPECT_DOUBLE_EQ(contentAreaStart(), 70);
+    view->setSidebarVisible(false);
+    runUntil([&] { return contentAreaStart() == 0; });
+    EXPECT_DOUBLE_EQ(contentAreaStart(), 0);
+
+    view->setSidebarMode(SidebarMode::overlay);
+    view->setSidebarVisible(true);
+    runUntil([&] { return contentAreaStart() == 0; });
+    EXPECT_DOUBLE_EQ(contentAreaStart(), 0) << "the floating sidebar lies over the content";
+    pick(a.id);
+    EXPECT_FALSE(view->isSidebarVisible());
+
+    view->setSidebarMode(SidebarMode::expanded);
+    view->setSidebarVisible(true);
+    pick(b.id);
+    EXPECT_TRUE(view->isSidebarVisible()) << "a docked sidebar stays after a pick";
+}
+
+TEST_F(ContentViewTest, AnEmptyHomeGetsOneDefaultSpace) {
+    launch({});
+    ASSERT_EQ(profiles->profiles().size(), 1u);
+    EXPECT_EQ(profiles->profiles().front().name, "Default");
+    EXPECT_EQ(view->canvasCount(), 1u);
+    EXPECT_FALSE(view->selectedProfileID()) << "nothing is selected automatically";
+}
+} // namespace

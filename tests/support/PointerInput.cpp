@@ -1,0 +1,37 @@
+#include "support/PointerInput.h"
+
+#include "support/XDisplay.h"
+
+#include <gtkmm/native.h>
+#include <gtkmm/window.h>
+// X's headers define macros that clash with gtkmm's names: they come last.
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+
+#include <stdexcept>
+
+namespace PointerInput {
+
+void doubleClick(Gtk::Widget& widget, double x, double y) {
+    auto* window = dynamic_cast<Gtk::Window*>(widget.get_root());
+    if (!window)
+        throw std::runtime_error("the widget is in no window");
+    double wx = x, wy = y;
+    widget.translate_coordinates(*window, x, y, wx, wy);
+    double surfaceX = 0, surfaceY = 0;
+    window->get_surface_transform(surfaceX, surfaceY);
+    XDisplay::activate(*window);
+    Display* d = XDisplay::connection();
+    ::Window child = 0;
+    int rootX = 0, rootY = 0;
+    XTranslateCoordinates(d, XDisplay::xid(*window), DefaultRootWindow(d), static_cast<int>(wx + surfaceX),
+                          static_cast<int>(wy + surfaceY), &rootX, &rootY, &child);
+    XTestFakeMotionEvent(d, -1, rootX, rootY, CurrentTime);
+    for (int click = 0; click < 2; ++click) {
+        XTestFakeButtonEvent(d, 1, True, CurrentTime);
+        XTestFakeButtonEvent(d, 1, False, CurrentTime);
+    }
+    XSync(d, False);
+}
+
+} // namespace PointerInput

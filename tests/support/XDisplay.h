@@ -1,0 +1,22 @@
+#pragma once
+
+// The test's own connection to the virtual display's X server, for what GTK does not offer:
+// real input through the test extension, the window manager, window hints.
+struct _XDisplay;
+
+namespace Gtk {
+class Window;
+}
+
+namespace XDisplay {
+_XDisplay* connection();
+// The X window of a shown GTK window (X11 backend only).
+unsigned long xid(Gtk::Window& window);
+// Asks the window manager to raise and focus the window, as a task bar does (it lets a pager
+// through whatever windows other tests opened meanwhile), and waits until GTK sees it active.
+bool activate(Gtk::Window& window);
+// Waits until a window manager has taken the display.
+bool waitForWindowManager(double timeoutSeconds = 10);
+// The smallest size the window tells the window manager it accepts; -1 without one.
+void minimumSize(Gtk::Window& window, int& width, int& height);
+} // namespace XDisplay
