@@ -30,6 +30,14 @@ protected:
         return widget;
     }
 
+    // Takes every shown widget out of the window. A fixture whose widgets refer to its own
+    // members calls this first in its destructor: taking the window down later unmaps them, and
+    // a pointer leaving them then runs their handlers after those members are gone.
+    void removeShown() {
+        while (auto* child = shelf->get_first_child())
+            shelf->remove(*child);
+    }
+
     // Runs the function on the widget and every widget below it.
     static void walk(Gtk::Widget& widget, const std::function<void(Gtk::Widget&)>& visit) {
         visit(widget);

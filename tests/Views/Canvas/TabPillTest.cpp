@@ -18,6 +18,7 @@ protected:
         stored.activeTabId = stored.savedTabs[1].id;
         model = std::make_unique<BrowserViewModel>(stored);
     }
+    ~TabPillTest() override { removeShown(); }
 
     TabPill& pill(std::size_t index) {
         auto* made = Gtk::make_managed<TabPill>(model->tabs()[index], *model, kTint);
