@@ -6,13 +6,15 @@ namespace {
 const char* const kBlankPage = "<html><body></body></html>";
 }
 
-EngineWebView::EngineWebView(WebViewConfiguration configuration) : m_configuration(std::move(configuration)) {
+EngineWebView::EngineWebView(WebViewConfiguration configuration, WebKitWebView* relatedView)
+    : m_configuration(std::move(configuration)) {
     GObject* session = m_configuration.dataStore ? m_configuration.dataStore->networkSession() : nullptr;
     const std::string& policy = m_configuration.contentSecurityPolicy;
     GObject* object = G_OBJECT(
         g_object_new(WEBKIT_TYPE_WEB_VIEW, "network-session", session, "user-content-manager",
                      m_configuration.userContentManager.get(), "settings", m_configuration.settings.get(),
-                     "default-content-security-policy", policy.empty() ? nullptr : policy.c_str(), nullptr));
+                     "default-content-security-policy", policy.empty() ? nullptr : policy.c_str(),
+                     "related-view", relatedView, nullptr));
     m_view = GObjectPtr<WebKitWebView>::adopt(WEBKIT_WEB_VIEW(g_object_ref_sink(object)));
     // The widget is initially floating; the sink above made the floating reference ours.
     GdkRGBA clear = {0, 0, 0, 0};
