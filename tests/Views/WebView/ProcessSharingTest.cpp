@@ -42,6 +42,10 @@ TEST_F(ProcessSharingTest, TabsOfOneSpaceShareAWebProcessAndSpacesNever) {
     EXPECT_EQ(webProcesses(), 1u);
     auto more = openTabs(first, 2);
     EXPECT_EQ(webProcesses(), 1u);
+    // Sharing the process keeps the space's own session.
+    GObject* session = profiles.dataStore(first)->networkSession();
+    for (const auto& tab : more)
+        EXPECT_EQ(G_OBJECT(webkit_web_view_get_network_session(tab->webView())), session);
 
     auto secondTabs = openTabs(second, 2);
     EXPECT_EQ(webProcesses(), 2u);
