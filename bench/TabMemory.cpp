@@ -13,9 +13,9 @@
 #include <gtkmm/init.h>
 
 #include <algorithm>
-#include <map>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,10 +24,13 @@
 namespace {
 void runFor(double seconds) {
     bool done = false;
-    guint source = g_timeout_add(static_cast<guint>(seconds * 1000), +[](gpointer flag) {
-        *static_cast<bool*>(flag) = true;
-        return G_SOURCE_REMOVE;
-    }, &done);
+    guint source = g_timeout_add(
+        static_cast<guint>(seconds * 1000),
+        +[](gpointer flag) {
+            *static_cast<bool*>(flag) = true;
+            return G_SOURCE_REMOVE;
+        },
+        &done);
     while (!done)
         g_main_context_iteration(nullptr, TRUE);
     (void)source;
@@ -62,8 +65,8 @@ int runBrowser(const char* address, int tabs, int spaces, const char* emptyList)
     AppServices services({AppDirs::standard(), keyring, MIVO_KEYRING_TAG, emptyList});
     ProfileManager& profiles = services.profiles();
     while (static_cast<int>(profiles.profiles().size()) < spaces)
-        profiles.addProfile("Space " + std::to_string(profiles.profiles().size() + 1), "", true, "", std::nullopt,
-                            "");
+        profiles.addProfile("Space " + std::to_string(profiles.profiles().size() + 1), "", true, "",
+                            std::nullopt, "");
     TabWindow window;
     LoadWatch loads(address, reportReady);
     std::vector<std::unique_ptr<BrowserWebView>> views;
@@ -110,10 +113,13 @@ public:
         m_pid = static_cast<pid_t>(std::atol(g_subprocess_get_identifier(m_process)));
         auto* lines = g_data_input_stream_new(g_subprocess_get_stdout_pipe(m_process));
         g_data_input_stream_read_line_async(lines, G_PRIORITY_DEFAULT, nullptr, onLine, this);
-        guint timeout = g_timeout_add_seconds(180, +[](gpointer self) {
-            static_cast<Case*>(self)->m_waiting = false;
-            return G_SOURCE_REMOVE;
-        }, this);
+        guint timeout = g_timeout_add_seconds(
+            180,
+            +[](gpointer self) {
+                static_cast<Case*>(self)->m_waiting = false;
+                return G_SOURCE_REMOVE;
+            },
+            this);
         while (m_waiting)
             g_main_context_iteration(nullptr, TRUE);
         if (m_ready)
@@ -166,7 +172,8 @@ public:
 private:
     static void onLine(GObject* source, GAsyncResult* result, gpointer data) {
         auto* self = static_cast<Case*>(data);
-        char* line = g_data_input_stream_read_line_finish(G_DATA_INPUT_STREAM(source), result, nullptr, nullptr);
+        char* line =
+            g_data_input_stream_read_line_finish(G_DATA_INPUT_STREAM(source), result, nullptr, nullptr);
         self->m_ready = line && std::string(line) == "ready";
         self->m_waiting = false;
         g_free(line);
@@ -194,7 +201,8 @@ std::optional<Figures> measure(const std::vector<std::string>& arguments, bool i
     // TAB_MEMORY_MAPS=1 logs where each process's memory lies, for a look at what grows.
     if (std::getenv("TAB_MEMORY_MAPS"))
         for (const auto& entry : processTree(run.pid()))
-            std::system(("python3 " BENCH_SOURCE_DIR "/support/maps.py " + std::to_string(entry.pid)).c_str());
+            std::system(
+                ("python3 " BENCH_SOURCE_DIR "/support/maps.py " + std::to_string(entry.pid)).c_str());
     if (idle) {
         double before = run.treeProcessorSeconds();
         runFor(10);
@@ -216,19 +224,20 @@ int main(int argc, char** argv) {
 
     HeavyPageServer server;
     std::string self = argv[0];
-    std::string page = server.pageUrl();
     struct Row {
         const char* label;
         int tabs;
         int spaces;
         bool idle;
+        std::string page;
         std::optional<Figures> floor, browser;
     };
     std::vector<Row> rows = {
-        {"1 tab", 1, 1, false, {}, {}},
-        {"5 tabs, one space", 5, 1, false, {}, {}},
-        {"10 tabs, one space", 10, 1, true, {}, {}},
-        {"10 tabs over 3 spaces", 10, 3, true, {}, {}},
+        {"1 tab", 1, 1, false, server.pageUrl(), {}, {}},
+        {"5 tabs, one space", 5, 1, false, server.pageUrl(), {}, {}},
+        {"10 tabs, one space", 10, 1, true, server.pageUrl(), {}, {}},
+        {"10 tabs over 3 spaces", 10, 3, true, server.pageUrl(), {}, {}},
+        {"10 tabs, still page", 10, 1, true, server.stillPageUrl(), {}, {}},
     };
     // TAB_MEMORY_ROWS=0,2 measures only those rows, for a quicker look while tuning.
     const char* only = std::getenv("TAB_MEMORY_ROWS");
@@ -237,8 +246,9 @@ int main(int argc, char** argv) {
         if (only && std::string(only).find(std::to_string(i)) == std::string::npos)
             continue;
         std::string tabs = std::to_string(row.tabs);
-        row.floor = measure({self, "floor", page, tabs}, row.idle);
-        row.browser = measure({self, "browser", page, tabs, std::to_string(row.spaces), server.emptyUrl()}, row.idle);
+        row.floor = measure({self, "floor", row.page, tabs}, row.idle);
+        row.browser = measure(
+            {self, "browser", row.page, tabs, std::to_string(row.spaces), server.emptyUrl()}, row.idle);
     }
 
     std::printf("%-24s %12s %12s %7s\n", "PSS of the process tree", "floor MiB", "browser MiB", "ratio");
@@ -261,5 +271,7 @@ int main(int argc, char** argv) {
         if (row.idle && row.floor && row.browser)
             std::printf("%-24s %12.1f %12.1f\n", row.label, row.floor->idlePercent, row.browser->idlePercent);
     }
+    std::printf("goals: at most 20 MiB per extra tab, 10 tabs of one space at most 0.67 of the floor, "
+                "10 hidden tabs under 5 %% of a core\n");
     return 0;
 }

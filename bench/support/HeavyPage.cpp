@@ -10,7 +10,8 @@ const int kTableRows = 100;
 const int kImages = 3;
 const int kCanvases = 1;
 
-std::string makePage() {
+// With ticking, a timer updates the page every second, as real pages do while hidden.
+std::string makePage(bool ticking) {
     std::string page = "<!doctype html><html><head><meta charset=utf-8><title>Heavy page</title><style>";
     for (int i = 0; i < 400; ++i)
         page += ".c" + std::to_string(i) + "{color:#" + std::to_string(100 + i % 800) +
@@ -26,8 +27,10 @@ std::string makePage() {
     page += "<article>";
     for (int i = 0; i < kParagraphs; ++i)
         page += "<p class=c" + std::to_string(i % 400) + ">Paragraph " + std::to_string(i) +
-                " of a long article, with <a href=\"#p" + std::to_string(i) + "\">a link</a>, <b>bold</b> and "
-                "<span class=c" + std::to_string((i * 7) % 400) +
+                " of a long article, with <a href=\"#p" + std::to_string(i) +
+                "\">a link</a>, <b>bold</b> and "
+                "<span class=c" +
+                std::to_string((i * 7) % 400) +
                 ">styled words</span> that the engine lays out and keeps.</p>";
     page += "</article><table>";
     for (int row = 0; row < kTableRows; ++row) {
@@ -40,10 +43,11 @@ std::string makePage() {
             "window.store=[];for(let i=0;i<20000;i++)store.push({id:i,name:'item '+i,tags:[i%7,i%11]});"
             "for(const c of document.querySelectorAll('canvas.paint')){const g=c.getContext('2d');"
             "for(let i=0;i<400;i++){g.fillStyle='hsl('+(i*37%360)+',70%,50%)';g.beginPath();"
-            "g.arc((i*97)%800,(i*61)%600,20+i%60,0,6.3);g.fill();}}"
-            "setInterval(()=>{document.getElementById('clock').textContent=new Date().toISOString();"
-            "store[Math.floor(Math.random()*store.length)].seen=Date.now();},1000);"
-            "</script></body></html>";
+            "g.arc((i*97)%800,(i*61)%600,20+i%60,0,6.3);g.fill();}}";
+    if (ticking)
+        page += "setInterval(()=>{document.getElementById('clock').textContent=new Date().toISOString();"
+                "store[Math.floor(Math.random()*store.length)].seen=Date.now();},1000);";
+    page += "</script></body></html>";
     return page;
 }
 
@@ -68,7 +72,8 @@ std::string makeImage() {
 }
 } // namespace
 
-HeavyPageServer::HeavyPageServer() : m_page(makePage()), m_image(makeImage()) {
+HeavyPageServer::HeavyPageServer()
+    : m_page(makePage(true)), m_stillPage(makePage(false)), m_image(makeImage()) {
     m_server = soup_server_new(nullptr, nullptr);
     soup_server_add_handler(m_server, "/", serve, this, nullptr);
     soup_server_listen_local(m_server, 0, SOUP_SERVER_LISTEN_IPV4_ONLY, nullptr);
@@ -90,10 +95,13 @@ void HeavyPageServer::serve(SoupServer*, SoupServerMessage* message, const char*
     soup_server_message_set_status(message, 200, nullptr);
     if (at == "/page")
         soup_server_message_set_response(message, "text/html", SOUP_MEMORY_STATIC, self->m_page.data(),
-                                          self->m_page.size());
+                                         self->m_page.size());
+    else if (at == "/still")
+        soup_server_message_set_response(message, "text/html", SOUP_MEMORY_STATIC, self->m_stillPage.data(),
+                                         self->m_stillPage.size());
     else if (at == "/image")
         soup_server_message_set_response(message, "image/png", SOUP_MEMORY_STATIC, self->m_image.data(),
-                                          self->m_image.size());
+                                         self->m_image.size());
     else
         soup_server_message_set_response(message, "text/plain", SOUP_MEMORY_STATIC, "", 0);
 }

@@ -30,7 +30,8 @@ void TabWindow::add(Gtk::Widget& view) {
     overlay->add_overlay(view);
 }
 
-LoadWatch::LoadWatch(const char* address, std::function<void()> done) : m_address(address), m_done(std::move(done)) {}
+LoadWatch::LoadWatch(const char* address, std::function<void()> done)
+    : m_address(address), m_done(std::move(done)) {}
 
 void LoadWatch::watch(WebKitWebView* view) {
     ++m_watched;

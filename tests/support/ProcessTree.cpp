@@ -46,8 +46,8 @@ std::vector<ProcessEntry> processTree(pid_t root) {
         // The fields after the name: state, then the parent.
         if (!stat || stat->rest.size() < 2)
             continue;
-        all[static_cast<pid_t>(pid)] = {static_cast<pid_t>(pid), static_cast<pid_t>(std::atol(stat->rest[1].c_str())),
-                                        stat->name};
+        all[static_cast<pid_t>(pid)] = {static_cast<pid_t>(pid),
+                                        static_cast<pid_t>(std::atol(stat->rest[1].c_str())), stat->name};
     }
     std::vector<ProcessEntry> tree;
     if (auto found = all.find(root); found != all.end())
