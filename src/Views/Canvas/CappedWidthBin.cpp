@@ -1,15 +1,17 @@
 #include "Views/Canvas/CappedWidthBin.h"
 
+#include "Views/Kit/ChildRelease.h"
+
 #include <algorithm>
 
 CappedWidthBin::CappedWidthBin(int maxWidth, int margin, bool marginInside)
     : m_maxWidth(maxWidth), m_margin(margin), m_marginInside(marginInside) {
     set_hexpand(true);
+    releaseChildOnDestroy(*this, m_child);
 }
 
 CappedWidthBin::~CappedWidthBin() {
-    if (m_child)
-        m_child->unparent();
+    releaseChild(m_child);
 }
 
 void CappedWidthBin::setChild(Gtk::Widget& child) {

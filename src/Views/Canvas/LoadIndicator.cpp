@@ -35,7 +35,8 @@ LoadIndicator::LoadIndicator() {
 }
 
 LoadIndicator::~LoadIndicator() {
-    if (m_tickId)
+    // Gone already when the widget was finalized first, with its tick callbacks.
+    if (m_tickId && gobj())
         remove_tick_callback(m_tickId);
 }
 

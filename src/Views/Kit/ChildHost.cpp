@@ -1,15 +1,19 @@
 #include "Views/Kit/ChildHost.h"
 
+#include "Views/Kit/ChildRelease.h"
+
+ChildHost::ChildHost() {
+    releaseChildOnDestroy(*this, m_child);
+}
+
 ChildHost::~ChildHost() {
-    if (m_child)
-        m_child->unparent();
+    releaseChild(m_child);
 }
 
 void ChildHost::setChild(Gtk::Widget* child) {
     if (child == m_child)
         return;
-    if (m_child)
-        m_child->unparent();
+    releaseChild(m_child);
     m_child = child;
     if (m_child)
         m_child->set_parent(*this);

@@ -7,10 +7,17 @@
 
 #include <algorithm>
 
-TransitionBin::TransitionBin(Kind kind, Motion motion) : m_kind(kind), m_motion(motion) {}
+TransitionBin::TransitionBin(Kind kind, Motion motion) : m_kind(kind), m_motion(motion) {
+    // A managed bin is finalized before its destructor runs: its tick ends when it is destroyed.
+    signal_destroy().connect([this] {
+        if (m_tickId)
+            remove_tick_callback(m_tickId);
+        m_tickId = 0;
+    });
+}
 
 TransitionBin::~TransitionBin() {
-    if (m_tickId)
+    if (m_tickId && gobj())
         remove_tick_callback(m_tickId);
 }
 

@@ -1,0 +1,64 @@
+#include "Views/Canvas/AddressChip.h"
+
+#include "Views/Canvas/SymbolView.h"
+#include "Views/Kit/Palette.h"
+#include "Views/Kit/Surface.h"
+
+#include <gtkmm/box.h>
+
+AddressChip::AddressChip() {
+    set_name("AddressChip");
+    add_css_class("mivo-borderless");
+    set_valign(Gtk::Align::CENTER);
+    set_margin_end(8);
+    set_hexpand(false);
+
+    auto* face = Gtk::make_managed<Surface>();
+    face->setShape(Squircle(6));
+    face->setFills({Gdk::RGBA(1, 1, 1, 0.04)});
+    face->setHairline(
+        Hairline{0.5, Gradient::diagonal({Gdk::RGBA(1, 1, 1, 0.04), Gdk::RGBA(1, 1, 1, 0.04)})});
+    auto* row = Gtk::make_managed<Gtk::Box>(Gtk::Orientation::HORIZONTAL, 5);
+    row->set_margin_start(8);
+    row->set_margin_end(8);
+    row->set_margin_top(5);
+    row->set_margin_bottom(5);
+    m_lock = Gtk::make_managed<SymbolView>("lock.open.fill", 8, Palette::mivoOrange.withAlpha(0.5));
+    m_lock->set_valign(Gtk::Align::CENTER);
+    m_host = Gtk::make_managed<Gtk::Label>();
+    m_host->set_name("AddressChipHost");
+    m_host->add_css_class("mivo-chip-host");
+    m_host->set_ellipsize(Pango::EllipsizeMode::END);
+    m_host->set_single_line_mode(true);
+    m_host->set_max_width_chars(28);
+    m_spinner = Gtk::make_managed<Gtk::Spinner>();
+    m_spinner->set_size_request(10, 10);
+    m_spinner->set_valign(Gtk::Align::CENTER);
+    row->append(*m_lock);
+    row->append(*m_host);
+    row->append(*m_spinner);
+    face->setChild(row);
+    set_child(*face);
+    refresh();
+}
+
+void AddressChip::setTab(std::shared_ptr<BrowserTab> tab) {
+    if (tab == m_tab)
+        return;
+    m_tabChanged.disconnect();
+    m_tab = std::move(tab);
+    if (m_tab)
+        m_tabChanged = m_tab->changed.connect(sigc::mem_fun(*this, &AddressChip::refresh));
+    refresh();
+}
+
+void AddressChip::refresh() {
+    m_state = addressChipState(m_tab ? m_tab->url() : std::nullopt);
+    m_lock->setSymbol(m_state.secure ? "lock.fill" : "lock.open.fill");
+    m_lock->setColor(m_state.secure ? Palette::mivoGreen.withAlpha(0.6) : Palette::mivoOrange.withAlpha(0.5));
+    // Outside text: plain, never markup.
+    m_host->set_text(m_state.text);
+    bool loading = m_tab && m_tab->isLoading();
+    m_spinner->set_visible(loading);
+    m_spinner->set_spinning(loading);
+}

@@ -1,0 +1,324 @@
+#include "Views/Canvas/FloatingWebCanvas.h"
+
+#include "Models/Downloads/DownloadManager.h"
+#include "Models/Vault/PasswordVault.h"
+#include "Views/Canvas/CommandBarOverlay.h"
+#include "Views/Canvas/CredentialBanner.h"
+#include "Views/Canvas/DownloadsPanelPlaceholder.h"
+#include "Views/Canvas/PopupAllowRule.h"
+#include "Views/Canvas/PopupBanner.h"
+#include "Views/Canvas/TabStrip.h"
+#include "Views/Canvas/TabViewStack.h"
+#include "Views/Canvas/WebPanel.h"
+#include "Views/Kit/ClickThrough.h"
+#include "Views/Kit/HexColor.h"
+#include "Views/Kit/Palette.h"
+#include "Views/Kit/Surface.h"
+#include "Views/Kit/TransitionBin.h"
+#include "Views/WebView/BrowserWebView.h"
+#include "Views/Window/NotificationCenter.h"
+
+#include <gtkmm/entry.h>
+#include <gtkmm/gestureclick.h>
+#include <gtkmm/root.h>
+
+namespace {
+// The banner column animates with a spring when a login is captured or settled.
+constexpr Motion kBannerMotion = Motion::spring(0.3);
+// The whole canvas animates the command bar's opening and closing.
+constexpr Motion kCommandBarMotion = Motion::easeInOut(0.15);
+
+// What the credential banner shows of a pending login; its password is not kept here.
+std::optional<PendingCredential> shownPart(const std::optional<PendingCredential>& pending) {
+    if (!pending)
+        return std::nullopt;
+    PendingCredential shown = *pending;
+    shown.password.clear();
+    return shown;
+}
+} // namespace
+
+FloatingWebCanvas::FloatingWebCanvas(const Profile& profile, std::shared_ptr<BrowserViewModel> viewModel,
+                                     CanvasServices& services)
+    : m_profile(profile), m_viewModel(std::move(viewModel)), m_services(services) {
+    set_name("FloatingWebCanvas");
+    set_hexpand(true);
+    set_vexpand(true);
+
+    // Main column: the strip above the web panel.
+    auto* column = Gtk::make_managed<Gtk::Box>(Gtk::Orientation::VERTICAL);
+    m_strip = std::make_unique<TabStrip>(
+        m_viewModel, TabStripServices{services.downloads, services.extensions, services.adBlock});
+    m_strip->setProfile(m_profile.name, spaceTint());
+    m_strip->sidebarToggleRequested.connect([this] { sidebarToggleRequested.emit(); });
+    m_strip->commandBarRequested.connect([this] { setShowCommandBar(true); });
+    column->append(*m_strip);
+    m_tabViews = std::make_unique<TabViewStack>(m_profile, m_viewModel, services.webViews);
+    m_panel = std::make_unique<WebPanel>(*m_tabViews);
+    column->append(*m_panel);
+    set_child(*column);
+
+    // Downloads overlay: a catcher over the whole canvas that only closes the panel, and the
+    // panel in the bottom-trailing corner.
+    auto* downloads = Gtk::make_managed<Gtk::Overlay>();
+    downloads->set_name("DownloadsOverlay");
+    auto* catcher = Gtk::make_managed<Gtk::Box>();
+    catcher->set_name("DownloadsClickCatcher");
+    catcher->set_hexpand(true);
+    catcher->set_vexpand(true);
+    auto click = Gtk::GestureClick::create();
+    click->signal_released().connect(
+        [this](int, double, double) { m_services.downloads.setShowPanel(false); });
+    catcher->add_controller(click);
+    downloads->set_child(*catcher);
+    auto* panelFrame = Gtk::make_managed<Surface>();
+    panelFrame->setShape(Squircle(12));
+    panelFrame->setFills({Palette::mivoCard.rgba()});
+    panelFrame->setShadows({{Gdk::RGBA(0, 0, 0, 0.4), 16, 0, 4}});
+    panelFrame->setClipsChild(true);
+    panelFrame->setChild(Gtk::make_managed<DownloadsPanelPlaceholder>(services.downloads));
+    panelFrame->set_halign(Gtk::Align::END);
+    panelFrame->set_valign(Gtk::Align::END);
+    panelFrame->set_margin(12);
+    downloads->add_overlay(*panelFrame);
+    m_downloadsLayer = downloads;
+    add_overlay(*downloads);
+
+    // Banner column, just below the middle of the canvas.
+    m_bannerColumn = Gtk::make_managed<ClickThroughBox>(Gtk::Orientation::VERTICAL, 6);
+    m_bannerColumn->set_name("BannerColumn");
+    m_bannerColumn->set_valign(Gtk::Align::CENTER);
+    m_bannerColumn->set_halign(Gtk::Align::FILL);
+    m_bannerColumn->set_margin_top(82);
+    add_overlay(*m_bannerColumn);
+
+    m_viewModel->changed.connect(sigc::mem_fun(*this, &FloatingWebCanvas::listChanged));
+    m_tabViews->activeViewChanged.connect(sigc::mem_fun(*this, &FloatingWebCanvas::activeViewChanged));
+    services.vault.changed.connect(sigc::mem_fun(*this, &FloatingWebCanvas::refreshCredentialBanner));
+    services.downloads.changed.connect(sigc::mem_fun(*this, &FloatingWebCanvas::refreshDownloads));
+    // Every mounted canvas opens its bar, hidden ones included; the connection ends with the canvas.
+    services.notifications.openCommandBar.connect(sigc::mem_fun(*this, &FloatingWebCanvas::openCommandBar));
+
+    observeActiveTab();
+    refreshCredentialBanner();
+    refreshDownloads();
+    signal_destroy().connect(sigc::mem_fun(*this, &FloatingWebCanvas::tearDown));
+}
+
+FloatingWebCanvas::~FloatingWebCanvas() {
+    // Made managed, the canvas was finalized before this runs and has been taken apart already.
+    if (gobj())
+        tearDown();
+}
+
+void FloatingWebCanvas::tearDown() {
+    if (m_tornDown)
+        return;
+    m_tornDown = true;
+    m_activeTabConnection.disconnect();
+    // Every layer and the column go while the tab list and the services are still held.
+    std::vector<Gtk::Widget*> layers;
+    for (Gtk::Widget* child = get_first_child(); child; child = child->get_next_sibling())
+        if (child != get_child())
+            layers.push_back(child);
+    for (Gtk::Widget* layer : layers)
+        remove_overlay(*layer);
+    unset_child();
+}
+
+void FloatingWebCanvas::setProfile(const Profile& profile) {
+    m_profile = profile;
+    m_tabViews->setProfile(profile);
+    m_strip->setProfile(profile.name, spaceTint());
+    activeTabChanged();
+    refreshCredentialBanner();
+}
+
+Gdk::RGBA FloatingWebCanvas::spaceTint() const {
+    return hexToColor(m_profile.tintColorHex);
+}
+
+void FloatingWebCanvas::setShown(bool shown) {
+    bool focusWasInside = false;
+    if (auto* root = get_root(); root && root->get_focus())
+        focusWasInside = root->get_focus()->is_ancestor(*this);
+    m_shown = shown;
+    set_opacity(shown ? 1 : 0);
+    set_can_target(shown);
+    set_can_focus(shown);
+    m_tabViews->setShown(shown);
+    if (shown)
+        moveFocusIn();
+    else if (focusWasInside)
+        get_root()->unset_focus();
+}
+
+void FloatingWebCanvas::moveFocusIn() {
+    if (!m_shown)
+        return;
+    if (m_commandBar && m_commandBar->field().grab_focus())
+        return;
+    m_tabViews->focusActiveView();
+}
+
+void FloatingWebCanvas::setSidebarMode(SidebarMode mode) {
+    m_strip->setSidebarMode(mode);
+}
+
+void FloatingWebCanvas::openCommandBar() {
+    setShowCommandBar(true);
+}
+
+void FloatingWebCanvas::setShowCommandBar(bool show) {
+    if (m_showCommandBar == show)
+        return;
+    m_showCommandBar = show;
+    refreshCommandBar();
+}
+
+void FloatingWebCanvas::refreshCommandBar() {
+    bool present = m_showCommandBar && m_activeTab;
+    if (present && m_commandBar) {
+        // The open bar follows the active tab and keeps its text.
+        m_commandBar->setTab(m_activeTab);
+        return;
+    }
+    if (!present) {
+        bool hadFocus = m_commandBar && m_commandBar->get_root() && m_commandBar->get_root()->get_focus() &&
+                        m_commandBar->get_root()->get_focus()->is_ancestor(*m_commandBar);
+        m_commandBar = nullptr;
+        dismiss(m_commandBarLayer);
+        // The keys go back to the page the bar was opened over.
+        if (hadFocus)
+            moveFocusIn();
+        return;
+    }
+    m_commandBar = Gtk::make_managed<CommandBarOverlay>(m_activeTab, spaceTint(),
+                                                        m_services.webViews.configuration.settings);
+    m_commandBar->closeRequested.connect([this] { setShowCommandBar(false); });
+    m_commandBarLayer =
+        Gtk::make_managed<TransitionBin>(TransitionBin::Kind::scaleAndFade, kCommandBarMotion);
+    m_commandBarLayer->set_name("CommandBarLayer");
+    m_commandBarLayer->setScaleFrom(0.95);
+    m_commandBarLayer->setChild(m_commandBar);
+    add_overlay(*m_commandBarLayer);
+    m_commandBarLayer->enter();
+    // A bar opened in a hidden canvas cannot take the focus; it asks again when shown.
+    moveFocusIn();
+}
+
+void FloatingWebCanvas::dismiss(TransitionBin*& layer) {
+    if (!layer)
+        return;
+    TransitionBin* leaving = layer;
+    layer = nullptr;
+    leaving->leave([leaving] {
+        if (Gtk::Widget* parent = leaving->get_parent()) {
+            if (auto* overlay = dynamic_cast<Gtk::Overlay*>(parent))
+                overlay->remove_overlay(*leaving);
+            else if (auto* box = dynamic_cast<Gtk::Box*>(parent))
+                box->remove(*leaving);
+        }
+    });
+}
+
+TransitionBin* FloatingWebCanvas::addBanner(Gtk::Widget& banner, bool first, Motion motion) {
+    auto* bin = Gtk::make_managed<TransitionBin>(TransitionBin::Kind::slideAndFade, motion);
+    bin->setSlideOffset(0, -40);
+    bin->setChild(&banner);
+    if (first)
+        m_bannerColumn->prepend(*bin);
+    else
+        m_bannerColumn->append(*bin);
+    bin->enter();
+    return bin;
+}
+
+void FloatingWebCanvas::listChanged() {
+    if (m_viewModel->activeTab() != m_activeTab)
+        observeActiveTab();
+}
+
+void FloatingWebCanvas::observeActiveTab() {
+    m_activeTabConnection.disconnect();
+    m_activeTab = m_viewModel->activeTab();
+    if (m_activeTab)
+        m_activeTabConnection =
+            m_activeTab->changed.connect(sigc::mem_fun(*this, &FloatingWebCanvas::activeTabChanged));
+    activeTabChanged();
+    refreshCommandBar();
+}
+
+void FloatingWebCanvas::activeTabChanged() {
+    Gdk::RGBA tint = spaceTint();
+    if (m_activeTab && m_activeTab->themeColor()) {
+        const RgbaColor& colour = *m_activeTab->themeColor();
+        tint = Gdk::RGBA(colour.red, colour.green, colour.blue, colour.alpha);
+    }
+    m_panel->setTint(tint);
+    refreshPopupBanner();
+}
+
+void FloatingWebCanvas::activeViewChanged() {
+    if (!m_showCommandBar)
+        moveFocusIn();
+}
+
+void FloatingWebCanvas::refreshPopupBanner() {
+    std::optional<PopupRequest> request;
+    if (m_activeTab)
+        request = m_activeTab->pendingPopup();
+    bool same = request && m_popupBannerRequest && request->id == m_popupBannerRequest->id &&
+                m_popupBannerTab == m_activeTab;
+    if (same || (!request && !m_popupBannerRequest))
+        return;
+    dismiss(m_popupBanner);
+    m_popupBannerTab = request ? m_activeTab : nullptr;
+    m_popupBannerRequest = request;
+    if (!request)
+        return;
+    auto* banner = Gtk::make_managed<PopupBanner>(*request);
+    banner->allowed.connect(sigc::mem_fun(*this, &FloatingWebCanvas::allowPopup));
+    banner->blocked.connect(sigc::mem_fun(*this, &FloatingWebCanvas::blockPopup));
+    // Only a captured or settled login animates the column; a pop-up banner comes and goes at once.
+    m_popupBanner = addBanner(*banner, true, Motion::linear(0));
+}
+
+void FloatingWebCanvas::allowPopup() {
+    if (!m_popupBannerTab || !m_popupBannerRequest)
+        return;
+    auto tab = m_popupBannerTab;
+    if (auto address = popupAddressToAllow(*m_popupBannerRequest))
+        if (auto link = tab->webView())
+            link->load(*address, BrowserTab::kLoadTimeoutSeconds);
+    tab->setPendingPopup(std::nullopt);
+}
+
+void FloatingWebCanvas::blockPopup() {
+    if (m_popupBannerTab)
+        m_popupBannerTab->setPendingPopup(std::nullopt);
+}
+
+void FloatingWebCanvas::refreshCredentialBanner() {
+    const auto& pending = m_services.vault.pendingCredential();
+    // A login captured in another space is shown only in that space's canvas.
+    bool show = pending && pending->profileID == m_profile.id;
+    auto shown = show ? shownPart(pending) : std::nullopt;
+    if (shown == m_credentialBannerFor)
+        return;
+    m_showsCredentialBanner = show;
+    m_credentialBannerFor = shown;
+    dismiss(m_credentialBanner);
+    if (!show)
+        return;
+    auto* banner = Gtk::make_managed<CredentialBanner>(*pending, spaceTint(), m_services.vault);
+    m_credentialBanner = addBanner(*banner, false, kBannerMotion);
+}
+
+void FloatingWebCanvas::refreshDownloads() {
+    m_downloadsLayer->set_visible(m_services.downloads.showPanel());
+}
+
+bool FloatingWebCanvas::showsDownloadsPanel() const {
+    return m_downloadsLayer->get_visible();
+}

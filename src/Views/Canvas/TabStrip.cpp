@@ -1,0 +1,477 @@
+#include "Views/Canvas/TabStrip.h"
+
+#include "Models/ContentBlocker/AdBlockManager.h"
+#include "Models/Downloads/DownloadManager.h"
+#include "Models/Extensions/ExtensionManager.h"
+#include "Views/Canvas/AddressChip.h"
+#include "Views/Canvas/ExtensionPopupView.h"
+#include "Views/Canvas/ExtensionsPanelPlaceholder.h"
+#include "Views/Canvas/Opacity.h"
+#include "Views/Canvas/PinnedExtensionButton.h"
+#include "Views/Canvas/PinnedExtensions.h"
+#include "Views/Canvas/SymbolView.h"
+#include "Views/Canvas/TabPill.h"
+#include "Views/Canvas/ToolbarButton.h"
+#include "Views/Kit/NonDraggableBackground.h"
+#include "Views/Kit/Palette.h"
+
+#include <glibmm/main.h>
+#include <gtkmm/overlay.h>
+#include <gtkmm/scrolledwindow.h>
+#include <sigc++/adaptors/track_obj.h>
+
+#include <algorithm>
+
+namespace {
+const char* sidebarSymbol(SidebarMode mode) {
+    switch (mode) {
+    case SidebarMode::expanded:
+        return "sidebar.left";
+    case SidebarMode::compact:
+        return "square.grid.2x2";
+    case SidebarMode::overlay:
+        return "rectangle.on.rectangle";
+    }
+    return "sidebar.left";
+}
+
+// A 24-point rounded square holding a symbol, the face of the strip's own borderless buttons.
+Surface* squareFace(SymbolView*& symbol, const std::string& name, int pixelSize) {
+    auto* face = Gtk::make_managed<Surface>();
+    face->setShape(Squircle(5));
+    face->set_size_request(24, 24);
+    symbol = Gtk::make_managed<SymbolView>(name, pixelSize, white(0.22));
+    symbol->set_halign(Gtk::Align::CENTER);
+    symbol->set_valign(Gtk::Align::CENTER);
+    face->setChild(symbol);
+    return face;
+}
+
+Gtk::Button* borderless(const char* name) {
+    auto* button = Gtk::make_managed<Gtk::Button>();
+    button->set_name(name);
+    button->add_css_class("mivo-borderless");
+    button->set_valign(Gtk::Align::CENTER);
+    return button;
+}
+} // namespace
+
+TabStrip::TabStrip(std::shared_ptr<BrowserViewModel> viewModel, TabStripServices services)
+    : m_viewModel(std::move(viewModel)), m_services(services), m_tint(Palette::mivoPurple.rgba()) {
+    set_name("TabStrip");
+    set_size_request(-1, kHeight);
+    set_vexpand(false);
+    set_margin_start(16);
+    set_margin_end(16);
+    set_margin_top(6);
+    set_margin_bottom(6);
+    setShape(Squircle(12));
+    setShadows({{Gdk::RGBA(0, 0, 0, 0.35), 12, 0, 5}});
+    setHairline(Hairline{0.5, Gradient::diagonal({white(0.25), white(0.04), white(0)})});
+
+    m_row = Gtk::make_managed<Gtk::Box>(Gtk::Orientation::HORIZONTAL, 0);
+    m_row->set_valign(Gtk::Align::FILL);
+    setChild(m_row);
+
+    // Sidebar toggle.
+    m_sidebarToggle = Gtk::make_managed<ToolbarButton>(sidebarSymbol(SidebarMode::expanded));
+    m_sidebarToggle->set_margin_start(6);
+    m_sidebarToggle->set_margin_end(2);
+    m_sidebarToggle->signal_clicked().connect([this] { sidebarToggleRequested.emit(); });
+    m_row->append(*m_sidebarToggle);
+
+    // Address chip.
+    m_addressChip = Gtk::make_managed<AddressChip>();
+    m_addressChip->signal_clicked().connect([this] { commandBarRequested.emit(); });
+    m_row->append(*m_addressChip);
+
+    // Tab pills and the new-tab button, scrolling sideways; pressing there never moves the window.
+    m_tabRow = Gtk::make_managed<Gtk::Box>(Gtk::Orientation::HORIZONTAL, 0);
+    m_tabRow->set_name("TabRow");
+    m_tabRow->set_valign(Gtk::Align::CENTER);
+    m_tabRow->set_margin_start(4);
+    m_tabRow->set_margin_end(4);
+    m_tabRow->set_margin_top(3);
+    m_tabRow->set_margin_bottom(3);
+    m_newTab = Gtk::make_managed<ToolbarButton>("plus");
+    m_newTab->set_name("NewTabButton");
+    m_newTab->set_margin_start(2);
+    m_newTab->signal_clicked().connect([this] { m_viewModel->addNewTab(); });
+    m_tabRow->append(*m_newTab);
+    auto* scroller = Gtk::make_managed<Gtk::ScrolledWindow>();
+    scroller->set_policy(Gtk::PolicyType::EXTERNAL, Gtk::PolicyType::NEVER);
+    scroller->set_propagate_natural_width(true);
+    scroller->set_has_frame(false);
+    scroller->set_child(*m_tabRow);
+    auto* background = Gtk::make_managed<NonDraggableBackground>();
+    background->setChild(scroller);
+    m_row->append(*background);
+
+    auto* spacer = Gtk::make_managed<Gtk::Box>();
+    spacer->set_hexpand(true);
+    m_row->append(*spacer);
+
+    // Tools.
+    auto* tools = Gtk::make_managed<Gtk::Box>(Gtk::Orientation::HORIZONTAL, 3);
+    tools->set_valign(Gtk::Align::CENTER);
+    tools->set_margin_end(8);
+    m_row->append(*tools);
+
+    m_navigation = Gtk::make_managed<Gtk::Box>(Gtk::Orientation::HORIZONTAL, 3);
+    m_back = Gtk::make_managed<ToolbarButton>("chevron.left");
+    m_back->set_name("BackButton");
+    m_back->signal_clicked().connect([this] {
+        if (m_activeTab)
+            m_activeTab->goBack();
+    });
+    m_forward = Gtk::make_managed<ToolbarButton>("chevron.right");
+    m_forward->set_name("ForwardButton");
+    m_forward->signal_clicked().connect([this] {
+        if (m_activeTab)
+            m_activeTab->goForward();
+    });
+    m_reload = Gtk::make_managed<ToolbarButton>("arrow.clockwise");
+    m_reload->set_name("ReloadButton");
+    m_reload->signal_clicked().connect([this] {
+        if (!m_activeTab)
+            return;
+        if (m_activeTab->isLoading())
+            m_activeTab->stopLoading();
+        else
+            m_activeTab->reload();
+    });
+    m_navigation->append(*m_back);
+    m_navigation->append(*m_forward);
+    m_navigation->append(*m_reload);
+    tools->append(*m_navigation);
+
+    m_downloadsButton = Gtk::make_managed<ToolbarButton>("arrow.down.circle");
+    m_downloadsButton->set_name("DownloadsButton");
+    m_downloadsButton->signal_clicked().connect(
+        [this] { m_services.downloads.setShowPanel(!m_services.downloads.showPanel()); });
+    tools->append(*m_downloadsButton);
+
+    m_pinnedRow = Gtk::make_managed<Gtk::Box>(Gtk::Orientation::HORIZONTAL, 3);
+    m_pinnedRow->set_name("PinnedExtensions");
+    tools->append(*m_pinnedRow);
+
+    m_extensionsButton = borderless("ExtensionsButton");
+    m_extensionsButton->set_tooltip_text("Mivo Extensions");
+    auto* extensionsStack = Gtk::make_managed<Gtk::Overlay>();
+    m_extensionsFace = squareFace(m_extensionsSymbol, "puzzlepiece.extension.fill", 10);
+    extensionsStack->set_child(*m_extensionsFace);
+    m_badge = Gtk::make_managed<Gtk::Label>();
+    m_badge->set_name("ExtensionsBadge");
+    m_badge->add_css_class("mivo-ext-badge");
+    m_badge->set_halign(Gtk::Align::END);
+    m_badge->set_valign(Gtk::Align::START);
+    m_badge->set_can_target(false);
+    extensionsStack->add_overlay(*m_badge);
+    m_extensionsButton->set_child(*extensionsStack);
+    m_extensionsButton->signal_clicked().connect([this] { setShowExtensions(!m_showExtensions); });
+    tools->append(*m_extensionsButton);
+
+    m_shield = borderless("ShieldButton");
+    m_shieldFace = squareFace(m_shieldSymbol, "shield.checkered", 10);
+    m_shield->set_child(*m_shieldFace);
+    m_shield->signal_clicked().connect(
+        [this] { m_services.adBlock.setIsEnabled(!m_services.adBlock.isEnabled()); });
+    tools->append(*m_shield);
+
+    auto* label = Gtk::make_managed<Surface>();
+    label->set_name("SpaceLabel");
+    label->setShape(Squircle(5));
+    label->setFills({white(0.02)});
+    label->setHairline(Hairline{0.5, Gradient::diagonal({white(0.03), white(0.03)})});
+    label->set_valign(Gtk::Align::CENTER);
+    auto* labelRow = Gtk::make_managed<Gtk::Box>(Gtk::Orientation::HORIZONTAL, 3);
+    labelRow->set_margin_start(7);
+    labelRow->set_margin_end(7);
+    labelRow->set_margin_top(4);
+    labelRow->set_margin_bottom(4);
+    m_spaceDot = Gtk::make_managed<Surface>();
+    m_spaceDot->setShape(Squircle(3));
+    m_spaceDot->set_size_request(6, 6);
+    m_spaceDot->set_valign(Gtk::Align::CENTER);
+    m_spaceName = Gtk::make_managed<Gtk::Label>();
+    m_spaceName->set_name("SpaceName");
+    m_spaceName->add_css_class("mivo-space-name");
+    m_spaceName->set_ellipsize(Pango::EllipsizeMode::END);
+    m_spaceName->set_single_line_mode(true);
+    m_spaceName->set_max_width_chars(16);
+    labelRow->append(*m_spaceDot);
+    labelRow->append(*m_spaceName);
+    label->setChild(labelRow);
+    tools->append(*label);
+
+    m_viewModel->changed.connect(sigc::mem_fun(*this, &TabStrip::listChanged));
+    m_services.downloads.changed.connect(sigc::mem_fun(*this, &TabStrip::refreshDownloads));
+    m_services.extensions.changed.connect(sigc::mem_fun(*this, &TabStrip::refreshExtensions));
+    m_services.adBlock.changed.connect(sigc::mem_fun(*this, &TabStrip::refreshShield));
+
+    setProfile("", m_tint);
+    listChanged();
+    refreshDownloads();
+    refreshExtensions();
+    refreshShield();
+}
+
+TabStrip::~TabStrip() {
+    m_activeTabChanged.disconnect();
+    m_sheet.reset();
+    // Popovers and their popup pages go first, then the rest, while the tab list is still held.
+    for (auto* button : m_pinned)
+        m_pinnedRow->remove(*button);
+    m_pinned.clear();
+    setChild(nullptr);
+}
+
+void TabStrip::setProfile(const std::string& name, const Gdk::RGBA& tint) {
+    m_tint = tint;
+    m_spaceName->set_text(name);
+    m_spaceDot->setFills({atOpacity(tint, 0.6)});
+    for (auto& [tab, pill] : m_pills)
+        pill->setTint(tint);
+}
+
+void TabStrip::setSidebarMode(SidebarMode mode) {
+    m_sidebarToggle->setIcon(sidebarSymbol(mode));
+}
+
+void TabStrip::listChanged() {
+    reconcilePills();
+    if (m_viewModel->activeTab() != m_activeTab)
+        observeActiveTab();
+}
+
+void TabStrip::reconcilePills() {
+    // Pills are kept per tab object, so a repeated id never makes two tabs share one.
+    const auto& tabs = m_viewModel->tabs();
+    for (auto it = m_pills.begin(); it != m_pills.end();) {
+        if (std::find(tabs.begin(), tabs.end(), it->first) != tabs.end()) {
+            ++it;
+            continue;
+        }
+        m_tabRow->remove(*it->second);
+        it = m_pills.erase(it);
+    }
+    Gtk::Widget* previous = nullptr;
+    std::vector<std::pair<std::shared_ptr<BrowserTab>, TabPill*>> ordered;
+    for (const auto& tab : tabs) {
+        if (std::any_of(ordered.begin(), ordered.end(),
+                        [&](const auto& entry) { return entry.first == tab; }))
+            continue;
+        auto found = std::find_if(m_pills.begin(), m_pills.end(),
+                                  [&](const auto& entry) { return entry.first == tab; });
+        TabPill* pill = found != m_pills.end() ? found->second : nullptr;
+        if (!pill) {
+            pill = Gtk::make_managed<TabPill>(tab, *m_viewModel, m_tint);
+            std::weak_ptr<BrowserTab> weak = tab;
+            pill->selected.connect([this, weak] {
+                if (auto selected = weak.lock())
+                    m_viewModel->setActiveTabId(selected->id());
+                m_services.downloads.setShowPanel(false);
+            });
+            pill->closeRequested.connect([this, weak] {
+                if (auto closed = weak.lock())
+                    m_viewModel->removeTab(closed->id());
+            });
+            m_tabRow->append(*pill);
+        }
+        if (previous)
+            m_tabRow->reorder_child_after(*pill, *previous);
+        else
+            m_tabRow->reorder_child_at_start(*pill);
+        ordered.emplace_back(tab, pill);
+        previous = pill;
+    }
+    m_pills = std::move(ordered);
+}
+
+TabPill* TabStrip::pillOf(const BrowserTab& tab) const {
+    for (const auto& [listed, pill] : m_pills)
+        if (listed.get() == &tab)
+            return pill;
+    return nullptr;
+}
+
+void TabStrip::observeActiveTab() {
+    m_activeTabChanged.disconnect();
+    m_activeTab = m_viewModel->activeTab();
+    if (m_activeTab)
+        m_activeTabChanged = m_activeTab->changed.connect(sigc::mem_fun(*this, &TabStrip::activeTabChanged));
+    m_addressChip->setTab(m_activeTab);
+    activeTabChanged();
+}
+
+void TabStrip::activeTabChanged() {
+    bool present = m_activeTab != nullptr;
+    m_addressChip->set_visible(present);
+    m_navigation->set_visible(present);
+    std::vector<Paint> fills = {Gdk::RGBA(0.08, 0.08, 0.12, 0.9)};
+    if (present && m_activeTab->themeColor()) {
+        const RgbaColor& theme = *m_activeTab->themeColor();
+        fills.push_back(Gdk::RGBA(theme.red, theme.green, theme.blue, 0.05));
+    }
+    setFills(std::move(fills));
+    if (!present)
+        return;
+    m_back->setEnabled(m_activeTab->canGoBack());
+    m_forward->setEnabled(m_activeTab->canGoForward());
+    m_reload->setIcon(m_activeTab->isLoading() ? "xmark" : "arrow.clockwise");
+}
+
+void TabStrip::refreshDownloads() {
+    m_downloadsButton->setColor(m_services.downloads.activeCount() > 0
+                                    ? std::optional<Gdk::RGBA>(Palette::mivoCyan.rgba())
+                                    : std::nullopt);
+}
+
+void TabStrip::refreshExtensions() {
+    int enabled = m_services.extensions.enabledCount();
+    m_extensionsSymbol->setColor(enabled > 0 ? Gdk::RGBA(0.55, 0.3, 1.0, 0.75) : white(0.22));
+    m_extensionsFace->setFills({enabled > 0 ? Gdk::RGBA(0.45, 0.2, 0.95, 0.08) : Gdk::RGBA(0, 0, 0, 0)});
+    m_badge->set_visible(enabled > 0);
+    m_badge->set_text(std::to_string(enabled));
+    reconcilePinned();
+}
+
+void TabStrip::reconcilePinned() {
+    // Buttons are kept by extension id, so an open popover survives a change elsewhere in the
+    // list; a button whose extension gained or lost its popup page is made anew.
+    std::vector<MivoExtension> pinned = pinnedExtensions(m_services.extensions.extensions());
+    std::vector<PinnedExtensionButton*> kept;
+    for (auto* button : m_pinned) {
+        auto found = std::find_if(pinned.begin(), pinned.end(),
+                                  [&](const MivoExtension& e) { return e.id == button->extensionId(); });
+        bool keep = found != pinned.end() && found->popupHTML.has_value() == button->hasPopup() &&
+                    std::none_of(kept.begin(), kept.end(),
+                                 [&](auto* other) { return other->extensionId() == button->extensionId(); });
+        if (keep) {
+            button->update(*found);
+            kept.push_back(button);
+        } else {
+            m_pinnedRow->remove(*button);
+        }
+    }
+    std::vector<PinnedExtensionButton*> ordered;
+    Gtk::Widget* previous = nullptr;
+    for (const auto& extension : pinned) {
+        if (std::any_of(ordered.begin(), ordered.end(),
+                        [&](auto* button) { return button->extensionId() == extension.id; }))
+            continue; // one button per id
+        auto found = std::find_if(kept.begin(), kept.end(),
+                                  [&](auto* button) { return button->extensionId() == extension.id; });
+        PinnedExtensionButton* button = found != kept.end() ? *found : nullptr;
+        if (!button) {
+            button = Gtk::make_managed<PinnedExtensionButton>(extension);
+            std::string id = extension.id;
+            button->clicked.connect([this, id] { runPinned(id); });
+            button->popupToggled.connect([this, id](bool open) { popupToggled(id, open); });
+            button->setPopupContent([this, id] { return makePopupContent(id); });
+            m_pinnedRow->append(*button);
+        }
+        if (previous)
+            m_pinnedRow->reorder_child_after(*button, *previous);
+        else
+            m_pinnedRow->reorder_child_at_start(*button);
+        ordered.push_back(button);
+        previous = button;
+    }
+    m_pinned = std::move(ordered);
+    if (m_activePopupExt && std::none_of(m_pinned.begin(), m_pinned.end(), [&](auto* button) {
+            return button->extensionId() == *m_activePopupExt;
+        }))
+        m_activePopupExt.reset();
+}
+
+std::vector<PinnedExtensionButton*> TabStrip::pinnedButtons() const {
+    return m_pinned;
+}
+
+void TabStrip::runPinned(const std::string& id) {
+    // The record as it is now, not as the button was made.
+    const auto& extensions = m_services.extensions.extensions();
+    auto found =
+        std::find_if(extensions.begin(), extensions.end(), [&](const auto& e) { return e.id == id; });
+    // Nowhere to run without an active tab whose web view is still there.
+    if (found == extensions.end() || !m_activeTab || !m_activeTab->webView())
+        return;
+    m_services.extensions.execute(*found, *m_activeTab);
+}
+
+void TabStrip::setActivePopupExt(std::optional<std::string> id) {
+    m_activePopupExt = std::move(id);
+    for (auto* button : m_pinned)
+        button->setPopupShown(m_activePopupExt == button->extensionId());
+}
+
+void TabStrip::popupToggled(const std::string& id, bool open) {
+    if (open) {
+        if (m_activePopupExt != id)
+            setActivePopupExt(id);
+    } else if (m_activePopupExt == id) {
+        setActivePopupExt(std::nullopt);
+    }
+}
+
+Gtk::Widget* TabStrip::makePopupContent(const std::string& id) {
+    const auto& extensions = m_services.extensions.extensions();
+    auto found =
+        std::find_if(extensions.begin(), extensions.end(), [&](const auto& e) { return e.id == id; });
+    if (found == extensions.end() || !found->popupHTML || !m_activeTab)
+        return nullptr;
+    auto* view = Gtk::make_managed<ExtensionPopupView>(*found->popupHTML, m_activeTab, *m_viewModel);
+    // The popup's tab was closed: the popover closes on a later turn, not inside the popup's
+    // own notice, since closing it destroys the popup.
+    view->tabClosed.connect([this, id] {
+        Glib::signal_idle().connect_once(sigc::track_obj(
+            [this, id] {
+                if (m_activePopupExt == id)
+                    setActivePopupExt(std::nullopt);
+            },
+            *this));
+    });
+    return view;
+}
+
+void TabStrip::refreshShield() {
+    bool on = m_services.adBlock.isEnabled();
+    m_shieldSymbol->setSymbol(on ? "shield.checkered" : "shield.slash");
+    m_shieldSymbol->setColor(on ? Palette::mivoGreen.withAlpha(0.6) : white(0.15));
+    m_shieldFace->setFills({on ? Palette::mivoGreen.withAlpha(0.06) : Gdk::RGBA(0, 0, 0, 0)});
+}
+
+void TabStrip::setShowExtensions(bool show) {
+    if (m_showExtensions == show)
+        return;
+    m_showExtensions = show;
+    if (!show) {
+        // The sheet may be closing from one of its own handlers: it goes on a later turn.
+        if (auto* sheet = m_sheet.release()) {
+            sheet->set_visible(false);
+            Glib::signal_idle().connect_once([sheet] { delete sheet; });
+        }
+        return;
+    }
+    m_sheet = std::make_unique<Gtk::Window>();
+    m_sheet->set_name("ExtensionsSheet");
+    m_sheet->set_title("Mivo Extensions");
+    m_sheet->set_modal(true);
+    m_sheet->set_decorated(false);
+    m_sheet->set_resizable(false);
+    m_sheet->set_default_size(ExtensionsPanelPlaceholder::kWidth, ExtensionsPanelPlaceholder::kHeight);
+    if (auto* window = dynamic_cast<Gtk::Window*>(get_root()))
+        m_sheet->set_transient_for(*window);
+    auto* panel = Gtk::make_managed<ExtensionsPanelPlaceholder>(m_services.extensions);
+    panel->closeRequested.connect([this] { setShowExtensions(false); });
+    m_sheet->set_child(*panel);
+    // Whatever closes the sheet clears the flag, or it could never open again.
+    m_sheet->signal_close_request().connect(
+        [this] {
+            setShowExtensions(false);
+            return true;
+        },
+        false);
+    m_sheet->present();
+}

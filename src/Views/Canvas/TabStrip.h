@@ -1,0 +1,125 @@
+#pragma once
+
+#include "Models/Browsing/BrowserViewModel.h"
+#include "Views/Kit/Surface.h"
+#include "Views/Window/SidebarMode.h"
+
+#include <gtkmm/box.h>
+#include <gtkmm/button.h>
+#include <gtkmm/label.h>
+#include <gtkmm/window.h>
+#include <sigc++/sigc++.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+class AdBlockManager;
+class AddressChip;
+class DownloadManager;
+class ExtensionManager;
+class PinnedExtensionButton;
+class SymbolView;
+class TabPill;
+class ToolbarButton;
+
+struct TabStripServices {
+    DownloadManager& downloads;
+    ExtensionManager& extensions;
+    AdBlockManager& adBlock;
+};
+
+// The bar across the top of a space's canvas: the sidebar toggle, the address chip, the tab
+// pills with the new-tab button, and the tools: back, forward, reload or stop, downloads, the
+// pinned extensions, the extensions button, the content-blocker shield and the space's label.
+class TabStrip : public Surface {
+public:
+    static constexpr int kHeight = 38;
+
+    TabStrip(std::shared_ptr<BrowserViewModel> viewModel, TabStripServices services);
+    ~TabStrip() override;
+    TabStrip(const TabStrip&) = delete;
+    TabStrip& operator=(const TabStrip&) = delete;
+
+    // The space's name and accent colour.
+    void setProfile(const std::string& name, const Gdk::RGBA& tint);
+    void setSidebarMode(SidebarMode mode);
+
+    // The sidebar toggle was clicked; the mode is not changed here.
+    sigc::signal<void()> sidebarToggleRequested;
+    // The address chip was clicked.
+    sigc::signal<void()> commandBarRequested;
+
+    // The pinned extension whose popup is open.
+    const std::optional<std::string>& activePopupExt() const { return m_activePopupExt; }
+    void setActivePopupExt(std::optional<std::string> id);
+    // Whether the extensions panel is shown in its sheet.
+    bool showExtensions() const { return m_showExtensions; }
+    void setShowExtensions(bool show);
+    Gtk::Window* extensionsSheet() const { return m_sheet.get(); }
+
+    // Its parts, for the canvas and for tests.
+    ToolbarButton& sidebarToggle() { return *m_sidebarToggle; }
+    AddressChip& addressChip() { return *m_addressChip; }
+    TabPill* pillOf(const BrowserTab& tab) const;
+    Gtk::Box& tabRow() { return *m_tabRow; }
+    ToolbarButton& newTabButton() { return *m_newTab; }
+    ToolbarButton& backButton() { return *m_back; }
+    ToolbarButton& forwardButton() { return *m_forward; }
+    ToolbarButton& reloadButton() { return *m_reload; }
+    ToolbarButton& downloadsButton() { return *m_downloadsButton; }
+    std::vector<PinnedExtensionButton*> pinnedButtons() const;
+    Gtk::Button& extensionsButton() { return *m_extensionsButton; }
+    Gtk::Label& extensionsBadge() { return *m_badge; }
+    const SymbolView& extensionsSymbol() const { return *m_extensionsSymbol; }
+    Gtk::Button& shieldButton() { return *m_shield; }
+    const SymbolView& shieldSymbol() const { return *m_shieldSymbol; }
+    Gtk::Label& spaceName() { return *m_spaceName; }
+
+private:
+    void listChanged();
+    void reconcilePills();
+    void observeActiveTab();
+    void activeTabChanged();
+    void refreshDownloads();
+    void refreshExtensions();
+    void reconcilePinned();
+    void refreshShield();
+    void runPinned(const std::string& id);
+    void popupToggled(const std::string& id, bool open);
+    Gtk::Widget* makePopupContent(const std::string& id);
+
+    std::shared_ptr<BrowserViewModel> m_viewModel;
+    TabStripServices m_services;
+    Gdk::RGBA m_tint;
+    std::shared_ptr<BrowserTab> m_activeTab;
+    sigc::connection m_activeTabChanged;
+    std::optional<std::string> m_activePopupExt;
+    bool m_showExtensions = false;
+    std::unique_ptr<Gtk::Window> m_sheet;
+
+    Gtk::Box* m_row;
+    ToolbarButton* m_sidebarToggle;
+    AddressChip* m_addressChip;
+    Gtk::Box* m_tabRow;
+    ToolbarButton* m_newTab;
+    std::vector<std::pair<std::shared_ptr<BrowserTab>, TabPill*>> m_pills;
+    Gtk::Box* m_navigation;
+    ToolbarButton* m_back;
+    ToolbarButton* m_forward;
+    ToolbarButton* m_reload;
+    ToolbarButton* m_downloadsButton;
+    Gtk::Box* m_pinnedRow;
+    std::vector<PinnedExtensionButton*> m_pinned;
+    Gtk::Button* m_extensionsButton;
+    Surface* m_extensionsFace;
+    SymbolView* m_extensionsSymbol;
+    Gtk::Label* m_badge;
+    Gtk::Button* m_shield;
+    Surface* m_shieldFace;
+    SymbolView* m_shieldSymbol;
+    Surface* m_spaceDot;
+    Gtk::Label* m_spaceName;
+};

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "Models/ContentBlocker/AdBlockManager.h"
+#include "Models/Extensions/ExtensionManager.h"
+#include "PageShown.h"
+#include "Platform/Engine/ContentFilterStore.h"
+#include "Views/Canvas/CanvasFixture.h"
+#include "Views/Canvas/FloatingWebCanvas.h"
+#include "Views/Canvas/TabStrip.h"
+#include "Views/Canvas/TabViewStack.h"
+#include "Views/Window/NotificationCenter.h"
+
+#include <gtkmm/button.h>
+#include <gtkmm/label.h>
+
+#include <functional>
+#include <vector>
+
+// Canvases of real spaces, with the real managers, shown side by side in the fixture's window.
+class BrowsingCanvasFixture : public CanvasFixture {
+protected:
+    BrowsingCanvasFixture() { server.page("/ads.txt", "", "text/plain"); }
+    ~BrowsingCanvasFixture() override {
+        for (auto& canvas : canvases)
+            shelf->remove(*canvas);
+        canvases.clear();
+        drainMainLoop();
+    }
+
+    // A space restored with one tab per address (the first active) and its canvas.
+    FloatingWebCanvas& openCanvas(const std::vector<std::string>& addresses,
+                                  const std::string& name = "Work") {
+        Profile space = makeSpace();
+        space.name = name;
+        space.tintColorHex = "#7B5CFA";
+        for (const auto& address : addresses)
+            space.savedTabs.push_back({Uuid::random(), address, ""});
+        if (!space.savedTabs.empty())
+            space.activeTabId = space.savedTabs.front().id;
+        auto list = std::make_shared<BrowserViewModel>(space);
+        canvases.push_back(std::make_unique<FloatingWebCanvas>(space, list, canvasServices));
+        FloatingWebCanvas& canvas = *canvases.back();
+        shelf->append(canvas);
+        for (const auto& tab : list->tabs()) {
+            if (tab->url()) {
+                EXPECT_TRUE(waitUntilShown(canvas.tabViews().viewOf(*tab)->webView(), tab->url()->string()));
+            }
+        }
+        return canvas;
+    }
+
+    // Clicks a button the way a user's click ends: its clicked signal.
+    static void clickButton(Gtk::Widget* widget) {
+        ASSERT_NE(widget, nullptr);
+        GtkWidget* target = widget->gobj();
+        // A menu button is clicked on the toggle button inside it.
+        if (GTK_IS_MENU_BUTTON(target))
+            target = gtk_widget_get_first_child(target);
+        ASSERT_TRUE(GTK_IS_BUTTON(target));
+        g_signal_emit_by_name(target, "clicked");
+    }
+    Gtk::Widget* focus() const { return window->get_focus(); }
+    static bool holds(Gtk::Widget& widget, Gtk::Widget* focus) {
+        return focus && (focus == &widget || focus->is_ancestor(widget));
+    }
+
+    ExtensionManager extensionManager{home.preferences()};
+    ContentFilterStore filterStore{home.dirs().cacheDir() + "/content-filters"};
+    AdBlockManager adBlock{home.preferences(), home.dirs(), Clock::system(), server.url("/ads.txt"),
+                           filterStore};
+    NotificationCenter notifications;
+    CanvasServices canvasServices{services, vault, downloadList, extensionManager, adBlock, notifications};
+    std::vector<std::unique_ptr<FloatingWebCanvas>> canvases;
+};
