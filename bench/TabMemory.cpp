@@ -4,6 +4,9 @@
 // (proportional set size from smaps_rollup, processor time from stat).
 #include "AppServices.h"
 #include "Platform/AppDirs.h"
+#include "Views/Canvas/FloatingWebCanvas.h"
+#include "Views/Canvas/TabViewStack.h"
+#include "Views/Window/NotificationCenter.h"
 #include "support/HeavyPage.h"
 #include "support/ProcessTree.h"
 #include "support/TabWindow.h"
@@ -57,26 +60,34 @@ int runFloor(const char* address, int tabs) {
         g_main_context_iteration(nullptr, TRUE);
 }
 
-// The browser's own tab web views, built by its composition root, over the given spaces.
+// The browser's own browsing canvases, one per space, built on its composition root; each space
+// starts from a stored list of tabs, as at start-up. The first canvas is shown, the others hidden
+// as the root view hides them.
 int runBrowser(const char* address, int tabs, int spaces, const char* emptyList) {
     gtk_init();
     Gtk::init_gtkmm_internals();
     SecretServiceKeyring keyring;
     AppServices services({AppDirs::standard(), keyring, MIVO_KEYRING_TAG, emptyList});
+    NotificationCenter notifications;
+    CanvasServices canvasServices{services.webViewServices(), services.vault(),          services.downloads(),
+                                  services.extensions(),      services.contentBlocker(), notifications};
     ProfileManager& profiles = services.profiles();
     while (static_cast<int>(profiles.profiles().size()) < spaces)
         profiles.addProfile("Space " + std::to_string(profiles.profiles().size() + 1), "", true, "",
                             std::nullopt, "");
     TabWindow window;
     LoadWatch loads(address, reportReady);
-    std::vector<std::unique_ptr<BrowserWebView>> views;
-    for (int i = 0; i < tabs; ++i) {
-        const Profile& space = profiles.profiles()[static_cast<std::size_t>(i % spaces)];
-        auto tab = std::make_shared<BrowserTab>(Uuid::random());
-        tab->setUrl(Url::parse(address));
-        views.push_back(std::make_unique<BrowserWebView>(space, tab, services.webViewServices()));
-        loads.watch(views.back()->webView());
-        window.add(*views.back());
+    for (int s = 0; s < spaces; ++s) {
+        Profile space = profiles.profiles()[static_cast<std::size_t>(s)];
+        space.savedTabs.clear();
+        for (int i = s; i < tabs; i += spaces)
+            space.savedTabs.push_back({Uuid::random(), address, "Heavy page"});
+        auto list = std::make_shared<BrowserViewModel>(space);
+        auto* canvas = Gtk::make_managed<FloatingWebCanvas>(space, list, canvasServices);
+        canvas->setShown(s == 0);
+        window.add(*canvas);
+        for (const auto& tab : list->tabs())
+            loads.watch(canvas->tabViews().viewOf(*tab)->webView());
     }
     while (true)
         g_main_context_iteration(nullptr, TRUE);
