@@ -224,6 +224,18 @@ std::optional<Figures> measure(const std::vector<std::string>& arguments, bool i
                  run.breakdown().c_str());
     return figures;
 }
+// The median memory of several launches; processor time from the first.
+std::optional<Figures> measureRounds(const std::vector<std::string>& arguments, bool idle, int rounds) {
+    std::optional<Figures> first = measure(arguments, idle);
+    if (!first)
+        return std::nullopt;
+    std::vector<double> memory{first->pssMiB};
+    for (int i = 1; i < rounds; ++i)
+        if (auto again = measure(arguments, false))
+            memory.push_back(again->pssMiB);
+    first->pssMiB = median(memory);
+    return first;
+}
 } // namespace
 
 int main(int argc, char** argv) {
@@ -240,15 +252,17 @@ int main(int argc, char** argv) {
         int tabs;
         int spaces;
         bool idle;
+        // Launches whose median is the row's memory: the per-tab figure rests on two rows.
+        int rounds;
         std::string page;
         std::optional<Figures> floor, browser;
     };
     std::vector<Row> rows = {
-        {"1 tab", 1, 1, false, server.pageUrl(), {}, {}},
-        {"5 tabs, one space", 5, 1, false, server.pageUrl(), {}, {}},
-        {"10 tabs, one space", 10, 1, true, server.pageUrl(), {}, {}},
-        {"10 tabs over 3 spaces", 10, 3, true, server.pageUrl(), {}, {}},
-        {"10 tabs, still page", 10, 1, true, server.stillPageUrl(), {}, {}},
+        {"1 tab", 1, 1, false, 3, server.pageUrl(), {}, {}},
+        {"5 tabs, one space", 5, 1, false, 1, server.pageUrl(), {}, {}},
+        {"10 tabs, one space", 10, 1, true, 3, server.pageUrl(), {}, {}},
+        {"10 tabs over 3 spaces", 10, 3, true, 1, server.pageUrl(), {}, {}},
+        {"10 tabs, still page", 10, 1, true, 1, server.stillPageUrl(), {}, {}},
     };
     // TAB_MEMORY_ROWS=0,2 measures only those rows, for a quicker look while tuning.
     const char* only = std::getenv("TAB_MEMORY_ROWS");
@@ -257,9 +271,10 @@ int main(int argc, char** argv) {
         if (only && std::string(only).find(std::to_string(i)) == std::string::npos)
             continue;
         std::string tabs = std::to_string(row.tabs);
-        row.floor = measure({self, "floor", row.page, tabs}, row.idle);
-        row.browser = measure(
-            {self, "browser", row.page, tabs, std::to_string(row.spaces), server.emptyUrl()}, row.idle);
+        row.floor = measureRounds({self, "floor", row.page, tabs}, row.idle, row.rounds);
+        row.browser =
+            measureRounds({self, "browser", row.page, tabs, std::to_string(row.spaces), server.emptyUrl()},
+                          row.idle, row.rounds);
     }
 
     std::printf("%-24s %12s %12s %7s\n", "PSS of the process tree", "floor MiB", "browser MiB", "ratio");
