@@ -280,7 +280,7 @@ int main(int argc, char** argv) {
     std::printf("%-24s %12s %12s %7s\n", "PSS of the process tree", "floor MiB", "browser MiB", "ratio");
     for (const auto& row : rows) {
         if (!row.floor || !row.browser) {
-            std::printf("%-24s  did not load\n", row.label);
+            std::printf("%-24s  not measured (skipped or did not load)\n", row.label);
             continue;
         }
         std::printf("%-24s %12.1f %12.1f %7.2f\n", row.label, row.floor->pssMiB, row.browser->pssMiB,
