@@ -6,11 +6,16 @@ namespace {
 const char* const kBlankPage = "<html><body></body></html>";
 }
 
-EngineWebView::EngineWebView(WebViewConfiguration configuration) : m_configuration(std::move(configuration)) {
+EngineWebView::EngineWebView(WebViewConfiguration configuration, WebKitWebView* relatedView)
+    : m_configuration(std::move(configuration)) {
     GObject* session = m_configuration.dataStore ? m_configuration.dataStore->networkSession() : nullptr;
     const std::string& policy = m_configuration.contentSecurityPolicy;
+    // A related view brings its session (the engine refuses both): the pool relates views of one
+    // session only.
+    const char* sessionSource = relatedView ? "related-view" : "network-session";
+    gpointer sessionValue = relatedView ? static_cast<gpointer>(relatedView) : static_cast<gpointer>(session);
     GObject* object = G_OBJECT(
-        g_object_new(WEBKIT_TYPE_WEB_VIEW, "network-session", session, "user-content-manager",
+        g_object_new(WEBKIT_TYPE_WEB_VIEW, sessionSource, sessionValue, "user-content-manager",
                      m_configuration.userContentManager.get(), "settings", m_configuration.settings.get(),
                      "default-content-security-policy", policy.empty() ? nullptr : policy.c_str(), nullptr));
     m_view = GObjectPtr<WebKitWebView>::adopt(WEBKIT_WEB_VIEW(g_object_ref_sink(object)));

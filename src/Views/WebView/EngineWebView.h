@@ -14,7 +14,9 @@
 // it while it waits in the pool; its bridges answer whichever tab shows it now.
 class EngineWebView {
 public:
-    explicit EngineWebView(WebViewConfiguration configuration);
+    // A related view (a web view of the same space on the same session) lends its web process,
+    // so the tabs of one space share one; null gives the view a process of its own.
+    explicit EngineWebView(WebViewConfiguration configuration, WebKitWebView* relatedView = nullptr);
     EngineWebView(const EngineWebView&) = delete;
     EngineWebView& operator=(const EngineWebView&) = delete;
 

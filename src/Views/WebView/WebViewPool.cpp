@@ -37,7 +37,27 @@ std::shared_ptr<EngineWebView> WebViewPool::dequeueWebView(const Profile& profil
     stale.clear();
     if (reused)
         return reused;
-    return std::make_shared<EngineWebView>(std::move(configuration));
+    WebKitWebView* related = relatedView(profile.id, configuration);
+    auto made = std::make_shared<EngineWebView>(std::move(configuration), related);
+    std::lock_guard lock(m_mutex);
+    m_made[profile.id].push_back(made);
+    return made;
+}
+
+WebKitWebView* WebViewPool::relatedView(const Uuid& profileID, const WebViewConfiguration& configuration) {
+    // The engine relates views on one session only; a space without a lasting session makes a
+    // fresh one per view, so its tabs keep processes of their own and share nothing.
+    if (!configuration.dataStore)
+        return nullptr;
+    std::lock_guard lock(m_mutex);
+    auto& made = m_made[profileID];
+    std::erase_if(made, [](const auto& view) { return view.expired(); });
+    for (const auto& weak : made) {
+        auto view = weak.lock();
+        if (view && view->configuration().dataStore == configuration.dataStore)
+            return view->view();
+    }
+    return nullptr;
 }
 
 void WebViewPool::enqueueWebView(std::shared_ptr<EngineWebView> webView, const Uuid& profileID) {

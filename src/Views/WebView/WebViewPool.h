@@ -20,8 +20,10 @@ namespace Gtk {
 class Application;
 }
 
-// Keeps the web views of closed tabs for reuse by new tabs of the same space: at most three per
-// space, the last one handed back handed out first.
+// Makes the web views of tabs and keeps those of closed tabs for reuse by new tabs of the same
+// space: at most three per space, the last one handed back handed out first. A new web view is
+// related to a live one of its space on the same session, so the tabs of a space share one web
+// process; spaces never share one.
 class WebViewPool {
 public:
     static constexpr std::size_t maxPoolSizePerProfile = 3;
@@ -32,8 +34,9 @@ public:
     WebViewPool& operator=(const WebViewPool&) = delete;
 
     // An idle web view of the space made with an equal configuration that already shows the
-    // blank page, else a new one made from the given configuration. Idle views of the space whose
-    // configuration differs are dropped.
+    // blank page, else a new one made from the given configuration (in the web process of a live
+    // view of the space on the same session, if any). Idle views of the space whose configuration
+    // differs are dropped.
     std::shared_ptr<EngineWebView> dequeueWebView(const Profile& profile, WebViewConfiguration configuration);
     // Takes back the web view of a closed tab: it stops and shows the blank page at once, and is
     // kept unless the space already holds the most idle views.
@@ -46,8 +49,13 @@ public:
     void clearWhenInactive(const Glib::RefPtr<Gtk::Application>& application);
 
 private:
+    // A live web view of the space on the configuration's session, from those this pool made.
+    WebKitWebView* relatedView(const Uuid& profileID, const WebViewConfiguration& configuration);
+
     mutable std::mutex m_mutex;
     std::map<Uuid, std::vector<std::shared_ptr<EngineWebView>>> m_pool;
+    // Every web view made for a space, in tabs or idle here, while it lives.
+    std::map<Uuid, std::vector<std::weak_ptr<EngineWebView>>> m_made;
     // The watches of clearWhenInactive, cut when the pool goes.
     std::vector<sigc::connection> m_connections;
     LifeToken m_life;
