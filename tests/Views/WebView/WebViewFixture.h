@@ -48,6 +48,37 @@ public:
     PageDialogAnswer next;
 };
 
+// Sees a load of the web view end, committed or failed. Make it before the load starts or in
+// the turn that starts it (the engine reports the start on a later turn): a load that fails at
+// once can start and end between two looks at the view's loading state, which the watch's
+// handler never misses.
+class LoadEndWatch {
+public:
+    explicit LoadEndWatch(WebKitWebView* view)
+        : m_handler(view, "load-changed",
+                    G_CALLBACK(+[](WebKitWebView* view, WebKitLoadEvent event, gpointer data) {
+                        auto* self = static_cast<LoadEndWatch*>(data);
+                        if (event == WEBKIT_LOAD_STARTED)
+                            self->m_started = true;
+                        // A load cut short by a newer one ends while the view goes on loading.
+                        else if (event == WEBKIT_LOAD_FINISHED && self->m_started &&
+                                 !webkit_web_view_is_loading(view))
+                            self->m_ended = true;
+                    }),
+                    this) {}
+    LoadEndWatch(const LoadEndWatch&) = delete;
+    LoadEndWatch& operator=(const LoadEndWatch&) = delete;
+
+    bool waitEnded(double timeoutSeconds = 30) {
+        return runUntil([&] { return m_ended; }, timeoutSeconds);
+    }
+
+private:
+    bool m_started = false;
+    bool m_ended = false;
+    SignalConnection m_handler;
+};
+
 class WebViewFixture : public testing::Test {
 protected:
     WebViewFixture();
