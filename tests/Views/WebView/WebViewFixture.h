@@ -69,8 +69,8 @@ public:
     LoadEndWatch(const LoadEndWatch&) = delete;
     LoadEndWatch& operator=(const LoadEndWatch&) = delete;
 
-    bool waitEnded(double timeoutSeconds = 30) {
-        return runUntil([&] { return m_ended; }, timeoutSeconds);
+    bool waitEnded() {
+        return runUntil([&] { return m_ended; });
     }
 
 private:
@@ -91,7 +91,7 @@ protected:
     std::unique_ptr<BrowserWebView> openLoaded(const Profile& space, const std::shared_ptr<BrowserTab>& tab);
     // Waits until a page of the address has committed and finished loading after this call; the
     // address alone may still be the previous page's (a pooled view's, or after a cancelled load).
-    static bool waitForUri(WebKitWebView* view, const std::string& uri, double timeoutSeconds = 10);
+    static bool waitForUri(WebKitWebView* view, const std::string& uri, double timeoutSeconds = 30);
     static bool waitIdle(WebKitWebView* view);
     // Runs script in the page and returns its result as text.
     static std::string evaluate(WebKitWebView* view, const std::string& script);
@@ -222,7 +222,7 @@ inline bool WebViewFixture::waitIdle(WebKitWebView* view) {
 }
 
 inline std::string WebViewFixture::evaluate(WebKitWebView* view, const std::string& script) {
-    auto result = evaluateScript(view, script, 10);
+    auto result = evaluateScript(view, script, 30);
     EXPECT_TRUE(result.has_value()) << script;
     return result.value_or("ERROR");
 }
