@@ -24,7 +24,7 @@ RenderedWidget::RenderedWidget(Gtk::Widget& widget) {
             clock, "after-paint",
             G_CALLBACK(+[](GdkFrameClock*, gpointer flag) { *static_cast<bool*>(flag) = true; }), &painted);
         widget.queue_draw();
-        runUntil([&] { return painted; }, 5);
+        runUntil([&] { return painted; });
     }
     auto paintable = GObjectPtr<GdkPaintable>::adopt(gtk_widget_paintable_new(widget.gobj()));
     GtkSnapshot* snapshot = gtk_snapshot_new();

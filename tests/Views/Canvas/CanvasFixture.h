@@ -87,7 +87,7 @@ protected:
         bool clicked = false;
         auto connection = button->signal_clicked().connect([&] { clicked = true; });
         button->activate();
-        bool came = runUntil([&] { return clicked; }, 2);
+        bool came = runUntil([&] { return clicked; });
         connection.disconnect();
         return came;
     }

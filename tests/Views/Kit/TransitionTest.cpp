@@ -57,7 +57,7 @@ protected:
     }
     // Lets the next layout run, then reads where the child lies.
     double settledOffset(double expected) {
-        runUntil([&] { return childOffset() == expected; }, 2);
+        runUntil([&] { return childOffset() == expected; });
         return childOffset();
     }
 

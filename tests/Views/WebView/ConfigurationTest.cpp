@@ -69,8 +69,10 @@ TEST_F(ConfigurationTest, SafeModeAddsItsScriptAndTurnsWebGlOff) {
     EXPECT_FALSE(webkit_settings_get_enable_webgl(webkit_web_view_get_settings(view->webView())));
 
     settings.setSafeMode(false);
+    // The page's reload starts after the script has answered.
+    LoadEndWatch reloaded(view->webView());
     EXPECT_EQ(evaluate(view->webView(), "location.reload(); 'reloading'"), "reloading");
-    ASSERT_TRUE(waitIdle(view->webView()));
+    ASSERT_TRUE(reloaded.waitEnded());
     EXPECT_EQ(evaluate(view->webView(), "String(window.__safe)"), "1");
 }
 

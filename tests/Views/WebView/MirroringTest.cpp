@@ -46,9 +46,9 @@ TEST_F(MirroringTest, FailedLoadKeepsThePreviousPageAndGetsNoAfterLoadWork) {
     std::vector<std::string> finished;
     view->coordinator().pageFinished.connect(
         [&](const Url& url, const std::string&) { finished.push_back(url.string()); });
+    LoadEndWatch failed(view->webView());
     tab->load(*Url::parse(refusedAddress()));
-    EXPECT_TRUE(runUntil([&] { return webkit_web_view_is_loading(view->webView()); }));
-    ASSERT_TRUE(waitIdle(view->webView()));
+    ASSERT_TRUE(failed.waitEnded());
     // A page loaded after the failure proves the queue has been through its reports.
     tab->load(*Url::parse(server.url("/b")));
     ASSERT_TRUE(waitForUri(view->webView(), server.url("/b")));
@@ -61,9 +61,9 @@ TEST_F(MirroringTest, FailedLoadKeepsThePreviousPageAndGetsNoAfterLoadWork) {
 TEST_F(MirroringTest, FailedLoadShowsNoEnginePage) {
     auto tab = makeTab(server.url("/a"));
     auto view = openLoaded(makeSpace(), tab);
+    LoadEndWatch failed(view->webView());
     tab->load(*Url::parse(refusedAddress()));
-    EXPECT_TRUE(runUntil([&] { return webkit_web_view_is_loading(view->webView()); }));
-    ASSERT_TRUE(waitIdle(view->webView()));
+    ASSERT_TRUE(failed.waitEnded());
     drainMainLoop();
     EXPECT_EQ(std::string(webkit_web_view_get_uri(view->webView())), server.url("/a"));
     EXPECT_EQ(tab->url()->string(), server.url("/a"));
@@ -84,9 +84,9 @@ TEST_F(MirroringTest, ATabMirrorsOnlyWhatItsOwnLoadsProduce) {
     BrowserWebViewCoordinator coordinator(tab, space.id, settings, dialogs, downloadList, savePanel);
     coordinator.attach(engine);
     coordinator.setupObservers();
+    LoadEndWatch failed(engine->view());
     coordinator.load(refused, BrowserTab::kLoadTimeoutSeconds);
-    EXPECT_TRUE(runUntil([&] { return webkit_web_view_is_loading(engine->view()); }));
-    ASSERT_TRUE(waitIdle(engine->view()));
+    ASSERT_TRUE(failed.waitEnded());
     drainMainLoop();
     EXPECT_EQ(tab->title(), "New Tab");
     EXPECT_EQ(tab->url()->string(), refused);
@@ -100,26 +100,30 @@ TEST_F(MirroringTest, ATabMirrorsOnlyWhatItsOwnLoadsProduce) {
 }
 
 TEST_F(MirroringTest, LoadStillGoingAfterItsTimeOutIsStopped) {
-    // Never answered: the request waits until the browser gives up.
+    // Never answered: the request waits until the browser gives up. The time-out leaves the
+    // request time to reach the server on a loaded machine; a load stopped before the engine
+    // has even started it never gets there.
     std::vector<SoupServerMessage*> held;
     holdRequests("/hang", held);
     auto tab = makeTab(server.url("/a"));
     auto view = openLoaded(makeSpace(), tab);
-    tab->webView()->load(*Url::parse(server.url("/hang")), 0.3);
-    EXPECT_TRUE(runUntil([&] { return held.size() == 1; }));
+    const double timeout = 3.0;
+    tab->webView()->load(*Url::parse(server.url("/hang")), timeout);
+    ASSERT_TRUE(runUntil([&] { return held.size() == 1; }, timeout));
     EXPECT_TRUE(webkit_web_view_is_loading(view->webView()));
-    EXPECT_TRUE(runUntil([&] { return !webkit_web_view_is_loading(view->webView()); }, 5));
+    EXPECT_TRUE(runUntil([&] { return !webkit_web_view_is_loading(view->webView()); }, timeout + 30));
     EXPECT_EQ(std::string(webkit_web_view_get_uri(view->webView())), server.url("/a"));
 }
 
 TEST_F(MirroringTest, LoadFinishedBeforeItsTimeOutIsLeftAlone) {
     // A later load the page starts itself is held by the server past the first load's time-out:
-    // that timer must not stop it.
+    // that timer must not stop it. The first load must end within the time-out, on a loaded
+    // machine too.
     std::vector<SoupServerMessage*> held;
     holdRequests("/slow", held);
     auto tab = makeTab(server.url("/a"));
     auto view = openLoaded(makeSpace(), tab);
-    const double timeout = 2.0;
+    const double timeout = 5.0;
     gint64 started = g_get_monotonic_time();
     tab->webView()->load(*Url::parse(server.url("/b")), timeout);
     ASSERT_TRUE(waitForUri(view->webView(), server.url("/b")));

@@ -91,8 +91,8 @@ TEST_F(PoolTest, ANewTabInTheClosingTurnNeverShowsTheClosedTabsPage) {
     std::string refused = refusedAddress();
     auto tab = makeTab(refused);
     auto view = open(space, tab);
-    EXPECT_TRUE(runUntil([&] { return webkit_web_view_is_loading(view->webView()); }));
-    ASSERT_TRUE(waitIdle(view->webView()));
+    LoadEndWatch failed(view->webView());
+    ASSERT_TRUE(failed.waitEnded());
     drainMainLoop();
     EXPECT_EQ(tab->title(), "New Tab");
     EXPECT_EQ(tab->url()->string(), refused);

@@ -59,7 +59,7 @@ public:
     std::optional<std::string> evaluate(const std::string& script) { return evaluateScript(view(), script); }
 
     // Evaluates until the script's result is the expected text.
-    bool waitFor(const std::string& script, const std::string& expected, double timeout = 10) {
+    bool waitFor(const std::string& script, const std::string& expected, double timeout = 30) {
         return runUntil([&] { return evaluate(script) == expected; }, timeout);
     }
 

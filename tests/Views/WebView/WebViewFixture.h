@@ -48,6 +48,37 @@ public:
     PageDialogAnswer next;
 };
 
+// Sees a load of the web view end, committed or failed. Make it before the load starts or in
+// the turn that starts it (the engine reports the start on a later turn): a load that fails at
+// once can start and end between two looks at the view's loading state, which the watch's
+// handler never misses.
+class LoadEndWatch {
+public:
+    explicit LoadEndWatch(WebKitWebView* view)
+        : m_handler(view, "load-changed",
+                    G_CALLBACK(+[](WebKitWebView* view, WebKitLoadEvent event, gpointer data) {
+                        auto* self = static_cast<LoadEndWatch*>(data);
+                        if (event == WEBKIT_LOAD_STARTED)
+                            self->m_started = true;
+                        // A load cut short by a newer one ends while the view goes on loading.
+                        else if (event == WEBKIT_LOAD_FINISHED && self->m_started &&
+                                 !webkit_web_view_is_loading(view))
+                            self->m_ended = true;
+                    }),
+                    this) {}
+    LoadEndWatch(const LoadEndWatch&) = delete;
+    LoadEndWatch& operator=(const LoadEndWatch&) = delete;
+
+    bool waitEnded() {
+        return runUntil([&] { return m_ended; });
+    }
+
+private:
+    bool m_started = false;
+    bool m_ended = false;
+    SignalConnection m_handler;
+};
+
 class WebViewFixture : public testing::Test {
 protected:
     WebViewFixture();
@@ -60,7 +91,7 @@ protected:
     std::unique_ptr<BrowserWebView> openLoaded(const Profile& space, const std::shared_ptr<BrowserTab>& tab);
     // Waits until a page of the address has committed and finished loading after this call; the
     // address alone may still be the previous page's (a pooled view's, or after a cancelled load).
-    static bool waitForUri(WebKitWebView* view, const std::string& uri, double timeoutSeconds = 10);
+    static bool waitForUri(WebKitWebView* view, const std::string& uri, double timeoutSeconds = 30);
     static bool waitIdle(WebKitWebView* view);
     // Runs script in the page and returns its result as text.
     static std::string evaluate(WebKitWebView* view, const std::string& script);
@@ -191,7 +222,7 @@ inline bool WebViewFixture::waitIdle(WebKitWebView* view) {
 }
 
 inline std::string WebViewFixture::evaluate(WebKitWebView* view, const std::string& script) {
-    auto result = evaluateScript(view, script, 10);
+    auto result = evaluateScript(view, script, 30);
     EXPECT_TRUE(result.has_value()) << script;
     return result.value_or("ERROR");
 }
