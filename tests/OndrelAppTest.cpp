@@ -1,6 +1,7 @@
 #include "AppFixture.h"
 
 #include "Models/Spaces/ProfileManager.h"
+#include "Platform/GOwned.h"
 #include "support/XDisplay.h"
 
 #include <glibmm/main.h>
@@ -62,9 +63,7 @@ TEST_F(OndrelAppTest, TheTitleStripMenuAndTheIconComeWithTheWindow) {
         gchar *label = nullptr, *action = nullptr;
         g_menu_model_get_item_attribute(menu->gobj(), i, "label", "s", &label);
         g_menu_model_get_item_attribute(menu->gobj(), i, "action", "s", &action);
-        items.emplace_back(label ? label : "", action ? action : "");
-        g_free(label);
-        g_free(action);
+        items.emplace_back(takeText(label), takeText(action));
     }
     using Items = std::vector<std::pair<std::string, std::string>>;
     EXPECT_EQ(

@@ -7,35 +7,24 @@
 // X's headers define macros that clash with gtkmm's names: they come last.
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
-#include <gdk/x11/gdkx.h>
 
 #include <vector>
 
 namespace KeyInput {
-namespace {
-Display* display() {
-    return XDisplay::connection();
-}
-
-unsigned long xid(Gtk::Window& window) {
-    return XDisplay::xid(window);
-}
-} // namespace
-
 bool focus(Gtk::Window& window) {
     if (!runUntil([&] { return window.get_mapped(); }))
         return false;
-    Display* d = display();
+    Display* d = XDisplay::connection();
     // Hand the focus over directly, whatever the window manager would do.
-    XRaiseWindow(d, xid(window));
-    XSetInputFocus(d, xid(window), RevertToParent, CurrentTime);
+    XRaiseWindow(d, XDisplay::xid(window));
+    XSetInputFocus(d, XDisplay::xid(window), RevertToParent, CurrentTime);
     XSync(d, False);
     return runUntil([&] { return window.is_active(); });
 }
 
 void press(Gtk::Window& window, std::initializer_list<unsigned long> keysyms) {
-    Display* d = display();
-    XSetInputFocus(d, xid(window), RevertToParent, CurrentTime);
+    Display* d = XDisplay::connection();
+    XSetInputFocus(d, XDisplay::xid(window), RevertToParent, CurrentTime);
     std::vector<KeyCode> codes;
     for (unsigned long keysym : keysyms)
         codes.push_back(XKeysymToKeycode(d, keysym));

@@ -2,11 +2,10 @@
 #include "Views/Kit/NonDraggableBackground.h"
 #include "Views/Kit/Surface.h"
 #include "Views/Kit/TransitionBin.h"
-#include "support/Engine.h"
+#include "support/Gtkmm.h"
 
 #include <gtest/gtest.h>
 #include <gtkmm/box.h>
-#include <gtkmm/init.h>
 #include <gtkmm/label.h>
 
 #include <functional>
@@ -16,8 +15,7 @@ namespace {
 // The kit's containers are made managed everywhere; removing one from its parent finalizes it
 // before its destructor runs, and its child must leave with it.
 TEST(ManagedContainerTest, RemovedContainerTakesItsChildWithIt) {
-    ensureGtk();
-    Gtk::init_gtkmm_internals();
+    ensureGtkmm();
     const std::vector<std::pair<const char*, std::function<Gtk::Widget*(Gtk::Widget*)>>> containers = {
         {"Surface",
          [](Gtk::Widget* child) {

@@ -1,6 +1,8 @@
 #include "Views/WebView/DownloadHandoff.h"
 #include "Views/WebView/ScriptedSavePanel.h"
 
+#include "Platform/SignalConnection.h"
+
 #include "support/Engine.h"
 #include "support/MainLoop.h"
 #include "support/ServedFile.h"
@@ -41,11 +43,12 @@ protected:
         session = GObjectPtr<WebKitNetworkSession>::adopt(webkit_network_session_new_ephemeral());
         view = makeWebView(session.get());
         handoff = std::make_unique<DownloadHandoff>(view, manager, panel);
-        g_signal_connect(session.get(), "download-started",
-                         G_CALLBACK(+[](WebKitNetworkSession*, WebKitDownload* download, gpointer self) {
-                             static_cast<DownloadHandoffTest*>(self)->started = download;
-                         }),
-                         this);
+        downloadStarted =
+            SignalConnection(session.get(), "download-started",
+                             G_CALLBACK(+[](WebKitNetworkSession*, WebKitDownload* download, gpointer self) {
+                                 static_cast<DownloadHandoffTest*>(self)->started = download;
+                             }),
+                             this);
         folder = home.root() + "/Downloads";
         AppDirs::ensureDir(folder);
     }
@@ -82,6 +85,7 @@ protected:
     std::unique_ptr<DownloadHandoff> handoff;
     // The engine download started last.
     WebKitDownload* started = nullptr;
+    SignalConnection downloadStarted;
     std::string folder;
 };
 } // namespace
@@ -376,12 +380,12 @@ TEST_F(DownloadHandoffTest, APauseThatArrivesAfterTheLastByteEndsCompleted) {
     item->changed.connect([&] { seen.push_back(item->status()); });
     // Paused inside the report of the last bytes, before the engine's own finish arrives.
     ASSERT_TRUE(started);
-    g_signal_connect(started, "received-data",
-                     G_CALLBACK(+[](WebKitDownload* download, guint64, gpointer data) {
-                         if (webkit_download_get_received_data_length(download) == 150000)
-                             static_cast<DownloadItem*>(data)->pause();
-                     }),
-                     item.get());
+    SignalConnection pauseAtTheEnd(started, "received-data",
+                                   G_CALLBACK(+[](WebKitDownload* download, guint64, gpointer data) {
+                                       if (webkit_download_get_received_data_length(download) == 150000)
+                                           static_cast<DownloadItem*>(data)->pause();
+                                   }),
+                                   item.get());
     file.release();
     ASSERT_TRUE(settlesAs(item, DownloadStatus::completed));
     runUntil([] { return false; }, 0.3);

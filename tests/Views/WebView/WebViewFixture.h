@@ -21,9 +21,9 @@
 #include "Platform/MainQueue.h"
 #include "Platform/SignalConnection.h"
 #include "support/Engine.h"
+#include "support/Gtkmm.h"
 #include "support/MainLoop.h"
 #include <gtest/gtest.h>
-#include <gtkmm/init.h>
 #include <gtkmm/window.h>
 
 #include <memory>
@@ -135,14 +135,6 @@ protected:
     Gtk::Box* shelf = nullptr;
 };
 
-namespace fixture {
-inline bool startGtk() {
-    ensureGtk();
-    Gtk::init_gtkmm_internals();
-    return true;
-}
-} // namespace fixture
-
 inline void ScriptedDialogs::present(const PageDialogRequest& request, GtkWidget*,
                                      std::function<void(const PageDialogAnswer&)> answer) {
     asked.push_back(request);
@@ -150,8 +142,7 @@ inline void ScriptedDialogs::present(const PageDialogRequest& request, GtkWidget
 }
 
 inline WebViewFixture::WebViewFixture() {
-    static const bool started = fixture::startGtk();
-    (void)started;
+    ensureGtkmm();
     window = new Gtk::Window;
     shelf = Gtk::make_managed<Gtk::Box>();
     window->set_child(*shelf);
