@@ -42,16 +42,23 @@ std::string ExtensionManager::styleScript(const MivoExtension& extension, bool g
     return "(function(){" + body + "})();";
 }
 
+std::vector<UserScript> ExtensionManager::pageScripts(const MivoExtension& extension, bool guardedStyle,
+                                                      const std::string& idPrefix) {
+    auto time = extension.runAt == MivoExtension::RunAt::documentStart ? UserScript::Time::documentStart
+                                                                       : UserScript::Time::documentEnd;
+    std::vector<UserScript> scripts;
+    if (extension.js)
+        scripts.push_back({*extension.js, time, true, ""});
+    if (auto style = styleScript(extension, guardedStyle, idPrefix); !style.empty())
+        scripts.push_back({std::move(style), time, true, ""});
+    return scripts;
+}
+
 void ExtensionManager::apply(UserContent& content) {
-    for (const auto& extension : extensions()) {
-        if (!runsByItself(extension))
-            continue;
-        auto time = extension.runAt == MivoExtension::RunAt::documentStart ? UserScript::Time::documentStart
-                                                                           : UserScript::Time::documentEnd;
-        if (extension.js)
-            content.addScript({*extension.js, time, true, ""});
-        content.addScript({styleScript(extension, false), time, true, ""});
-    }
+    for (const auto& extension : extensions())
+        if (runsByItself(extension))
+            for (const auto& script : pageScripts(extension, false))
+                content.addScript(script);
 }
 
 std::string ExtensionManager::fingerprint() const {

@@ -4,6 +4,7 @@
 #include "Models/Extensions/ExtensionList.h"
 
 #include <string>
+#include <vector>
 
 class BrowserTab;
 
@@ -28,4 +29,8 @@ public:
                                    const std::string& idPrefix = styleIdPrefix);
     static std::string styleElementId(const std::string& extensionId,
                                       const std::string& idPrefix = styleIdPrefix);
+    // The extension's script and then its style (guarded when asked), for every frame of a new
+    // page at the extension's time; on-demand records run at document end.
+    static std::vector<UserScript> pageScripts(const MivoExtension& extension, bool guardedStyle,
+                                               const std::string& idPrefix = styleIdPrefix);
 };

@@ -4,6 +4,8 @@
 #include "Models/Extensions/ExtensionManager.h"
 #include "Models/Farm/FarmExtensionCatalogue.h"
 
+#include <iterator>
+
 FarmExtensionManager::FarmExtensionManager(Preferences& preferences)
     : ExtensionList(preferences, storageKey, builtIns()) {}
 
@@ -24,13 +26,10 @@ std::vector<UserScript> FarmExtensionManager::userScripts(const std::set<std::st
     for (const auto& extension : extensions()) {
         if (!extension.isEnabled || disabled.contains(extension.id))
             continue;
-        auto time = extension.runAt == MivoExtension::RunAt::documentStart ? UserScript::Time::documentStart
-                                                                           : UserScript::Time::documentEnd;
-        if (extension.js)
-            scripts.push_back({*extension.js, time, true, ""});
         // Guarded, so a second run in the same document adds no second style element.
-        if (auto style = ExtensionManager::styleScript(extension, true, styleIdPrefix); !style.empty())
-            scripts.push_back({std::move(style), time, true, ""});
+        auto made = ExtensionManager::pageScripts(extension, true, styleIdPrefix);
+        scripts.insert(scripts.end(), std::make_move_iterator(made.begin()),
+                       std::make_move_iterator(made.end()));
     }
     return scripts;
 }
