@@ -1,9 +1,9 @@
 #include "Views/Canvas/LoadIndicator.h"
 
 #include "Views/Canvas/Opacity.h"
+#include "Views/Kit/Animations.h"
 
 #include <gdkmm/frameclock.h>
-#include <gtkmm/settings.h>
 #include <gtkmm/snapshot.h>
 
 #include <cmath>
@@ -51,8 +51,7 @@ void LoadIndicator::setState(bool loading, bool active, const Gdk::RGBA& color) 
 }
 
 void LoadIndicator::updateSpinning() {
-    auto settings = Gtk::Settings::get_default();
-    bool animate = m_loading && (!settings || settings->property_gtk_enable_animations().get_value());
+    bool animate = m_loading && animationsEnabled(*this);
     if (animate && !m_tickId) {
         m_tickId = add_tick_callback(sigc::mem_fun(*this, &LoadIndicator::tick));
     } else if (!animate && m_tickId) {
