@@ -17,7 +17,7 @@ void circle(cairo_t* context, double diameter, const Gdk::RGBA& color, bool fill
     double centre = LoadIndicator::kSize / 2.0;
     cairo_new_path(context);
     cairo_arc(context, centre, centre, diameter / 2, start, start + portion * 2 * M_PI);
-    cairo_set_source_rgba(context, color.get_red(), color.get_green(), color.get_blue(), color.get_alpha());
+    gdk_cairo_set_source_rgba(context, color.gobj());
     if (fill) {
         cairo_fill(context);
     } else {
