@@ -14,6 +14,7 @@
 #include "Views/Kit/HexColor.h"
 #include "Views/Kit/Palette.h"
 #include "Views/Kit/Surface.h"
+#include "Views/Kit/ToRgba.h"
 #include "Views/Kit/TransitionBin.h"
 #include "Views/WebView/BrowserWebView.h"
 #include "Views/Window/NotificationCenter.h"
@@ -251,10 +252,8 @@ void FloatingWebCanvas::observeActiveTab() {
 
 void FloatingWebCanvas::activeTabChanged() {
     Gdk::RGBA tint = spaceTint();
-    if (m_activeTab && m_activeTab->themeColor()) {
-        const RgbaColor& colour = *m_activeTab->themeColor();
-        tint = Gdk::RGBA(colour.red, colour.green, colour.blue, colour.alpha);
-    }
+    if (m_activeTab && m_activeTab->themeColor())
+        tint = toRgba(*m_activeTab->themeColor());
     m_panel->setTint(tint);
     refreshPopupBanner();
 }

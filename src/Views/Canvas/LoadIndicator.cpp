@@ -1,9 +1,9 @@
 #include "Views/Canvas/LoadIndicator.h"
 
 #include "Views/Canvas/Opacity.h"
+#include "Views/Kit/Animations.h"
 
 #include <gdkmm/frameclock.h>
-#include <gtkmm/settings.h>
 #include <gtkmm/snapshot.h>
 
 #include <cmath>
@@ -17,7 +17,7 @@ void circle(cairo_t* context, double diameter, const Gdk::RGBA& color, bool fill
     double centre = LoadIndicator::kSize / 2.0;
     cairo_new_path(context);
     cairo_arc(context, centre, centre, diameter / 2, start, start + portion * 2 * M_PI);
-    cairo_set_source_rgba(context, color.get_red(), color.get_green(), color.get_blue(), color.get_alpha());
+    gdk_cairo_set_source_rgba(context, color.gobj());
     if (fill) {
         cairo_fill(context);
     } else {
@@ -51,8 +51,7 @@ void LoadIndicator::setState(bool loading, bool active, const Gdk::RGBA& color) 
 }
 
 void LoadIndicator::updateSpinning() {
-    auto settings = Gtk::Settings::get_default();
-    bool animate = m_loading && (!settings || settings->property_gtk_enable_animations().get_value());
+    bool animate = m_loading && animationsEnabled(*this);
     if (animate && !m_tickId) {
         m_tickId = add_tick_callback(sigc::mem_fun(*this, &LoadIndicator::tick));
     } else if (!animate && m_tickId) {

@@ -5,6 +5,7 @@
 #include "Views/Canvas/Hover.h"
 #include "Views/Canvas/LoadIndicator.h"
 #include "Views/Canvas/SymbolView.h"
+#include "Views/Kit/ToRgba.h"
 
 #include <gtkmm/box.h>
 #include <gtkmm/dragsource.h>
@@ -20,10 +21,6 @@ protected:
         return (x - rx) * (x - rx) + (y - ry) * (y - ry) <= rx * ry;
     }
 };
-
-Gdk::RGBA rgba(const RgbaColor& color) {
-    return Gdk::RGBA(color.red, color.green, color.blue, color.alpha);
-}
 } // namespace
 
 TabPill::TabPill(std::shared_ptr<BrowserTab> tab, BrowserViewModel& tabs, const Gdk::RGBA& tint)
@@ -109,7 +106,7 @@ void TabPill::setTint(const Gdk::RGBA& tint) {
 void TabPill::refresh() {
     m_active = m_tabs.activeTabId() == m_tab->id();
     const auto& theme = m_tab->themeColor();
-    m_indicator->setState(m_tab->isLoading(), m_active, theme ? rgba(*theme) : m_tint);
+    m_indicator->setState(m_tab->isLoading(), m_active, theme ? toRgba(*theme) : m_tint);
     m_title->set_text(m_tab->title().empty() ? "New Tab" : m_tab->title());
     if (m_active)
         m_title->add_css_class("active");

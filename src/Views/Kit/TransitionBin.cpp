@@ -1,8 +1,9 @@
 #include "Views/Kit/TransitionBin.h"
 
+#include "Views/Kit/Animations.h"
+
 #include <gdkmm/frameclock.h>
 #include <glibmm/main.h>
-#include <gtkmm/settings.h>
 #include <gtkmm/snapshot.h>
 
 #include <algorithm>
@@ -34,17 +35,12 @@ void TransitionBin::leave(std::function<void()> done) {
     runTo(0);
 }
 
-bool TransitionBin::animationsEnabled() const {
-    auto settings = Gtk::Settings::get_for_display(const_cast<TransitionBin*>(this)->get_display());
-    return settings && settings->property_gtk_enable_animations().get_value();
-}
-
 void TransitionBin::runTo(double target) {
     if (m_tickId) {
         remove_tick_callback(m_tickId);
         m_tickId = 0;
     }
-    if (!animationsEnabled() || m_motion.seconds <= 0 || m_progress == target) {
+    if (!animationsEnabled(*this) || m_motion.seconds <= 0 || m_progress == target) {
         settle(target);
         return;
     }

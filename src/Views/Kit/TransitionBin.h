@@ -45,7 +45,6 @@ private:
     bool tick(const Glib::RefPtr<Gdk::FrameClock>& clock);
     void settle(double value);
     void finishLeaving();
-    bool animationsEnabled() const;
 
     Kind m_kind;
     Motion m_motion;
