@@ -9,11 +9,7 @@
 #include <algorithm>
 
 namespace {
-GdkRGBA faded(const Gdk::RGBA& colour, double alpha) {
-    GdkRGBA result = *colour.gobj();
-    result.alpha = static_cast<float>(alpha);
-    return result;
-}
+using Pixels::withAlpha;
 
 // A glow centred on a point, fading from the colour to nothing at the radius.
 void glow(cairo_t* cr, double x, double y, double radius, const Gdk::RGBA& colour, double alpha) {
@@ -80,8 +76,9 @@ void TintedDrawing::snapshot_vfunc(const Glib::RefPtr<Gtk::Snapshot>& snapshot) 
         break;
     }
     case Kind::lightGradient: {
-        GskColorStop stops[3] = {
-            {0, faded(m_tint, 0.04)}, {0.5f, faded(m_tint, 0)}, {1, faded(m_tint, 0.02)}};
+        GskColorStop stops[3] = {{0, *withAlpha(m_tint, 0.04).gobj()},
+                                 {0.5f, *withAlpha(m_tint, 0).gobj()},
+                                 {1, *withAlpha(m_tint, 0.02).gobj()}};
         graphene_point_t from = GRAPHENE_POINT_INIT(0, 0), to = GRAPHENE_POINT_INIT(w, h);
         gtk_snapshot_append_linear_gradient(s, &bounds, &from, &to, stops, 3);
         break;
