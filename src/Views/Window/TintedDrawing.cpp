@@ -52,9 +52,7 @@ Glib::RefPtr<Gdk::Texture> TintedDrawing::renderBackdrop(int width, int height) 
     glow(cr, 0, 0, 0.7 * width, m_tint, 0.08);
     glow(cr, width, height, 0.5 * width, m_tint, 0.05);
     cairo_destroy(cr);
-    cairo_surface_flush(surface);
-    auto texture = Pixels::texture(cairo_image_surface_get_data(surface), w, h,
-                                   static_cast<std::size_t>(cairo_image_surface_get_stride(surface)));
+    auto texture = Pixels::texture(surface);
     cairo_surface_destroy(surface);
     return texture;
 }
