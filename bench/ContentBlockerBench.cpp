@@ -3,10 +3,10 @@
 #include "Models/ContentBlocker/DomainRules.h"
 #include "Platform/AppDirs.h"
 #include "Platform/Engine/ContentFilterStore.h"
+#include "support/Median.h"
 
 #include <webkit/webkit.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -20,11 +20,6 @@ using Clock = std::chrono::steady_clock;
 
 double seconds(Clock::time_point since) {
     return std::chrono::duration<double>(Clock::now() - since).count();
-}
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
 }
 
 std::string hostsFile() {

@@ -1,18 +1,18 @@
 // One recorded visit with a full history (20 spaces of 500 entries), beside one atomic write of
 // the same bytes; and sealing plus opening a vault of 1,000 logins, beside the bare cipher on the
 // same plaintext.
-#include "Models/Vault/CredentialCoding.h"
-#include "Models/Vault/EncryptionManager.h"
 #include "Models/History/HistoryCoding.h"
 #include "Models/History/HistoryManager.h"
+#include "Models/Vault/CredentialCoding.h"
+#include "Models/Vault/EncryptionManager.h"
 #include "Platform/AppDirs.h"
 #include "Platform/Preferences.h"
+#include "support/Median.h"
 
 #include <glib.h>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -25,11 +25,6 @@ using Steady = std::chrono::steady_clock;
 
 double seconds(Steady::time_point since) {
     return std::chrono::duration<double>(Steady::now() - since).count();
-}
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
 }
 
 void report(const char* name, double ours, double floor) {

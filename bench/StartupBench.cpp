@@ -1,6 +1,8 @@
 // The browser's own start: from exec to the start page's onload, beside a bare window with one
 // web view loading the same page; then the processor time the idle main window takes with its
 // backdrop animating. Both programs run under the same virtual display, each on a fresh home.
+#include "support/Median.h"
+
 #include <gio/gio.h>
 #include <glib.h>
 #include <libsoup/soup.h>
@@ -142,11 +144,6 @@ double startToOnload(const std::vector<std::string>& command, Run* keep = nullpt
     else
         stop(run);
     return seconds;
-}
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
 }
 } // namespace
 

@@ -8,6 +8,7 @@
 #include "Views/Canvas/TabViewStack.h"
 #include "Views/Window/NotificationCenter.h"
 #include "support/HeavyPage.h"
+#include "support/Median.h"
 #include "support/ProcessTree.h"
 #include "support/TabWindow.h"
 
@@ -15,7 +16,6 @@
 #include <gtk/gtk.h>
 #include <gtkmm/init.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -37,11 +37,6 @@ void runFor(double seconds) {
     while (!done)
         g_main_context_iteration(nullptr, TRUE);
     (void)source;
-}
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
 }
 
 // A bare window of plain engine web views, each with a web process of its own.

@@ -13,6 +13,7 @@
 #include "Views/WebView/PageDialog.h"
 #include "Views/WebView/SavePanel.h"
 #include "Views/WebView/WebViewPool.h"
+#include "support/Median.h"
 
 #include <gtk/gtk.h>
 #include <gtkmm/box.h>
@@ -20,7 +21,6 @@
 #include <gtkmm/window.h>
 #include <libsoup/soup.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <functional>
@@ -79,11 +79,6 @@ bool finishedAt(WebKitWebView* view, const std::string& uri) {
 void runUntil(const std::function<bool()>& done) {
     while (!done())
         g_main_context_iteration(nullptr, TRUE);
-}
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
 }
 
 template <typename F> double timeMs(F&& work) {

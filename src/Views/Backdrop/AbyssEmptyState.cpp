@@ -142,9 +142,7 @@ Glib::RefPtr<Gdk::Texture> AbyssEmptyState::ring(double diameter, double lineWid
         cairo_stroke(cr);
     }
     cairo_destroy(cr);
-    cairo_surface_flush(surface);
-    auto wrapped = Pixels::texture(cairo_image_surface_get_data(surface), side, side,
-                                   static_cast<std::size_t>(cairo_image_surface_get_stride(surface)));
+    auto wrapped = Pixels::texture(surface);
     cairo_surface_destroy(surface);
     m_rings[key] = wrapped;
     return wrapped;

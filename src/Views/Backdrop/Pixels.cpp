@@ -11,6 +11,13 @@ Glib::RefPtr<Gdk::Texture> texture(const unsigned char* data, int width, int hei
     return Glib::wrap(made);
 }
 
+Glib::RefPtr<Gdk::Texture> texture(cairo_surface_t* image) {
+    cairo_surface_flush(image);
+    return texture(cairo_image_surface_get_data(image), cairo_image_surface_get_width(image),
+                   cairo_image_surface_get_height(image),
+                   static_cast<std::size_t>(cairo_image_surface_get_stride(image)));
+}
+
 Gdk::RGBA withAlpha(Gdk::RGBA colour, double alpha) {
     colour.set_alpha(alpha);
     return colour;

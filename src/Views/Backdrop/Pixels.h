@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cairo.h>
 #include <gdkmm/rgba.h>
 #include <gdkmm/texture.h>
 
@@ -11,6 +12,8 @@ namespace Pixels {
 // The premultiplied pixels of a cairo image (ARGB32, the memory texture's default format) as a
 // texture, copied.
 Glib::RefPtr<Gdk::Texture> texture(const unsigned char* data, int width, int height, std::size_t stride);
+// The same of a cairo image surface, once its drawing is flushed.
+Glib::RefPtr<Gdk::Texture> texture(cairo_surface_t* image);
 // The colour at another opacity.
 Gdk::RGBA withAlpha(Gdk::RGBA colour, double alpha);
 } // namespace Pixels

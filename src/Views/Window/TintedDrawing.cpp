@@ -9,11 +9,7 @@
 #include <algorithm>
 
 namespace {
-GdkRGBA faded(const Gdk::RGBA& colour, double alpha) {
-    GdkRGBA result = *colour.gobj();
-    result.alpha = static_cast<float>(alpha);
-    return result;
-}
+using Pixels::withAlpha;
 
 // A glow centred on a point, fading from the colour to nothing at the radius.
 void glow(cairo_t* cr, double x, double y, double radius, const Gdk::RGBA& colour, double alpha) {
@@ -56,9 +52,7 @@ Glib::RefPtr<Gdk::Texture> TintedDrawing::renderBackdrop(int width, int height) 
     glow(cr, 0, 0, 0.7 * width, m_tint, 0.08);
     glow(cr, width, height, 0.5 * width, m_tint, 0.05);
     cairo_destroy(cr);
-    cairo_surface_flush(surface);
-    auto texture = Pixels::texture(cairo_image_surface_get_data(surface), w, h,
-                                   static_cast<std::size_t>(cairo_image_surface_get_stride(surface)));
+    auto texture = Pixels::texture(surface);
     cairo_surface_destroy(surface);
     return texture;
 }
@@ -80,8 +74,9 @@ void TintedDrawing::snapshot_vfunc(const Glib::RefPtr<Gtk::Snapshot>& snapshot) 
         break;
     }
     case Kind::lightGradient: {
-        GskColorStop stops[3] = {
-            {0, faded(m_tint, 0.04)}, {0.5f, faded(m_tint, 0)}, {1, faded(m_tint, 0.02)}};
+        GskColorStop stops[3] = {{0, *withAlpha(m_tint, 0.04).gobj()},
+                                 {0.5f, *withAlpha(m_tint, 0).gobj()},
+                                 {1, *withAlpha(m_tint, 0.02).gobj()}};
         graphene_point_t from = GRAPHENE_POINT_INIT(0, 0), to = GRAPHENE_POINT_INIT(w, h);
         gtk_snapshot_append_linear_gradient(s, &bounds, &from, &to, stops, 3);
         break;
