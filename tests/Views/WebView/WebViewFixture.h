@@ -148,6 +148,14 @@ inline WebViewFixture::WebViewFixture() {
     window->set_child(*shelf);
     window->set_default_size(800, 600);
     window->present();
+    // The widgets under test are driven through their controllers. The display's real pointer,
+    // resting wherever the window manager put this window, would send them enter and leave
+    // events of its own (a hover shown or cut short), so it passes through the window.
+    if (auto surface = window->get_surface()) {
+        cairo_region_t* none = cairo_region_create();
+        gdk_surface_set_input_region(surface->gobj(), none);
+        cairo_region_destroy(none);
+    }
 }
 
 inline WebViewFixture::~WebViewFixture() {
