@@ -18,15 +18,6 @@ OndrelApp::OndrelApp(Options options)
     set_resource_base_path("/org/mivo/browser");
 }
 
-OndrelApp::~OndrelApp() {
-    m_settingsWindow.reset();
-    m_shortcuts.reset();
-    m_shortcutCommands.reset();
-    m_mainWindow.reset();
-    m_canvasServices.reset();
-    m_services.reset();
-}
-
 Glib::RefPtr<OndrelApp> OndrelApp::create(Options options) {
     return Glib::make_refptr_for_instance<OndrelApp>(new OndrelApp(std::move(options)));
 }

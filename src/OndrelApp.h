@@ -32,7 +32,6 @@ public:
     };
 
     static Glib::RefPtr<OndrelApp> create(Options options);
-    ~OndrelApp() override;
 
     // The process's entry: runs the application on the user's own folders and keyring.
     static int start(int argc, char** argv);
@@ -52,6 +51,7 @@ private:
     void addActions();
     void showSettings();
 
+    // Destroyed in the reverse order: the windows before the managers they use.
     Options m_options;
     GObjectPtr<WebKitWebView> m_warmupWebView;
     std::unique_ptr<AppServices> m_services;

@@ -62,14 +62,10 @@ void BrowserWebViewCoordinator::setupObservers() {
         m_observerConnections.emplace_back(view, property, G_CALLBACK(onNotify), this);
     m_observerConnections.emplace_back(webkit_web_view_get_back_forward_list(view), "changed",
                                        G_CALLBACK(onBackForwardChanged), this);
-    m_observing = true;
 }
 
 void BrowserWebViewCoordinator::stopObserving() {
-    if (!m_observing)
-        return;
     m_observerConnections.clear();
-    m_observing = false;
 }
 
 void BrowserWebViewCoordinator::detach() {
@@ -268,7 +264,7 @@ void BrowserWebViewCoordinator::onBackForwardChanged(WebKitBackForwardList*, Web
 void BrowserWebViewCoordinator::mirror(const char* property) {
     // Read the web view as it is now, not as the notification saw it.
     WebKitWebView* view = webView();
-    if (!view || !m_observing)
+    if (!view || m_observerConnections.empty())
         return;
     std::string name = property;
     if (name == "back-forward") {

@@ -83,10 +83,10 @@ private:
     std::shared_ptr<EngineWebView> m_webView;
     // Takes over the downloads of the attached web view.
     std::unique_ptr<DownloadHandoff> m_downloadHandoff;
-    // The delegate's handlers on the attached web view, and the mirror's.
+    // The delegate's handlers on the attached web view, and the mirror's (none while it is not
+    // observing).
     std::vector<SignalConnection> m_delegateConnections;
     std::vector<SignalConnection> m_observerConnections;
-    bool m_observing = false;
     NavigationActionPolicy m_actionPolicy;
     bool m_loadFailed = false;
     // Until one of this tab's own loads commits, the web view may still hold another page: only
