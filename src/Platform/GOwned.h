@@ -47,6 +47,7 @@ public:
     // The argument to pass.
     GError** out() { return &m_error; }
     explicit operator bool() const { return m_error != nullptr; }
+    const GError* get() const { return m_error; }
     // The error's message, or the fallback when there is none.
     std::string message(const char* fallback = "unknown error") const {
         return m_error && m_error->message ? m_error->message : fallback;

@@ -3,6 +3,7 @@
 #include "Platform/MainQueue.h"
 #include "Views/Canvas/PopupBridge.h"
 #include "Views/WebView/DrawingPolicy.h"
+#include "Views/WebView/PageScriptRun.h"
 
 #include <algorithm>
 
@@ -134,6 +135,5 @@ void ExtensionPopupView::reply(const std::string& id, const std::string& result)
     auto script = PopupBridge::replyScript(id, result);
     if (!script)
         return;
-    webkit_web_view_evaluate_javascript(m_view.get(), script->c_str(), static_cast<gssize>(script->size()),
-                                        nullptr, nullptr, nullptr, nullptr, nullptr);
+    runPageScript(m_view.get(), *script, "");
 }

@@ -5,6 +5,7 @@
 #include "Views/WebView/EngineWebView.h"
 #include "Views/WebView/JscValue.h"
 #include "Views/WebView/PageBridges.h"
+#include "Views/WebView/PageScriptRun.h"
 #include "Views/WebView/WebViewPool.h"
 
 namespace {
@@ -35,25 +36,17 @@ public:
         WebKitWebView* view = m_coordinator.webView();
         if (!view)
             return;
-        using Done = std::function<void(const ScriptOutcome&)>;
-        webkit_web_view_evaluate_javascript(
-            view, script.c_str(), static_cast<gssize>(script.size()), nullptr, nullptr, nullptr,
-            +[](GObject* source, GAsyncResult* result, gpointer data) {
-                std::unique_ptr<Done> done(static_cast<Done*>(data));
-                GErrorOut error;
-                auto value = GObjectPtr<JSCValue>::adopt(
-                    webkit_web_view_evaluate_javascript_finish(WEBKIT_WEB_VIEW(source), result, error.out()));
-                ScriptOutcome outcome;
-                if (value) {
-                    outcome.text = Jsc::text(value.get()).value_or("");
-                } else {
-                    outcome.failed = true;
-                    outcome.text = error.message("");
-                }
-                if (*done)
-                    (*done)(outcome);
-            },
-            new Done(std::move(done)));
+        runPageScript(view, script, "", [done = std::move(done)](JSCValue* value, const GError* error) {
+            ScriptOutcome outcome;
+            if (value) {
+                outcome.text = Jsc::text(value).value_or("");
+            } else {
+                outcome.failed = true;
+                outcome.text = error && error->message ? error->message : "";
+            }
+            if (done)
+                done(outcome);
+        });
     }
 
 private:

@@ -9,6 +9,7 @@
 #include "Platform/Resources.h"
 #include "Views/WebView/BrowserWebViewCoordinator.h"
 #include "Views/WebView/JscValue.h"
+#include "Views/WebView/PageScriptRun.h"
 #include "Views/WebView/PageScripts.h"
 
 #include <optional>
@@ -88,23 +89,11 @@ void PageBridges::pageFinished(const Url& url, const std::string& title) {
         return;
     }
     // The engine may report a page's title only after its finish; the page itself knows it.
-    struct Pending {
-        LifeToken::Watch alive;
-        PageBridges* self;
-        Url url;
-    };
-    std::string world = m_coordinator.bridgeWorld();
-    webkit_web_view_evaluate_javascript(
-        view, "document.title", -1, world.empty() ? nullptr : world.c_str(), nullptr, nullptr,
-        +[](GObject* source, GAsyncResult* result, gpointer data) {
-            std::unique_ptr<Pending> pending(static_cast<Pending*>(data));
-            auto value = GObjectPtr<JSCValue>::adopt(
-                webkit_web_view_evaluate_javascript_finish(WEBKIT_WEB_VIEW(source), result, nullptr));
-            std::string text = Jsc::text(value.get()).value_or("");
-            if (!pending->alive.expired())
-                pending->self->afterLoad(pending->url, text);
-        },
-        new Pending{m_life.watch(), this, url});
+    runPageScript(view, "document.title", m_coordinator.bridgeWorld(),
+                  [alive = m_life.watch(), this, url](JSCValue* value, const GError*) {
+                      if (!alive.expired())
+                          afterLoad(url, Jsc::text(value).value_or(""));
+                  });
 }
 
 void PageBridges::afterLoad(const Url& url, const std::string& title) {
