@@ -1,7 +1,5 @@
 #include "Views/WebView/BrowserWebView.h"
 
-#include "Platform/GObjectPtr.h"
-#include "Platform/GOwned.h"
 #include "Views/WebView/EngineWebView.h"
 #include "Views/WebView/JscValue.h"
 #include "Views/WebView/PageBridges.h"
