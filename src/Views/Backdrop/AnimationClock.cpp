@@ -1,10 +1,10 @@
 #include "Views/Backdrop/AnimationClock.h"
 
+#include "Views/Kit/Animations.h"
 #include "Views/Kit/Motion.h"
 
 #include <gdkmm/frameclock.h>
 #include <glibmm/main.h>
-#include <gtkmm/settings.h>
 
 #include <cmath>
 
@@ -12,7 +12,7 @@ AnimationClock::AnimationClock(Gtk::Widget& widget) : m_widget(widget) {
     // A timer at the step rate, not a tick callback: a tick callback keeps the frame clock
     // cycling at the display's rate whether or not anything is drawn.
     auto start = [this] {
-        if (!m_timer.connected() && animationsEnabled())
+        if (!m_timer.connected() && animationsEnabled(m_widget))
             m_timer = Glib::signal_timeout().connect(sigc::mem_fun(*this, &AnimationClock::onStep),
                                                      static_cast<unsigned>(1000 / framesPerSecond));
     };
@@ -26,11 +26,6 @@ AnimationClock::~AnimationClock() {
     m_mapped.disconnect();
     m_unmapped.disconnect();
     m_timer.disconnect();
-}
-
-bool AnimationClock::animationsEnabled() const {
-    auto settings = Gtk::Settings::get_for_display(m_widget.get_display());
-    return settings && settings->property_gtk_enable_animations().get_value();
 }
 
 bool AnimationClock::onStep() {

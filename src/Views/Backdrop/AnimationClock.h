@@ -30,7 +30,6 @@ public:
 
 private:
     bool onStep();
-    bool animationsEnabled() const;
 
     Gtk::Widget& m_widget;
     double m_seconds = 0;

@@ -3,8 +3,8 @@
 #include "Models/Browsing/AddressRule.h"
 #include "Models/Settings/SettingsManager.h"
 #include "Views/Canvas/CappedWidthBin.h"
-#include "Views/Canvas/Opacity.h"
 #include "Views/Canvas/SymbolView.h"
+#include "Views/Kit/Opacity.h"
 #include "Views/Kit/Surface.h"
 
 #include <gtkmm/box.h>

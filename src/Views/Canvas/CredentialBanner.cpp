@@ -1,8 +1,8 @@
 #include "Views/Canvas/CredentialBanner.h"
 
 #include "Models/Vault/PasswordVault.h"
-#include "Views/Canvas/Opacity.h"
 #include "Views/Canvas/SymbolView.h"
+#include "Views/Kit/Opacity.h"
 #include "Views/Kit/Palette.h"
 
 CredentialBanner::CredentialBanner(const PendingCredential& pending, const Gdk::RGBA& tint,

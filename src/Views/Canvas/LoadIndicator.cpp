@@ -1,7 +1,7 @@
 #include "Views/Canvas/LoadIndicator.h"
 
-#include "Views/Canvas/Opacity.h"
 #include "Views/Kit/Animations.h"
+#include "Views/Kit/Opacity.h"
 
 #include <gdkmm/frameclock.h>
 #include <gtkmm/snapshot.h>

@@ -1,8 +1,8 @@
 #include "Views/Canvas/PinnedExtensionButton.h"
 
-#include "Views/Canvas/Opacity.h"
 #include "Views/Canvas/SymbolView.h"
 #include "Views/Kit/HexColor.h"
+#include "Views/Kit/Opacity.h"
 #include "Views/Kit/Surface.h"
 
 PinnedExtensionButton::PinnedExtensionButton(const MivoExtension& extension)

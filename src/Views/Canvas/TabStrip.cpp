@@ -6,13 +6,13 @@
 #include "Views/Canvas/AddressChip.h"
 #include "Views/Canvas/ExtensionPopupView.h"
 #include "Views/Canvas/ExtensionsPanelPlaceholder.h"
-#include "Views/Canvas/Opacity.h"
 #include "Views/Canvas/PinnedExtensionButton.h"
 #include "Views/Canvas/PinnedExtensions.h"
 #include "Views/Canvas/SymbolView.h"
 #include "Views/Canvas/TabPill.h"
 #include "Views/Canvas/ToolbarButton.h"
 #include "Views/Kit/NonDraggableBackground.h"
+#include "Views/Kit/Opacity.h"
 #include "Views/Kit/Palette.h"
 
 #include <glibmm/main.h>

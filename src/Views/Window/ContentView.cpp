@@ -5,6 +5,7 @@
 #include "Views/Canvas/FloatingWebCanvas.h"
 #include "Views/Kit/HexColor.h"
 #include "Views/Kit/Motion.h"
+#include "Views/Kit/Opacity.h"
 
 #include <glibmm/main.h>
 #include <gtkmm/gestureclick.h>
@@ -42,15 +43,11 @@ void startAbsent(TransitionBin& bin, Motion motion) {
     bin.setMotion(motion);
 }
 
-Gdk::RGBA white(double alpha) {
-    return Gdk::RGBA(1, 1, 1, alpha);
-}
-
 void frameSidebar(SidebarPlaceholder& sidebar, bool floating) {
     sidebar.setShadows(
         {floating ? Shadow{Gdk::RGBA(0, 0, 0, 0.6), 40, 8, 0} : Shadow{Gdk::RGBA(0, 0, 0, 0.4), 30, 5, 5}});
-    sidebar.setHairline(Hairline{
-        0.5, Gradient::diagonal({white(floating ? 0.4 : 0.35), white(0.08), Gdk::RGBA(1, 1, 1, 0)})});
+    sidebar.setHairline(
+        Hairline{0.5, Gradient::diagonal({white(floating ? 0.4 : 0.35), white(0.08), white(0)})});
     int outer = floating ? 6 : 12;
     sidebar.set_margin_start(outer);
     sidebar.set_margin_top(outer);
