@@ -18,10 +18,12 @@
 #include <gtkmm/widget.h>
 #include <webkit/webkit.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -75,7 +77,16 @@ std::string breakdown(pid_t root) {
     return text;
 }
 
-std::optional<Figures> measure(const Case& measured, const HeavyPageServer& server, bool idle) {
+std::set<pid_t> treeOf(pid_t root) {
+    std::set<pid_t> pids;
+    for (const auto& entry : processTree(root))
+        pids.insert(entry.pid);
+    return pids;
+}
+
+// One launch; none when its pages did not load or a process of its tree ended while measured,
+// which leaves figures that describe no steady state.
+std::optional<Figures> measureOnce(const Case& measured, const HeavyPageServer& server, bool idle) {
     LaunchedProgram program;
     const AppDirs& dirs = program.home().dirs();
     if (measured.browser && (!storeSpaces(dirs, dealTabs(measured.page, measured.tabs, measured.spaces)) ||
@@ -99,6 +110,7 @@ std::optional<Figures> measure(const Case& measured, const HeavyPageServer& serv
     }
     // Pages finish their scripts and the engine its first collections before memory is read.
     runFor(4);
+    std::set<pid_t> settled = treeOf(program.pid());
     std::vector<double> samples;
     for (int i = 0; i < 3; ++i) {
         samples.push_back(program.treePssMiB());
@@ -115,12 +127,26 @@ std::optional<Figures> measure(const Case& measured, const HeavyPageServer& serv
         runFor(10);
         figures.idlePercent = (program.treeProcessorSeconds() - before) / 10.0 * 100.0;
     }
+    std::set<pid_t> now = treeOf(program.pid());
+    if (!std::includes(now.begin(), now.end(), settled.begin(), settled.end())) {
+        std::fprintf(stderr, "%s: a process of its tree ended while it was measured\n",
+                     command.front().c_str());
+        return std::nullopt;
+    }
     std::string label =
         measured.browser ? "browser, " + std::to_string(measured.spaces) + " spaces" : "floor";
     std::fprintf(stderr, "  %-17s %2d tabs %8.1f MiB  %zu web processes, MiB by process:%s\n", label.c_str(),
                  measured.tabs, figures.pssMiB, descendantsNamed(program.pid(), kWebProcessName).size(),
                  breakdown(program.pid()).c_str());
     return figures;
+}
+
+// A launch measured, tried again when the first tries came to nothing.
+std::optional<Figures> measure(const Case& measured, const HeavyPageServer& server, bool idle) {
+    for (int attempt = 0; attempt < 3; ++attempt)
+        if (auto figures = measureOnce(measured, server, idle))
+            return figures;
+    return std::nullopt;
 }
 
 // The median memory of several launches; processor time from the first.
