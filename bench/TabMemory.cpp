@@ -66,15 +66,26 @@ struct Figures {
     double idlePercent = -1;
 };
 
-// The tree's memory by process name, for the log.
-std::string breakdown(pid_t root) {
-    std::map<std::string, long> byName;
+// A reading of every process of the tree, summed by process name, for the log.
+std::map<std::string, double> byName(pid_t root, double (*read)(pid_t)) {
+    std::map<std::string, double> sums;
     for (const auto& entry : processTree(root))
-        byName[entry.name] += proportionalSetKiB(entry.pid);
+        sums[entry.name] += read(entry.pid);
+    return sums;
+}
+
+std::string listed(const std::map<std::string, double>& sums) {
     std::string text;
-    for (const auto& [name, kib] : byName)
-        text += " " + name + " " + std::to_string(kib / 1024);
+    char value[32];
+    for (const auto& [name, sum] : sums) {
+        std::snprintf(value, sizeof value, "%.1f", sum);
+        text += " " + name + " " + value;
+    }
     return text;
+}
+
+double pssMiB(pid_t pid) {
+    return static_cast<double>(proportionalSetKiB(pid)) / 1024.0;
 }
 
 std::set<pid_t> treeOf(pid_t root) {
@@ -122,10 +133,17 @@ std::optional<Figures> measureOnce(const Case& measured, const HeavyPageServer& 
         for (const auto& entry : processTree(program.pid()))
             std::system(
                 ("python3 " BENCH_SOURCE_DIR "/support/maps.py " + std::to_string(entry.pid)).c_str());
+    std::string idleByName;
     if (idle) {
-        double before = program.treeProcessorSeconds();
+        auto before = byName(program.pid(), processorSeconds);
         runFor(10);
-        figures.idlePercent = (program.treeProcessorSeconds() - before) / 10.0 * 100.0;
+        auto percent = byName(program.pid(), processorSeconds);
+        figures.idlePercent = 0;
+        for (auto& [name, seconds] : percent) {
+            seconds = (seconds - before[name]) / 10.0 * 100.0;
+            figures.idlePercent += seconds;
+        }
+        idleByName = ", idle % of a core by process:" + listed(percent);
     }
     std::set<pid_t> now = treeOf(program.pid());
     if (!std::includes(now.begin(), now.end(), settled.begin(), settled.end())) {
@@ -135,9 +153,10 @@ std::optional<Figures> measureOnce(const Case& measured, const HeavyPageServer& 
     }
     std::string label =
         measured.browser ? "browser, " + std::to_string(measured.spaces) + " spaces" : "floor";
-    std::fprintf(stderr, "  %-17s %2d tabs %8.1f MiB  %zu web processes, MiB by process:%s\n", label.c_str(),
-                 measured.tabs, figures.pssMiB, descendantsNamed(program.pid(), kWebProcessName).size(),
-                 breakdown(program.pid()).c_str());
+    std::fprintf(stderr, "  %-17s %2d tabs %8.1f MiB  %zu web processes, MiB by process:%s%s\n",
+                 label.c_str(), measured.tabs, figures.pssMiB,
+                 descendantsNamed(program.pid(), kWebProcessName).size(),
+                 listed(byName(program.pid(), pssMiB)).c_str(), idleByName.c_str());
     return figures;
 }
 
