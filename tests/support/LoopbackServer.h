@@ -6,8 +6,8 @@
 #include <map>
 #include <string>
 
-// An HTTP server on 127.0.0.1 with a free port (or the one asked for), served from the default main context
-// while a test runs the main loop. Handlers are set per path.
+// An HTTP server on 127.0.0.1 with a free port (or the one asked for), served from the default
+// main context while a test runs the main loop. Handlers are set per path.
 class LoopbackServer {
 public:
     struct Response {
