@@ -1,8 +1,10 @@
 #include "OndrelApp.h"
 
+#include "Platform/Graphics/DisplayGraphics.h"
 #include "Platform/Resources.h"
 #include "Views/Canvas/FloatingWebCanvas.h"
 #include "Views/Kit/Stylesheet.h"
+#include "Views/WebView/DrawingPolicy.h"
 
 #include <giomm/menu.h>
 #include <giomm/simpleaction.h>
@@ -34,6 +36,8 @@ int OndrelApp::start(int argc, char** argv) {
 
 void OndrelApp::on_startup() {
     Gtk::Application::on_startup();
+    // Before the first window is realized, which picks its renderer once.
+    DisplayGraphics::preferProcessorRenderer();
     auto display = Gdk::Display::get_default();
     installApplicationStylesheet(display);
     if (auto settings = Gtk::Settings::get_for_display(display))
@@ -52,6 +56,7 @@ void OndrelApp::makeWarmupWebView() {
     auto* view = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "network-session", session, nullptr));
     g_object_unref(session);
     g_object_ref_sink(view);
+    applyDrawingPolicy(webkit_web_view_get_settings(view));
     m_warmupWebView = GObjectPtr<WebKitWebView>::adopt(view);
     webkit_web_view_load_html(view, warmupHTML.c_str(), nullptr);
 }

@@ -23,6 +23,23 @@ void glow(cairo_t* cr, double x, double y, double radius, const Gdk::RGBA& colou
 }
 
 constexpr int kBackdropDownscale = 8;
+
+// The rim's corners are squircles of radius 10: a band of 12 points holds the whole stroke.
+constexpr float kRimBand = 12;
+
+void strokeRim(cairo_t* cr, float w, float h, const Gdk::RGBA& tint) {
+    graphene_rect_t edge = GRAPHENE_RECT_INIT(0.5f, 0.5f, w - 1, h - 1);
+    Squircle(10).addPath(cr, edge);
+    cairo_pattern_t* paint = cairo_pattern_create_linear(0, 0, w, h);
+    cairo_pattern_add_color_stop_rgba(paint, 0, 1, 1, 1, 0.18);
+    cairo_pattern_add_color_stop_rgba(paint, 0.3, 1, 1, 1, 0.04);
+    cairo_pattern_add_color_stop_rgba(paint, 0.7, 1, 1, 1, 0);
+    cairo_pattern_add_color_stop_rgba(paint, 1, tint.get_red(), tint.get_green(), tint.get_blue(), 0.06);
+    cairo_set_source(cr, paint);
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+    cairo_pattern_destroy(paint);
+}
 } // namespace
 
 TintedDrawing::TintedDrawing(Kind kind) : m_kind(kind), m_tint(0.3, 0, 0.9, 1) {
@@ -82,20 +99,20 @@ void TintedDrawing::snapshot_vfunc(const Glib::RefPtr<Gtk::Snapshot>& snapshot) 
         break;
     }
     case Kind::rim: {
-        cairo_t* cr = gtk_snapshot_append_cairo(s, &bounds);
-        graphene_rect_t edge = GRAPHENE_RECT_INIT(0.5f, 0.5f, w - 1, h - 1);
-        Squircle(10).addPath(cr, edge);
-        cairo_pattern_t* paint = cairo_pattern_create_linear(0, 0, w, h);
-        cairo_pattern_add_color_stop_rgba(paint, 0, 1, 1, 1, 0.18);
-        cairo_pattern_add_color_stop_rgba(paint, 0.3, 1, 1, 1, 0.04);
-        cairo_pattern_add_color_stop_rgba(paint, 0.7, 1, 1, 1, 0);
-        cairo_pattern_add_color_stop_rgba(paint, 1, m_tint.get_red(), m_tint.get_green(), m_tint.get_blue(),
-                                          0.06);
-        cairo_set_source(cr, paint);
-        cairo_set_line_width(cr, 1);
-        cairo_stroke(cr);
-        cairo_pattern_destroy(paint);
-        cairo_destroy(cr);
+        // Only the window's edges are drawn: a window-sized drawing would be blended whole with
+        // every frame of the backdrop beneath it.
+        const float band = std::min({kRimBand, w / 2, h / 2});
+        const graphene_rect_t strips[4] = {GRAPHENE_RECT_INIT(0, 0, w, band),
+                                           GRAPHENE_RECT_INIT(0, h - band, w, band),
+                                           GRAPHENE_RECT_INIT(0, band, band, h - 2 * band),
+                                           GRAPHENE_RECT_INIT(w - band, band, band, h - 2 * band)};
+        for (const auto& strip : strips) {
+            if (strip.size.width <= 0 || strip.size.height <= 0)
+                continue;
+            cairo_t* cr = gtk_snapshot_append_cairo(s, &strip);
+            strokeRim(cr, w, h, m_tint);
+            cairo_destroy(cr);
+        }
         break;
     }
     }

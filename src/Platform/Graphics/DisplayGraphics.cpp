@@ -1,0 +1,68 @@
+#include "Platform/Graphics/DisplayGraphics.h"
+
+#include <epoxy/gl.h>
+#include <gdk/gdk.h>
+
+#include <array>
+#include <optional>
+#include <string>
+
+namespace DisplayGraphics {
+
+bool isProcessorRenderer(std::string_view glRenderer) {
+    std::string lower(glRenderer);
+    for (char& c : lower)
+        c = static_cast<char>(g_ascii_tolower(c));
+    constexpr std::array<std::string_view, 5> processorRenderers = {"llvmpipe", "softpipe", "swrast",
+                                                                    "software rasterizer", "swr"};
+    for (std::string_view name : processorRenderers) {
+        // Whole words only: "swr" must not match inside another driver's name.
+        for (auto at = lower.find(name); at != std::string::npos; at = lower.find(name, at + 1)) {
+            auto end = at + name.size();
+            bool startsWord = at == 0 || !g_ascii_isalnum(lower[at - 1]);
+            bool endsWord = end == lower.size() || !g_ascii_isalnum(lower[end]);
+            if (startsWord && endsWord)
+                return true;
+        }
+    }
+    return false;
+}
+
+namespace {
+bool probe() {
+    GdkDisplay* display = gdk_display_get_default();
+    if (!display)
+        return true;
+    GError* error = nullptr;
+    GdkGLContext* context = gdk_display_create_gl_context(display, &error);
+    bool processor = true; // no GL at all: nothing for the GL paths to run on either
+    if (context && gdk_gl_context_realize(context, &error)) {
+        gdk_gl_context_make_current(context);
+        const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+        processor = !renderer || isProcessorRenderer(renderer);
+        gdk_gl_context_clear_current();
+    }
+    if (error)
+        g_error_free(error);
+    if (context)
+        g_object_unref(context);
+    return processor;
+}
+} // namespace
+
+bool isGLProcessorDrawn() {
+    static const bool processor = probe();
+    return processor;
+}
+
+bool preferProcessorRenderer() {
+    GdkDisplay* display = gdk_display_get_default();
+    const char* chosen = g_getenv("GSK_RENDERER");
+    if (!display || (chosen && *chosen) || !isGLProcessorDrawn())
+        return false;
+    // The toolkit reads a renderer named on the display before its own choice.
+    g_object_set_data(G_OBJECT(display), "gsk-renderer", const_cast<char*>("cairo"));
+    return true;
+}
+
+} // namespace DisplayGraphics

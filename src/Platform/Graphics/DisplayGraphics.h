@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string_view>
+
+// How the display draws OpenGL. Where the processor draws it (Mesa's llvmpipe, softpipe or
+// swrast: a virtual display, a machine without a usable graphics driver) every GL path only adds
+// work: each shader is compiled and run on the processor. There the window draws with the
+// toolkit's processor renderer and the web views composite without GL, which start sooner and
+// idle far cheaper; with a real graphics processor both keep GL.
+namespace DisplayGraphics {
+
+// Whether an OpenGL renderer string names a renderer that runs on the processor.
+bool isProcessorRenderer(std::string_view glRenderer);
+
+// Whether the default display's OpenGL is drawn by the processor, or missing. Probed once, on
+// the first call, which needs the toolkit initialised.
+bool isGLProcessorDrawn();
+
+// Makes windows realized from now on draw with the processor renderer when the display's GL is
+// drawn by the processor, unless the user chose a renderer (GSK_RENDERER). Returns whether it did.
+bool preferProcessorRenderer();
+
+} // namespace DisplayGraphics
