@@ -119,9 +119,10 @@ std::optional<Figures> measureOnce(const Case& measured, const HeavyPageServer& 
         std::fprintf(stderr, "%s: %d of %d pages loaded\n", command.front().c_str(), loaded(), measured.tabs);
         return std::nullopt;
     }
+    // Every page has loaded, so every process the pages need is in the tree now.
+    std::set<pid_t> loadedTree = treeOf(program.pid());
     // Pages finish their scripts and the engine its first collections before memory is read.
     runFor(4);
-    std::set<pid_t> settled = treeOf(program.pid());
     std::vector<double> samples;
     for (int i = 0; i < 3; ++i) {
         samples.push_back(program.treePssMiB());
@@ -146,7 +147,7 @@ std::optional<Figures> measureOnce(const Case& measured, const HeavyPageServer& 
         idleByName = ", idle % of a core by process:" + listed(percent);
     }
     std::set<pid_t> now = treeOf(program.pid());
-    if (!std::includes(now.begin(), now.end(), settled.begin(), settled.end())) {
+    if (!std::includes(now.begin(), now.end(), loadedTree.begin(), loadedTree.end())) {
         std::fprintf(stderr, "%s: a process of its tree ended while it was measured\n",
                      command.front().c_str());
         return std::nullopt;
