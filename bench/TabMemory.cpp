@@ -100,6 +100,7 @@ std::set<pid_t> treeOf(pid_t root) {
 std::optional<Figures> measureOnce(const Case& measured, const HeavyPageServer& server, bool idle) {
     LaunchedProgram program;
     const AppDirs& dirs = program.home().dirs();
+    // The browser starts with no space selected: every awake space's tabs are open, all hidden.
     if (measured.browser && (!storeSpaces(dirs, dealTabs(measured.page, measured.tabs, measured.spaces)) ||
                              !storeFreshBlocklist(dirs))) {
         std::fprintf(stderr, "could not store the spaces in %s\n", program.home().root().c_str());
