@@ -1,53 +1,43 @@
-// Memory per tab and idle processor time: the browser's tab web views beside a floor of bare
-// engine web views, one web process each, all showing one heavy page from a loopback server.
-// Each case runs in a child process of its own; its whole process tree is measured from /proc
-// (proportional set size from smaps_rollup, processor time from stat).
-#include "AppServices.h"
-#include "Platform/AppDirs.h"
-#include "Views/Canvas/FloatingWebCanvas.h"
-#include "Views/Canvas/TabViewStack.h"
-#include "Views/Window/NotificationCenter.h"
+// Memory per tab and idle processor time: the browser itself, started on a home whose stored
+// spaces hold the tabs, beside a floor of bare engine web views, one web process each, all
+// showing one heavy page from a loopback server. Every case is a program of its own, started
+// on a fresh home; its whole process tree is measured from /proc (proportional set size from
+// smaps_rollup, processor time from stat).
+#include "Platform/GOwned.h"
 #include "support/HeavyPage.h"
+#include "support/LaunchedProgram.h"
+#include "support/MainLoop.h"
 #include "support/Median.h"
+#include "support/Pause.h"
 #include "support/ProcessTree.h"
+#include "support/StoredSpaces.h"
 #include "support/TabWindow.h"
 
-#include <gio/gio.h>
 #include <gtk/gtk.h>
 #include <gtkmm/init.h>
+#include <gtkmm/widget.h>
+#include <webkit/webkit.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
-#include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
 namespace {
-void runFor(double seconds) {
-    bool done = false;
-    guint source = g_timeout_add(
-        static_cast<guint>(seconds * 1000),
-        +[](gpointer flag) {
-            *static_cast<bool*>(flag) = true;
-            return G_SOURCE_REMOVE;
-        },
-        &done);
-    while (!done)
-        g_main_context_iteration(nullptr, TRUE);
-    (void)source;
-}
+// This program's path: it is the floor too.
+std::string g_self;
 
 // A bare window of plain engine web views, each with a web process of its own.
 int runFloor(const char* address, int tabs) {
     gtk_init();
     Gtk::init_gtkmm_internals();
     TabWindow window;
-    LoadWatch loads(address, reportReady);
     for (int i = 0; i < tabs; ++i) {
         auto* view = WEBKIT_WEB_VIEW(webkit_web_view_new());
-        loads.watch(view);
         window.add(*Glib::wrap(GTK_WIDGET(view)));
         webkit_web_view_load_uri(view, address);
     }
@@ -55,178 +45,140 @@ int runFloor(const char* address, int tabs) {
         g_main_context_iteration(nullptr, TRUE);
 }
 
-// The browser's own browsing canvases, one per space, built on its composition root; each space
-// starts from a stored list of tabs, as at start-up. The first canvas is shown, the others hidden
-// as the root view hides them.
-int runBrowser(const char* address, int tabs, int spaces, const char* emptyList) {
-    gtk_init();
-    Gtk::init_gtkmm_internals();
-    SecretServiceKeyring keyring;
-    AppServices services({AppDirs::standard(), keyring, MIVO_KEYRING_TAG, emptyList});
-    NotificationCenter notifications;
-    CanvasServices canvasServices{services.webViewServices(), services.vault(),          services.downloads(),
-                                  services.extensions(),      services.contentBlocker(), notifications};
-    ProfileManager& profiles = services.profiles();
-    while (static_cast<int>(profiles.profiles().size()) < spaces)
-        profiles.addProfile("Space " + std::to_string(profiles.profiles().size() + 1), "", true, "",
-                            std::nullopt, "");
-    TabWindow window;
-    LoadWatch loads(address, reportReady);
-    for (int s = 0; s < spaces; ++s) {
-        Profile space = profiles.profiles()[static_cast<std::size_t>(s)];
-        space.savedTabs.clear();
-        for (int i = s; i < tabs; i += spaces)
-            space.savedTabs.push_back({Uuid::random(), address, "Heavy page"});
-        auto list = std::make_shared<BrowserViewModel>(space);
-        auto* canvas = Gtk::make_managed<FloatingWebCanvas>(space, list, canvasServices);
-        canvas->setShown(s == 0);
-        window.add(*canvas);
-        for (const auto& tab : list->tabs())
-            loads.watch(canvas->tabViews().viewOf(*tab)->webView());
-    }
-    while (true)
-        g_main_context_iteration(nullptr, TRUE);
+// The tabs dealt out over the spaces in turn, as a user who opened them one by one would have.
+std::vector<std::vector<std::string>> dealTabs(const std::string& address, int tabs, int spaces) {
+    std::vector<std::vector<std::string>> lists(static_cast<std::size_t>(spaces));
+    for (int i = 0; i < tabs; ++i)
+        lists[static_cast<std::size_t>(i % spaces)].push_back(address);
+    return lists;
 }
+
+struct Case {
+    // The floor, or the browser with the tabs in its stored spaces.
+    bool browser = false;
+    std::string page;
+    int tabs = 1;
+    int spaces = 1;
+};
 
 struct Figures {
     double pssMiB = 0;
     double idlePercent = -1;
 };
 
-// Starts the case in a child process with a home of its own and waits until its pages loaded.
-class Case {
-public:
-    Case(const std::vector<std::string>& arguments) {
-        m_home = g_dir_make_tmp("mivo-tabmemory-XXXXXX", nullptr);
-        GSubprocessLauncher* launcher = g_subprocess_launcher_new(G_SUBPROCESS_FLAGS_STDOUT_PIPE);
-        std::string home = m_home;
-        g_subprocess_launcher_setenv(launcher, "HOME", home.c_str(), TRUE);
-        g_subprocess_launcher_setenv(launcher, "XDG_DATA_HOME", (home + "/data").c_str(), TRUE);
-        g_subprocess_launcher_setenv(launcher, "XDG_CACHE_HOME", (home + "/cache").c_str(), TRUE);
-        g_subprocess_launcher_setenv(launcher, "XDG_CONFIG_HOME", (home + "/config").c_str(), TRUE);
-        std::vector<const char*> argv;
-        for (const auto& argument : arguments)
-            argv.push_back(argument.c_str());
-        argv.push_back(nullptr);
-        GError* error = nullptr;
-        m_process = g_subprocess_launcher_spawnv(launcher, argv.data(), &error);
-        g_object_unref(launcher);
-        if (!m_process) {
-            std::fprintf(stderr, "cannot start %s: %s\n", argv[0], error->message);
-            g_error_free(error);
-            return;
-        }
-        m_pid = static_cast<pid_t>(std::atol(g_subprocess_get_identifier(m_process)));
-        auto* lines = g_data_input_stream_new(g_subprocess_get_stdout_pipe(m_process));
-        g_data_input_stream_read_line_async(lines, G_PRIORITY_DEFAULT, nullptr, onLine, this);
-        guint timeout = g_timeout_add_seconds(
-            180,
-            +[](gpointer self) {
-                static_cast<Case*>(self)->m_waiting = false;
-                return G_SOURCE_REMOVE;
-            },
-            this);
-        while (m_waiting)
-            g_main_context_iteration(nullptr, TRUE);
-        if (m_ready)
-            g_source_remove(timeout);
-        g_object_unref(lines);
-    }
-    ~Case() {
-        if (m_process) {
-            g_subprocess_force_exit(m_process);
-            g_subprocess_wait(m_process, nullptr, nullptr);
-            g_object_unref(m_process);
-        }
-        // Let the engine's processes of the case go before the next one is measured.
-        runFor(1);
-        std::string command = "rm -rf '" + std::string(m_home) + "'";
-        if (std::system(command.c_str()) != 0)
-            std::fprintf(stderr, "could not remove %s\n", m_home);
-        g_free(m_home);
-    }
-    Case(const Case&) = delete;
-    Case& operator=(const Case&) = delete;
+// A reading of every process of the tree, summed by process name, for the log.
+std::map<std::string, double> byName(pid_t root, double (*read)(pid_t)) {
+    std::map<std::string, double> sums;
+    for (const auto& entry : processTree(root))
+        sums[entry.name] += read(entry.pid);
+    return sums;
+}
 
-    bool ready() const { return m_ready; }
-    pid_t pid() const { return m_pid; }
-
-    double treePssMiB() const {
-        long kib = 0;
-        for (const auto& entry : processTree(m_pid))
-            kib += proportionalSetKiB(entry.pid);
-        return static_cast<double>(kib) / 1024.0;
+std::string listed(const std::map<std::string, double>& sums) {
+    std::string text;
+    char value[32];
+    for (const auto& [name, sum] : sums) {
+        std::snprintf(value, sizeof value, "%.1f", sum);
+        text += " " + name + " " + value;
     }
-    double treeProcessorSeconds() const {
-        double seconds = 0;
-        for (const auto& entry : processTree(m_pid))
-            seconds += processorSeconds(entry.pid);
-        return seconds;
-    }
-    std::size_t webProcesses() const { return descendantsNamed(m_pid, kWebProcessName).size(); }
-    // The tree's memory by process name, for the log.
-    std::string breakdown() const {
-        std::map<std::string, long> byName;
-        for (const auto& entry : processTree(m_pid))
-            byName[entry.pid == m_pid ? "window" : entry.name] += proportionalSetKiB(entry.pid);
-        std::string text;
-        for (const auto& [name, kib] : byName)
-            text += " " + name + " " + std::to_string(kib / 1024);
-        return text;
-    }
+    return text;
+}
 
-private:
-    static void onLine(GObject* source, GAsyncResult* result, gpointer data) {
-        auto* self = static_cast<Case*>(data);
-        char* line =
-            g_data_input_stream_read_line_finish(G_DATA_INPUT_STREAM(source), result, nullptr, nullptr);
-        self->m_ready = line && std::string(line) == "ready";
-        self->m_waiting = false;
-        g_free(line);
-    }
+double pssMiB(pid_t pid) {
+    return static_cast<double>(proportionalSetKiB(pid)) / 1024.0;
+}
 
-    char* m_home = nullptr;
-    GSubprocess* m_process = nullptr;
-    pid_t m_pid = 0;
-    bool m_waiting = true;
-    bool m_ready = false;
-};
+std::set<pid_t> treeOf(pid_t root) {
+    std::set<pid_t> pids;
+    for (const auto& entry : processTree(root))
+        pids.insert(entry.pid);
+    return pids;
+}
 
-std::optional<Figures> measure(const std::vector<std::string>& arguments, bool idle) {
-    Case run(arguments);
-    if (!run.ready())
+// One launch; none when its pages did not load or a process of its tree ended while measured,
+// which leaves figures that describe no steady state.
+std::optional<Figures> measureOnce(const Case& measured, const HeavyPageServer& server, bool idle) {
+    LaunchedProgram program;
+    const AppDirs& dirs = program.home().dirs();
+    // The browser starts with no space selected: every awake space's tabs are open, all hidden.
+    if (measured.browser && (!storeSpaces(dirs, dealTabs(measured.page, measured.tabs, measured.spaces)) ||
+                             !storeFreshBlocklist(dirs))) {
+        std::fprintf(stderr, "could not store the spaces in %s\n", program.home().root().c_str());
         return std::nullopt;
+    }
+    std::vector<std::string> command =
+        measured.browser
+            ? std::vector<std::string>{MIVO_BROWSER_BINARY}
+            : std::vector<std::string>{g_self, "floor", measured.page, std::to_string(measured.tabs)};
+    // One report per tab: every page has loaded, images and scripts and all.
+    int before = server.loadReports();
+    auto loaded = [&] { return server.loadReports() - before; };
+    if (!program.start(command))
+        return std::nullopt;
+    if (!runUntil([&] { return loaded() >= measured.tabs || !program.running(); }, 180) ||
+        !program.running()) {
+        std::fprintf(stderr, "%s: %d of %d pages loaded\n", command.front().c_str(), loaded(), measured.tabs);
+        return std::nullopt;
+    }
+    // Every page has loaded, so every process the pages need is in the tree now.
+    std::set<pid_t> loadedTree = treeOf(program.pid());
     // Pages finish their scripts and the engine its first collections before memory is read.
     runFor(4);
     std::vector<double> samples;
     for (int i = 0; i < 3; ++i) {
-        samples.push_back(run.treePssMiB());
+        samples.push_back(program.treePssMiB());
         runFor(0.5);
     }
     Figures figures{median(samples)};
     // TAB_MEMORY_MAPS=1 logs where each process's memory lies, for a look at what grows.
     if (std::getenv("TAB_MEMORY_MAPS"))
-        for (const auto& entry : processTree(run.pid()))
+        for (const auto& entry : processTree(program.pid()))
             std::system(
                 ("python3 " BENCH_SOURCE_DIR "/support/maps.py " + std::to_string(entry.pid)).c_str());
+    std::string idleByName;
     if (idle) {
-        double before = run.treeProcessorSeconds();
+        auto before = byName(program.pid(), processorSeconds);
         runFor(10);
-        figures.idlePercent = (run.treeProcessorSeconds() - before) / 10.0 * 100.0;
+        auto percent = byName(program.pid(), processorSeconds);
+        figures.idlePercent = 0;
+        for (auto& [name, seconds] : percent) {
+            seconds = (seconds - before[name]) / 10.0 * 100.0;
+            figures.idlePercent += seconds;
+        }
+        idleByName = ", idle % of a core by process:" + listed(percent);
     }
-    std::fprintf(stderr, "  %-8s %3s tabs %8.1f MiB  %zu web processes, MiB by process:%s\n",
-                 arguments[1].c_str(), arguments[3].c_str(), figures.pssMiB, run.webProcesses(),
-                 run.breakdown().c_str());
+    std::set<pid_t> now = treeOf(program.pid());
+    if (!std::includes(now.begin(), now.end(), loadedTree.begin(), loadedTree.end())) {
+        std::fprintf(stderr, "%s: a process of its tree ended while it was measured\n",
+                     command.front().c_str());
+        return std::nullopt;
+    }
+    std::string label =
+        measured.browser ? "browser, " + std::to_string(measured.spaces) + " spaces" : "floor";
+    std::fprintf(stderr, "  %-17s %2d tabs %8.1f MiB  %zu web processes, MiB by process:%s%s\n",
+                 label.c_str(), measured.tabs, figures.pssMiB,
+                 descendantsNamed(program.pid(), kWebProcessName).size(),
+                 listed(byName(program.pid(), pssMiB)).c_str(), idleByName.c_str());
     return figures;
 }
+
+// A launch measured, tried again when the first tries came to nothing.
+std::optional<Figures> measure(const Case& measured, const HeavyPageServer& server, bool idle) {
+    for (int attempt = 0; attempt < 3; ++attempt)
+        if (auto figures = measureOnce(measured, server, idle))
+            return figures;
+    return std::nullopt;
+}
+
 // The median memory of several launches; processor time from the first.
-std::optional<Figures> measureRounds(const std::vector<std::string>& arguments, bool idle, int rounds) {
-    std::optional<Figures> first = measure(arguments, idle);
+std::optional<Figures> measureRounds(const Case& measured, const HeavyPageServer& server, bool idle,
+                                     int rounds) {
+    std::optional<Figures> first = measure(measured, server, idle);
     if (!first)
         return std::nullopt;
     std::vector<double> memory{first->pssMiB};
     for (int i = 1; i < rounds; ++i)
-        if (auto again = measure(arguments, false))
+        if (auto again = measure(measured, server, false))
             memory.push_back(again->pssMiB);
     first->pssMiB = median(memory);
     return first;
@@ -237,11 +189,9 @@ int main(int argc, char** argv) {
     std::string mode = argc > 1 ? argv[1] : "";
     if (mode == "floor" && argc == 4)
         return runFloor(argv[2], std::atoi(argv[3]));
-    if (mode == "browser" && argc == 6)
-        return runBrowser(argv[2], std::atoi(argv[3]), std::atoi(argv[4]), argv[5]);
 
+    g_self = GCharPtr(g_file_read_link("/proc/self/exe", nullptr)).get();
     HeavyPageServer server;
-    std::string self = argv[0];
     struct Row {
         const char* label;
         int tabs;
@@ -265,11 +215,8 @@ int main(int argc, char** argv) {
         auto& row = rows[i];
         if (only && std::string(only).find(std::to_string(i)) == std::string::npos)
             continue;
-        std::string tabs = std::to_string(row.tabs);
-        row.floor = measureRounds({self, "floor", row.page, tabs}, row.idle, row.rounds);
-        row.browser =
-            measureRounds({self, "browser", row.page, tabs, std::to_string(row.spaces), server.emptyUrl()},
-                          row.idle, row.rounds);
+        row.floor = measureRounds({false, row.page, row.tabs, row.spaces}, server, row.idle, row.rounds);
+        row.browser = measureRounds({true, row.page, row.tabs, row.spaces}, server, row.idle, row.rounds);
     }
 
     std::printf("%-24s %12s %12s %7s\n", "PSS of the process tree", "floor MiB", "browser MiB", "ratio");

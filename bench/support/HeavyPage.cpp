@@ -2,8 +2,6 @@
 
 #include <gdk-pixbuf/gdk-pixbuf.h>
 
-#include <string_view>
-
 namespace {
 const int kParagraphs = 400;
 const int kTableRows = 100;
@@ -40,6 +38,7 @@ std::string makePage(bool ticking) {
         page += "</tr>";
     }
     page += "</table><script>"
+            "addEventListener('load',()=>fetch('/loaded'));"
             "window.store=[];for(let i=0;i<20000;i++)store.push({id:i,name:'item '+i,tags:[i%7,i%11]});"
             "for(const c of document.querySelectorAll('canvas.paint')){const g=c.getContext('2d');"
             "for(let i=0;i<400;i++){g.fillStyle='hsl('+(i*37%360)+',70%,50%)';g.beginPath();"
@@ -72,36 +71,9 @@ std::string makeImage() {
 }
 } // namespace
 
-HeavyPageServer::HeavyPageServer()
-    : m_page(makePage(true)), m_stillPage(makePage(false)), m_image(makeImage()) {
-    m_server = soup_server_new(nullptr, nullptr);
-    soup_server_add_handler(m_server, "/", serve, this, nullptr);
-    soup_server_listen_local(m_server, 0, SOUP_SERVER_LISTEN_IPV4_ONLY, nullptr);
-    GSList* uris = soup_server_get_uris(m_server);
-    char* base = g_uri_to_string(static_cast<GUri*>(uris->data));
-    m_base = base;
-    g_free(base);
-    g_slist_free_full(uris, reinterpret_cast<GDestroyNotify>(g_uri_unref));
-}
-
-HeavyPageServer::~HeavyPageServer() {
-    g_object_unref(m_server);
-}
-
-void HeavyPageServer::serve(SoupServer*, SoupServerMessage* message, const char* path, GHashTable*,
-                            gpointer data) {
-    auto* self = static_cast<HeavyPageServer*>(data);
-    std::string_view at(path);
-    soup_server_message_set_status(message, 200, nullptr);
-    if (at == "/page")
-        soup_server_message_set_response(message, "text/html", SOUP_MEMORY_STATIC, self->m_page.data(),
-                                         self->m_page.size());
-    else if (at == "/still")
-        soup_server_message_set_response(message, "text/html", SOUP_MEMORY_STATIC, self->m_stillPage.data(),
-                                         self->m_stillPage.size());
-    else if (at == "/image")
-        soup_server_message_set_response(message, "image/png", SOUP_MEMORY_STATIC, self->m_image.data(),
-                                         self->m_image.size());
-    else
-        soup_server_message_set_response(message, "text/plain", SOUP_MEMORY_STATIC, "", 0);
+HeavyPageServer::HeavyPageServer() {
+    m_server.page("/page", makePage(true));
+    m_server.page("/still", makePage(false));
+    m_server.page("/image", makeImage(), "image/png");
+    m_server.page(kLoadedPath, "");
 }

@@ -1,9 +1,5 @@
 #pragma once
 
-#include <webkit/webkit.h>
-
-#include <functional>
-
 namespace Gtk {
 class Widget;
 class Window;
@@ -25,20 +21,3 @@ private:
     Gtk::Window* m_window;
     int m_count = 0;
 };
-
-// Calls done once every watched view has finished loading the address.
-class LoadWatch {
-public:
-    LoadWatch(const char* address, std::function<void()> done);
-    void watch(WebKitWebView* view);
-
-private:
-    static void onLoad(WebKitWebView* view, WebKitLoadEvent event, gpointer self);
-    const char* m_address;
-    std::function<void()> m_done;
-    int m_watched = 0;
-    int m_finished = 0;
-};
-
-// Tells the measuring process on standard output that every page has loaded.
-void reportReady();

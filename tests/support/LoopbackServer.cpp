@@ -5,11 +5,12 @@
 
 #include <stdexcept>
 
-LoopbackServer::LoopbackServer() {
+LoopbackServer::LoopbackServer(unsigned port) {
     m_server = soup_server_new("server-header", "mivo-test", nullptr);
     GErrorOut error;
     auto loopback = GObjectPtr<GInetAddress>::adopt(g_inet_address_new_loopback(G_SOCKET_FAMILY_IPV4));
-    auto address = GObjectPtr<GSocketAddress>::adopt(g_inet_socket_address_new(loopback.get(), 0));
+    auto address = GObjectPtr<GSocketAddress>::adopt(
+        g_inet_socket_address_new(loopback.get(), static_cast<guint16>(port)));
     if (!soup_server_listen(m_server, address.get(), static_cast<SoupServerListenOptions>(0), error.out()))
         throw std::runtime_error("loopback server: " + error.message("unknown"));
     GSList* uris = soup_server_get_uris(m_server);

@@ -6,8 +6,8 @@
 #include <map>
 #include <string>
 
-// An HTTP server on 127.0.0.1 with a free port, served from the default main context while a
-// test runs the main loop. Handlers are set per path.
+// An HTTP server on 127.0.0.1 with a free port (or the one asked for), served from the default
+// main context while a test runs the main loop. Handlers are set per path.
 class LoopbackServer {
 public:
     struct Response {
@@ -18,7 +18,8 @@ public:
     };
     using Handler = std::function<Response(SoupServerMessage*)>;
 
-    LoopbackServer();
+    // Throws when the port cannot be had.
+    explicit LoopbackServer(unsigned port = 0);
     ~LoopbackServer();
     LoopbackServer(const LoopbackServer&) = delete;
     LoopbackServer& operator=(const LoopbackServer&) = delete;

@@ -1,0 +1,7 @@
+#include "support/Pause.h"
+
+#include "support/MainLoop.h"
+
+void runFor(double seconds) {
+    runUntil([] { return false; }, seconds);
+}
