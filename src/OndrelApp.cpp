@@ -4,7 +4,6 @@
 #include "Platform/Resources.h"
 #include "Views/Canvas/FloatingWebCanvas.h"
 #include "Views/Kit/Stylesheet.h"
-#include "Views/WebView/DrawingPolicy.h"
 
 #include <giomm/menu.h>
 #include <giomm/simpleaction.h>
@@ -56,7 +55,6 @@ void OndrelApp::makeWarmupWebView() {
     auto* view = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "network-session", session, nullptr));
     g_object_unref(session);
     g_object_ref_sink(view);
-    applyDrawingPolicy(webkit_web_view_get_settings(view));
     m_warmupWebView = GObjectPtr<WebKitWebView>::adopt(view);
     webkit_web_view_load_html(view, warmupHTML.c_str(), nullptr);
 }

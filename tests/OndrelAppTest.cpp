@@ -54,13 +54,10 @@ TEST_F(OndrelAppTest, TheWarmUpViewIsEphemeralAndInNoWindow) {
     EXPECT_EQ(gtk_widget_get_root(GTK_WIDGET(warmup)), nullptr);
 }
 
-// The test display's GL is drawn by the processor: the window and the warm-up view draw without it.
-TEST_F(OndrelAppTest, OnProcessorDrawnGLTheWindowAndTheWebViewsDrawWithoutIt) {
+// The test display's GL is drawn by the processor: the window draws with the processor renderer.
+TEST_F(OndrelAppTest, OnProcessorDrawnGLTheWindowDrawsWithoutIt) {
     MainWindow& window = activate();
     EXPECT_STREQ(G_OBJECT_TYPE_NAME(gtk_native_get_renderer(GTK_NATIVE(window.gobj()))), "GskCairoRenderer");
-    EXPECT_EQ(
-        webkit_settings_get_hardware_acceleration_policy(webkit_web_view_get_settings(app->warmupWebView())),
-        WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
 }
 
 TEST_F(OndrelAppTest, TheTitleStripMenuAndTheIconComeWithTheWindow) {

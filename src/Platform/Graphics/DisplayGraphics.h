@@ -3,10 +3,10 @@
 #include <string_view>
 
 // How the display draws OpenGL. Where the processor draws it (Mesa's llvmpipe, softpipe or
-// swrast: a virtual display, a machine without a usable graphics driver) every GL path only adds
-// work: each shader is compiled and run on the processor. There the window draws with the
-// toolkit's processor renderer and the web views composite without GL, which start sooner and
-// idle far cheaper; with a real graphics processor both keep GL.
+// swrast: a virtual display, a machine without a usable graphics driver) the toolkit's GL
+// renderer only adds work: it compiles every shader of the window on the main thread at start-up
+// and runs each frame's shaders on the processor. There the window draws with the toolkit's
+// processor renderer; with a real graphics processor it keeps GL.
 namespace DisplayGraphics {
 
 // Whether an OpenGL renderer string names a renderer that runs on the processor.

@@ -2,7 +2,6 @@
 
 #include "Platform/MainQueue.h"
 #include "Views/Canvas/PopupBridge.h"
-#include "Views/WebView/DrawingPolicy.h"
 #include "Views/WebView/PageScriptRun.h"
 
 #include <algorithm>
@@ -35,7 +34,6 @@ ExtensionPopupView::ExtensionPopupView(const std::string& html, std::shared_ptr<
         G_OBJECT(g_object_new(WEBKIT_TYPE_WEB_VIEW, "network-session", webkit_network_session_get_default(),
                               "user-content-manager", m_contentManager.get(), nullptr));
     m_view = GObjectPtr<WebKitWebView>::adopt(WEBKIT_WEB_VIEW(g_object_ref_sink(object)));
-    applyDrawingPolicy(webkit_web_view_get_settings(m_view.get()));
     // The page is drawn on the popover's own background.
     GdkRGBA clear = {0, 0, 0, 0};
     webkit_web_view_set_background_color(m_view.get(), &clear);
