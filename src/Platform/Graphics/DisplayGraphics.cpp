@@ -1,10 +1,12 @@
 #include "Platform/Graphics/DisplayGraphics.h"
 
+#include "Platform/GObjectPtr.h"
+#include "Platform/GOwned.h"
+
 #include <epoxy/gl.h>
 #include <gdk/gdk.h>
 
 #include <array>
-#include <optional>
 #include <string>
 
 namespace DisplayGraphics {
@@ -33,19 +35,14 @@ bool probe() {
     GdkDisplay* display = gdk_display_get_default();
     if (!display)
         return true;
-    GError* error = nullptr;
-    GdkGLContext* context = gdk_display_create_gl_context(display, &error);
-    bool processor = true; // no GL at all: nothing for the GL paths to run on either
-    if (context && gdk_gl_context_realize(context, &error)) {
-        gdk_gl_context_make_current(context);
-        const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-        processor = !renderer || isProcessorRenderer(renderer);
-        gdk_gl_context_clear_current();
-    }
-    if (error)
-        g_error_free(error);
-    if (context)
-        g_object_unref(context);
+    GErrorOut error;
+    auto context = GObjectPtr<GdkGLContext>::adopt(gdk_display_create_gl_context(display, error.out()));
+    if (!context || !gdk_gl_context_realize(context.get(), error.out()))
+        return true; // no GL at all: nothing for the GL paths to run on either
+    gdk_gl_context_make_current(context.get());
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    bool processor = !renderer || isProcessorRenderer(renderer);
+    gdk_gl_context_clear_current();
     return processor;
 }
 } // namespace
