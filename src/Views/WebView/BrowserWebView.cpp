@@ -80,7 +80,12 @@ BrowserWebView::BrowserWebView(const Profile& profile, std::shared_ptr<BrowserTa
     append(*m_hosted);
 
     if (const auto& url = m_browserTab->url())
-        m_coordinator->load(url->string(), BrowserTab::kLoadTimeoutSeconds);
+        m_webView->startFirstLoad(
+            m_life.guard([this, address = url->string(), asked = m_coordinator->loadGeneration()] {
+                // Unless the tab has been sent somewhere else meanwhile.
+                if (m_coordinator->loadGeneration() == asked)
+                    m_coordinator->load(address, BrowserTab::kLoadTimeoutSeconds);
+            }));
 }
 
 BrowserWebView::~BrowserWebView() {

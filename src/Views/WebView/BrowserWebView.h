@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Platform/LifeToken.h"
+
 #include "Models/Browsing/BrowserTab.h"
 #include "Models/Spaces/Profile.h"
 #include "Views/WebView/BrowserWebViewCoordinator.h"
@@ -56,4 +58,5 @@ private:
     std::shared_ptr<EngineWebView> m_webView;
     Gtk::Widget* m_hosted = nullptr;
     std::shared_ptr<WebViewLink> m_link;
+    LifeToken m_life;
 };

@@ -49,6 +49,8 @@ public:
     // Loads with the default cache policy; the load is stopped when it is still going after the
     // time-out, since the engine has no time-out per request.
     void load(const std::string& address, double timeoutSeconds);
+    // Changes with every load asked of the coordinator (and with every time-out it drops).
+    unsigned loadGeneration() const { return m_loadGeneration; }
 
     // A message posted to one of the bridges of the web view while this tab shows it.
     sigc::signal<void(const std::string& bridge, JSCValue* body)> scriptMessageReceived;

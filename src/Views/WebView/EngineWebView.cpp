@@ -1,13 +1,19 @@
 #include "Views/WebView/EngineWebView.h"
 
+#include "Platform/MainQueue.h"
+
 #include <string_view>
+#include <utility>
 
 namespace {
 const char* const kBlankPage = "<html><body></body></html>";
-}
+// Set on a web view once a page of it has committed.
+const char* const kCommittedKey = "mivo-page-committed";
+constexpr double kFirstLoadWaitSeconds = 2;
+} // namespace
 
 EngineWebView::EngineWebView(WebViewConfiguration configuration, WebKitWebView* relatedView)
-    : m_configuration(std::move(configuration)) {
+    : m_configuration(std::move(configuration)), m_relatedView(relatedView) {
     GObject* session = m_configuration.dataStore ? m_configuration.dataStore->networkSession() : nullptr;
     const std::string& policy = m_configuration.contentSecurityPolicy;
     // A related view brings its session (the engine refuses both): the pool relates views of one
@@ -33,6 +39,8 @@ EngineWebView::EngineWebView(WebViewConfiguration configuration, WebKitWebView* 
 
 void EngineWebView::onLoadChanged(WebKitWebView* view, WebKitLoadEvent event, gpointer data) {
     auto* self = static_cast<EngineWebView*>(data);
+    if (event == WEBKIT_LOAD_COMMITTED)
+        g_object_set_data(G_OBJECT(view), kCommittedKey, GINT_TO_POINTER(1));
     if (event == WEBKIT_LOAD_STARTED) {
         self->m_showsBlankPage = false;
     } else if (event == WEBKIT_LOAD_COMMITTED && self->m_blankRequested) {
@@ -60,7 +68,40 @@ void EngineWebView::setCustomUserAgent(const std::optional<std::string>& userAge
     webkit_settings_set_user_agent(webkit_web_view_get_settings(m_view.get()), text.c_str());
 }
 
+void EngineWebView::startFirstLoad(std::function<void()> load) {
+    WebKitWebView* related = std::exchange(m_relatedView, nullptr);
+    if (!related || g_object_get_data(G_OBJECT(related), kCommittedKey)) {
+        load();
+        return;
+    }
+    m_firstLoad = std::move(load);
+    m_relatedConnections.emplace_back(related, "load-changed", G_CALLBACK(onRelatedLoadChanged), this);
+    m_relatedConnections.emplace_back(related, "load-failed", G_CALLBACK(onRelatedLoadFailed), this);
+    MainQueue::postAfter(kFirstLoadWaitSeconds, m_life.guard([this] { runFirstLoad(); }));
+}
+
+void EngineWebView::onRelatedLoadChanged(WebKitWebView*, WebKitLoadEvent event, gpointer data) {
+    if (event == WEBKIT_LOAD_COMMITTED || event == WEBKIT_LOAD_FINISHED)
+        MainQueue::post(static_cast<EngineWebView*>(data)->m_life.watch(),
+                        [self = static_cast<EngineWebView*>(data)] { self->runFirstLoad(); });
+}
+
+gboolean EngineWebView::onRelatedLoadFailed(WebKitWebView*, WebKitLoadEvent, gchar*, GError*, gpointer data) {
+    MainQueue::post(static_cast<EngineWebView*>(data)->m_life.watch(),
+                    [self = static_cast<EngineWebView*>(data)] { self->runFirstLoad(); });
+    return FALSE;
+}
+
+void EngineWebView::runFirstLoad() {
+    m_relatedConnections.clear();
+    if (auto load = std::exchange(m_firstLoad, nullptr))
+        load();
+}
+
 void EngineWebView::blank() {
+    // A first load still waiting belongs to the tab that gave the view back.
+    m_firstLoad = nullptr;
+    m_relatedConnections.clear();
     m_showsBlankPage = false;
     m_blankRequested = true;
     webkit_web_view_stop_loading(m_view.get());

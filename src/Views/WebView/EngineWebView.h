@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/LifeToken.h"
 #include "Platform/SignalConnection.h"
 #include "Views/WebView/WebViewConfiguration.h"
 
@@ -37,7 +38,18 @@ public:
     // page (and its address and title) is still what the view holds.
     bool showsBlankPage() const { return m_showsBlankPage; }
 
+    // Runs the view's first load: at once, unless the view it is related to has not shown a page
+    // yet. The engine can drop, without a word, the first load of a related view whose shared web
+    // process is still starting (drawing without GL, a few loads in a hundred); the load then
+    // waits until that view's page commits, finishes or fails, two seconds at most.
+    void startFirstLoad(std::function<void()> load);
+
 private:
+    static void onRelatedLoadChanged(WebKitWebView* view, WebKitLoadEvent event, gpointer self);
+    static gboolean onRelatedLoadFailed(WebKitWebView* view, WebKitLoadEvent event, gchar* uri, GError* error,
+                                        gpointer self);
+    void runFirstLoad();
+
     static void onScriptMessage(WebKitUserContentManager* manager, JSCValue* body, gpointer self);
     static void onLoadChanged(WebKitWebView* view, WebKitLoadEvent event, gpointer self);
 
@@ -49,4 +61,9 @@ private:
     bool m_showsBlankPage = false;
     std::vector<SignalConnection> m_bridgeConnections;
     SignalConnection m_loadChanged;
+    // The view this one was made related to, while the first load waits for it.
+    WebKitWebView* m_relatedView = nullptr;
+    std::function<void()> m_firstLoad;
+    std::vector<SignalConnection> m_relatedConnections;
+    LifeToken m_life;
 };

@@ -3,6 +3,7 @@
 #include "Models/Browsing/UserContentSource.h"
 #include "Models/Settings/SettingsManager.h"
 #include "Models/Spaces/ProfileManager.h"
+#include "Views/WebView/DrawingPolicy.h"
 #include "Views/WebView/EngineUserContent.h"
 #include "Views/WebView/UserAgent.h"
 
@@ -16,8 +17,7 @@ WebViewConfiguration makeWebViewConfiguration(const Profile& profile, WebViewCon
     configuration.key.userAgent = configuration.userAgent;
 
     auto settings = GObjectPtr<WebKitSettings>::adopt(webkit_settings_new());
-    webkit_settings_set_hardware_acceleration_policy(settings.get(),
-                                                     WEBKIT_HARDWARE_ACCELERATION_POLICY_ALWAYS);
+    applyDrawingPolicy(settings.get());
     webkit_settings_set_enable_developer_extras(settings.get(), TRUE);
     webkit_settings_set_media_playback_requires_user_gesture(settings.get(), TRUE);
     // The switch stops the pages' own scripts only: the browser's injected scripts and bridges

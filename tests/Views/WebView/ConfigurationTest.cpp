@@ -1,5 +1,6 @@
 #include "WebViewFixture.h"
 
+#include "Platform/Graphics/DisplayGraphics.h"
 #include "Views/WebView/UserAgent.h"
 
 namespace {
@@ -15,6 +16,19 @@ TEST_F(ConfigurationTest, DefaultsRunPageScriptsAndAttachBlockerAndNoSafeModeScr
     EXPECT_EQ(blocker.applied, 1);
     EXPECT_EQ(evaluate(view->webView(), "typeof window.__safe"), "undefined");
     EXPECT_TRUE(webkit_settings_get_enable_webgl(webkit_web_view_get_settings(view->webView())));
+}
+
+// The test display's GL is drawn by the processor (a virtual display, forced software GL): the
+// tab draws without GL there, and pages still get WebGL and a 2D canvas.
+TEST_F(ConfigurationTest, ProcessorDrawnGLDrawsPagesDirectlyAndKeepsWebGl) {
+    ASSERT_TRUE(DisplayGraphics::isGLProcessorDrawn());
+    server.page("/", "<title>canvas</title><canvas id=c></canvas>");
+    auto view = openLoaded(makeSpace(), makeTab(server.url("/")));
+    EXPECT_EQ(webkit_settings_get_hardware_acceleration_policy(webkit_web_view_get_settings(view->webView())),
+              WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
+    EXPECT_EQ(evaluate(view->webView(), "String(!!document.createElement('canvas').getContext('webgl'))"),
+              "true");
+    EXPECT_EQ(evaluate(view->webView(), "String(!!document.getElementById('c').getContext('2d'))"), "true");
 }
 
 TEST_F(ConfigurationTest, UserAgentComesFromTheSpaceElseTheSetting) {
