@@ -2,11 +2,8 @@
 
 #include "Platform/Graphics/DisplayGraphics.h"
 
-WebKitHardwareAccelerationPolicy drawingPolicy() {
-    return DisplayGraphics::isGLProcessorDrawn() ? WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER
-                                                 : WEBKIT_HARDWARE_ACCELERATION_POLICY_ALWAYS;
-}
-
 void applyDrawingPolicy(WebKitSettings* settings) {
-    webkit_settings_set_hardware_acceleration_policy(settings, drawingPolicy());
+    webkit_settings_set_hardware_acceleration_policy(
+        settings, DisplayGraphics::isGLProcessorDrawn() ? WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER
+                                                        : WEBKIT_HARDWARE_ACCELERATION_POLICY_ALWAYS);
 }

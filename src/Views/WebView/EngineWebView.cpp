@@ -13,7 +13,7 @@ constexpr double kFirstLoadWaitSeconds = 2;
 } // namespace
 
 EngineWebView::EngineWebView(WebViewConfiguration configuration, WebKitWebView* relatedView)
-    : m_configuration(std::move(configuration)), m_relatedView(relatedView) {
+    : m_configuration(std::move(configuration)) {
     GObject* session = m_configuration.dataStore ? m_configuration.dataStore->networkSession() : nullptr;
     const std::string& policy = m_configuration.contentSecurityPolicy;
     // A related view brings its session (the engine refuses both): the pool relates views of one
@@ -35,6 +35,7 @@ EngineWebView::EngineWebView(WebViewConfiguration configuration, WebKitWebView* 
         m_bridgeConnections.emplace_back(manager, signal.c_str(), G_CALLBACK(onScriptMessage), this);
     }
     m_loadChanged = SignalConnection(m_view.get(), "load-changed", G_CALLBACK(onLoadChanged), this);
+    waitForRelatedPage(relatedView);
 }
 
 void EngineWebView::onLoadChanged(WebKitWebView* view, WebKitLoadEvent event, gpointer data) {
@@ -68,39 +69,51 @@ void EngineWebView::setCustomUserAgent(const std::optional<std::string>& userAge
     webkit_settings_set_user_agent(webkit_web_view_get_settings(m_view.get()), text.c_str());
 }
 
+void EngineWebView::waitForRelatedPage(WebKitWebView* related) {
+    if (!related || g_object_get_data(G_OBJECT(related), kCommittedKey))
+        return;
+    // The connections watch the related view weakly: it may go before this one loads.
+    m_waitsForRelated = true;
+    m_relatedConnections.emplace_back(related, "load-changed", G_CALLBACK(onRelatedLoadChanged), this);
+    m_relatedConnections.emplace_back(related, "load-failed", G_CALLBACK(onRelatedLoadFailed), this);
+}
+
 void EngineWebView::startFirstLoad(std::function<void()> load) {
-    WebKitWebView* related = std::exchange(m_relatedView, nullptr);
-    if (!related || g_object_get_data(G_OBJECT(related), kCommittedKey)) {
+    if (!m_waitsForRelated) {
         load();
         return;
     }
     m_firstLoad = std::move(load);
-    m_relatedConnections.emplace_back(related, "load-changed", G_CALLBACK(onRelatedLoadChanged), this);
-    m_relatedConnections.emplace_back(related, "load-failed", G_CALLBACK(onRelatedLoadFailed), this);
     MainQueue::postAfter(kFirstLoadWaitSeconds, m_life.guard([this] { runFirstLoad(); }));
 }
 
 void EngineWebView::onRelatedLoadChanged(WebKitWebView*, WebKitLoadEvent event, gpointer data) {
     if (event == WEBKIT_LOAD_COMMITTED || event == WEBKIT_LOAD_FINISHED)
-        MainQueue::post(static_cast<EngineWebView*>(data)->m_life.watch(),
-                        [self = static_cast<EngineWebView*>(data)] { self->runFirstLoad(); });
+        static_cast<EngineWebView*>(data)->relatedPageSettled();
 }
 
 gboolean EngineWebView::onRelatedLoadFailed(WebKitWebView*, WebKitLoadEvent, gchar*, GError*, gpointer data) {
-    MainQueue::post(static_cast<EngineWebView*>(data)->m_life.watch(),
-                    [self = static_cast<EngineWebView*>(data)] { self->runFirstLoad(); });
+    static_cast<EngineWebView*>(data)->relatedPageSettled();
     return FALSE;
 }
 
+void EngineWebView::relatedPageSettled() {
+    // Not inside the related view's own signal: the load may start another of its emissions.
+    MainQueue::post(m_life.watch(), [this] { runFirstLoad(); });
+}
+
 void EngineWebView::runFirstLoad() {
+    m_waitsForRelated = false;
     m_relatedConnections.clear();
     if (auto load = std::exchange(m_firstLoad, nullptr))
         load();
 }
 
 void EngineWebView::blank() {
-    // A first load still waiting belongs to the tab that gave the view back.
+    // A first load still waiting belongs to the tab that gave the view back; the next tab's
+    // load is not a first one.
     m_firstLoad = nullptr;
+    m_waitsForRelated = false;
     m_relatedConnections.clear();
     m_showsBlankPage = false;
     m_blankRequested = true;

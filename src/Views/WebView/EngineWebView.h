@@ -48,6 +48,8 @@ private:
     static void onRelatedLoadChanged(WebKitWebView* view, WebKitLoadEvent event, gpointer self);
     static gboolean onRelatedLoadFailed(WebKitWebView* view, WebKitLoadEvent event, gchar* uri, GError* error,
                                         gpointer self);
+    void waitForRelatedPage(WebKitWebView* related);
+    void relatedPageSettled();
     void runFirstLoad();
 
     static void onScriptMessage(WebKitUserContentManager* manager, JSCValue* body, gpointer self);
@@ -61,8 +63,8 @@ private:
     bool m_showsBlankPage = false;
     std::vector<SignalConnection> m_bridgeConnections;
     SignalConnection m_loadChanged;
-    // The view this one was made related to, while the first load waits for it.
-    WebKitWebView* m_relatedView = nullptr;
+    // Whether the first load waits for the page of the view this one was made related to.
+    bool m_waitsForRelated = false;
     std::function<void()> m_firstLoad;
     std::vector<SignalConnection> m_relatedConnections;
     LifeToken m_life;
