@@ -45,18 +45,7 @@ void OndrelApp::on_startup() {
     // which the toolkit adds to the icon theme as part of hicolor).
     Gtk::Window::set_default_icon_name(applicationID);
     addActions();
-    makeWarmupWebView();
-}
-
-void OndrelApp::makeWarmupWebView() {
-    // A session of its own that keeps nothing: the engine's default session would make a set of
-    // folders nobody uses. The view is never shown, pooled or asked anything again.
-    WebKitNetworkSession* session = webkit_network_session_new_ephemeral();
-    auto* view = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "network-session", session, nullptr));
-    g_object_unref(session);
-    g_object_ref_sink(view);
-    m_warmupWebView = GObjectPtr<WebKitWebView>::adopt(view);
-    webkit_web_view_load_html(view, warmupHTML.c_str(), nullptr);
+    m_warmup = std::make_unique<WarmUpWebView>();
 }
 
 void OndrelApp::addActions() {

@@ -1,16 +1,15 @@
 #pragma once
 
 #include "AppServices.h"
-#include "Platform/GObjectPtr.h"
 #include "Views/Canvas/FloatingWebCanvas.h"
+#include "Views/State/NotificationCenter.h"
+#include "Views/WebView/WarmUpWebView.h"
 #include "Views/Window/MainWindow.h"
-#include "Views/Window/NotificationCenter.h"
 #include "Views/Window/SettingsPlaceholder.h"
 #include "Views/Window/ShortcutCommands.h"
 #include "Views/Window/ShortcutMonitor.h"
 
 #include <gtkmm/application.h>
-#include <webkit/webkit.h>
 
 #include <functional>
 #include <memory>
@@ -23,7 +22,6 @@
 class OndrelApp : public Gtk::Application {
 public:
     inline static const std::string applicationID = "org.mivo.browser";
-    inline static const std::string warmupHTML = "<html><body><!-- WARMUP --></body></html>";
 
     struct Options {
         std::string applicationID = OndrelApp::applicationID;
@@ -39,7 +37,7 @@ public:
     AppServices* services() const { return m_services.get(); }
     MainWindow* mainWindow() const { return m_mainWindow.get(); }
     Gtk::Window* settingsWindow() const { return m_settingsWindow.get(); }
-    WebKitWebView* warmupWebView() const { return m_warmupWebView.get(); }
+    WebKitWebView* warmupWebView() const { return m_warmup ? m_warmup->view() : nullptr; }
 
 protected:
     explicit OndrelApp(Options options);
@@ -47,13 +45,12 @@ protected:
     void on_activate() override;
 
 private:
-    void makeWarmupWebView();
     void addActions();
     void showSettings();
 
     // Destroyed in the reverse order: the windows before the managers they use.
     Options m_options;
-    GObjectPtr<WebKitWebView> m_warmupWebView;
+    std::unique_ptr<WarmUpWebView> m_warmup;
     std::unique_ptr<AppServices> m_services;
     NotificationCenter m_notifications;
     std::unique_ptr<CanvasServices> m_canvasServices;

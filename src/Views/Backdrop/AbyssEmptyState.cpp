@@ -1,6 +1,6 @@
 #include "Views/Backdrop/AbyssEmptyState.h"
 
-#include "Views/Backdrop/Pixels.h"
+#include "Views/Kit/Pixels.h"
 
 #include <cairo.h>
 #include <gtk/gtk.h>

@@ -1,6 +1,6 @@
 #include "Views/Backdrop/LiquidOrb.h"
 
-#include "Views/Backdrop/Pixels.h"
+#include "Views/Kit/Pixels.h"
 
 #include <gtk/gtk.h>
 #include <gtkmm/snapshot.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Views/Backdrop/AnimationClock.h"
+#include "Views/Kit/AnimationClock.h"
 
 #include <gdkmm/rgba.h>
 #include <gtkmm/widget.h>

@@ -1,7 +1,7 @@
 #include "Views/Backdrop/PlasmaField.h"
 
 #include "Views/Backdrop/Orb.h"
-#include "Views/Backdrop/Pixels.h"
+#include "Views/Kit/Pixels.h"
 
 #include <cairo.h>
 #include <gdk/gdk.h>

@@ -1,8 +1,8 @@
 #include "Views/Canvas/AddressChip.h"
 
-#include "Views/Canvas/SymbolView.h"
 #include "Views/Kit/Palette.h"
 #include "Views/Kit/Surface.h"
+#include "Views/Kit/SymbolView.h"
 
 #include <gtkmm/box.h>
 

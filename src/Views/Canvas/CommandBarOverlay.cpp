@@ -2,10 +2,10 @@
 
 #include "Models/Browsing/AddressRule.h"
 #include "Models/Settings/SettingsManager.h"
-#include "Views/Canvas/CappedWidthBin.h"
-#include "Views/Canvas/SymbolView.h"
+#include "Views/Kit/CappedWidthBin.h"
 #include "Views/Kit/Opacity.h"
 #include "Views/Kit/Surface.h"
+#include "Views/Kit/SymbolView.h"
 
 #include <gtkmm/box.h>
 #include <gtkmm/button.h>

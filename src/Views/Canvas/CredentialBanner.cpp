@@ -1,9 +1,9 @@
 #include "Views/Canvas/CredentialBanner.h"
 
 #include "Models/Vault/PasswordVault.h"
-#include "Views/Canvas/SymbolView.h"
 #include "Views/Kit/Opacity.h"
 #include "Views/Kit/Palette.h"
+#include "Views/Kit/SymbolView.h"
 
 CredentialBanner::CredentialBanner(const PendingCredential& pending, const Gdk::RGBA& tint,
                                    PasswordVault& vault) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Models/Vault/PendingCredential.h"
-#include "Views/Canvas/BannerChrome.h"
+#include "Views/Kit/BannerChrome.h"
 
 class PasswordVault;
 

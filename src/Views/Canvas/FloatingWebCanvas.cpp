@@ -1,11 +1,11 @@
 #include "Views/Canvas/FloatingWebCanvas.h"
 
+#include "Models/Browsing/PopupAllowRule.h"
 #include "Models/Downloads/DownloadManager.h"
 #include "Models/Vault/PasswordVault.h"
 #include "Views/Canvas/CommandBarOverlay.h"
 #include "Views/Canvas/CredentialBanner.h"
 #include "Views/Canvas/DownloadsPanelPlaceholder.h"
-#include "Views/Canvas/PopupAllowRule.h"
 #include "Views/Canvas/PopupBanner.h"
 #include "Views/Canvas/TabStrip.h"
 #include "Views/Canvas/TabViewStack.h"
@@ -16,8 +16,8 @@
 #include "Views/Kit/Surface.h"
 #include "Views/Kit/ToRgba.h"
 #include "Views/Kit/TransitionBin.h"
+#include "Views/State/NotificationCenter.h"
 #include "Views/WebView/BrowserWebView.h"
-#include "Views/Window/NotificationCenter.h"
 
 #include <gtkmm/entry.h>
 #include <gtkmm/gestureclick.h>

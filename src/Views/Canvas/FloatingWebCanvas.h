@@ -4,7 +4,7 @@
 #include "Models/Spaces/Profile.h"
 #include "Models/Vault/PendingCredential.h"
 #include "Views/Kit/Motion.h"
-#include "Views/Window/SidebarMode.h"
+#include "Views/State/SidebarMode.h"
 
 #include <gtkmm/box.h>
 #include <gtkmm/overlay.h>

@@ -1,9 +1,9 @@
 #include "Views/Canvas/PinnedExtensionButton.h"
 
-#include "Views/Canvas/SymbolView.h"
 #include "Views/Kit/HexColor.h"
 #include "Views/Kit/Opacity.h"
 #include "Views/Kit/Surface.h"
+#include "Views/Kit/SymbolView.h"
 
 PinnedExtensionButton::PinnedExtensionButton(const MivoExtension& extension)
     : m_id(extension.id), m_hasPopup(extension.popupHTML.has_value()) {

@@ -1,7 +1,7 @@
 #include "Views/Canvas/PopupBanner.h"
 
-#include "Views/Canvas/SymbolView.h"
 #include "Views/Kit/Palette.h"
+#include "Views/Kit/SymbolView.h"
 
 PopupBanner::PopupBanner(const PopupRequest& popup) {
     set_name("PopupBanner");

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Models/Browsing/PopupRequest.h"
-#include "Views/Canvas/BannerChrome.h"
+#include "Views/Kit/BannerChrome.h"
 
 #include <sigc++/sigc++.h>
 

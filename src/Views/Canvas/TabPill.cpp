@@ -2,9 +2,9 @@
 
 #include "Models/Browsing/TabReordering.h"
 #include "Platform/MainQueue.h"
-#include "Views/Canvas/Hover.h"
-#include "Views/Canvas/LoadIndicator.h"
-#include "Views/Canvas/SymbolView.h"
+#include "Views/Kit/Hover.h"
+#include "Views/Kit/LoadIndicator.h"
+#include "Views/Kit/SymbolView.h"
 #include "Views/Kit/ToRgba.h"
 
 #include <gtkmm/box.h>

@@ -3,17 +3,17 @@
 #include "Models/ContentBlocker/AdBlockManager.h"
 #include "Models/Downloads/DownloadManager.h"
 #include "Models/Extensions/ExtensionManager.h"
+#include "Models/Extensions/PinnedExtensions.h"
 #include "Views/Canvas/AddressChip.h"
-#include "Views/Canvas/ExtensionPopupView.h"
 #include "Views/Canvas/ExtensionsPanelPlaceholder.h"
 #include "Views/Canvas/PinnedExtensionButton.h"
-#include "Views/Canvas/PinnedExtensions.h"
-#include "Views/Canvas/SymbolView.h"
 #include "Views/Canvas/TabPill.h"
-#include "Views/Canvas/ToolbarButton.h"
 #include "Views/Kit/NonDraggableBackground.h"
 #include "Views/Kit/Opacity.h"
 #include "Views/Kit/Palette.h"
+#include "Views/Kit/SymbolView.h"
+#include "Views/Kit/ToolbarButton.h"
+#include "Views/WebView/ExtensionPopupView.h"
 
 #include <glibmm/main.h>
 #include <gtkmm/overlay.h>

@@ -2,7 +2,7 @@
 
 #include "Models/Browsing/BrowserViewModel.h"
 #include "Views/Kit/Surface.h"
-#include "Views/Window/SidebarMode.h"
+#include "Views/State/SidebarMode.h"
 
 #include <gtkmm/box.h>
 #include <gtkmm/button.h>

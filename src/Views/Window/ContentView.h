@@ -5,14 +5,14 @@
 #include "Platform/Uuid.h"
 #include "Views/Backdrop/AbyssEmptyState.h"
 #include "Views/Backdrop/PlasmaField.h"
+#include "Views/Backdrop/TintedDrawing.h"
 #include "Views/Kit/ClickThrough.h"
 #include "Views/Kit/TransitionBin.h"
+#include "Views/State/SidebarMode.h"
 #include "Views/Window/CanvasHost.h"
 #include "Views/Window/PhoneFarmPlaceholder.h"
 #include "Views/Window/ShortcutCommands.h"
-#include "Views/Window/SidebarMode.h"
 #include "Views/Window/SidebarPlaceholder.h"
-#include "Views/Window/TintedDrawing.h"
 #include "Views/Window/WindowZoomLayer.h"
 
 #include <giomm/menumodel.h>

@@ -1,7 +1,7 @@
 #include "Views/Window/ShortcutCommands.h"
 
 #include "Models/Browsing/BrowserViewModel.h"
-#include "Views/Window/NotificationCenter.h"
+#include "Views/State/NotificationCenter.h"
 
 void ShortcutCommands::perform(Shortcut shortcut) {
     switch (shortcut) {

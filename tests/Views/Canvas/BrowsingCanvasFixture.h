@@ -8,7 +8,7 @@
 #include "Views/Canvas/FloatingWebCanvas.h"
 #include "Views/Canvas/TabStrip.h"
 #include "Views/Canvas/TabViewStack.h"
-#include "Views/Window/NotificationCenter.h"
+#include "Views/State/NotificationCenter.h"
 
 #include <gtkmm/button.h>
 #include <gtkmm/label.h>

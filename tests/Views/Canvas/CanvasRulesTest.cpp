@@ -1,6 +1,6 @@
+#include "Models/Browsing/PopupAllowRule.h"
+#include "Models/Extensions/PinnedExtensions.h"
 #include "Views/Canvas/AddressChipState.h"
-#include "Views/Canvas/PinnedExtensions.h"
-#include "Views/Canvas/PopupAllowRule.h"
 
 #include <gtest/gtest.h>
 

@@ -3,10 +3,10 @@
 #include "Views/Canvas/AddressChip.h"
 #include "Views/Canvas/CommandBarOverlay.h"
 #include "Views/Canvas/DownloadsPanelPlaceholder.h"
-#include "Views/Canvas/SymbolView.h"
-#include "Views/Canvas/ToolbarButton.h"
 #include "Views/Canvas/WebPanel.h"
 #include "Views/Kit/HexColor.h"
+#include "Views/Kit/SymbolView.h"
+#include "Views/Kit/ToolbarButton.h"
 
 #include <gtkmm/entry.h>
 

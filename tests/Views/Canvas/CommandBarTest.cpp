@@ -1,7 +1,7 @@
 #include "CanvasFixture.h"
 #include "Views/Canvas/CommandBarOverlay.h"
-#include "Views/Canvas/SymbolView.h"
 #include "Views/Kit/Surface.h"
+#include "Views/Kit/SymbolView.h"
 
 #include <gtkmm/eventcontrollerkey.h>
 

@@ -1,4 +1,4 @@
-#include "Views/Canvas/CappedWidthBin.h"
+#include "Views/Kit/CappedWidthBin.h"
 #include "Views/Kit/NonDraggableBackground.h"
 #include "Views/Kit/Surface.h"
 #include "Views/Kit/TransitionBin.h"

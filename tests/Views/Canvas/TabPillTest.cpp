@@ -1,7 +1,7 @@
 #include "Views/Canvas/TabPill.h"
 #include "CanvasFixture.h"
-#include "Views/Canvas/LoadIndicator.h"
-#include "Views/Canvas/ToolbarButton.h"
+#include "Views/Kit/LoadIndicator.h"
+#include "Views/Kit/ToolbarButton.h"
 
 #include <gtkmm/dragsource.h>
 #include <gtkmm/droptarget.h>

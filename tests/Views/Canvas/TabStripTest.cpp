@@ -1,13 +1,13 @@
 #include "BrowsingCanvasFixture.h"
 
+#include "Models/Extensions/PinnedExtensions.h"
 #include "Views/Canvas/AddressChip.h"
 #include "Views/Canvas/PinnedExtensionButton.h"
-#include "Views/Canvas/PinnedExtensions.h"
-#include "Views/Canvas/SymbolView.h"
 #include "Views/Canvas/TabPill.h"
-#include "Views/Canvas/ToolbarButton.h"
 #include "Views/Kit/Palette.h"
 #include "Views/Kit/SymbolIcons.h"
+#include "Views/Kit/SymbolView.h"
+#include "Views/Kit/ToolbarButton.h"
 
 namespace {
 MivoExtension onDemand(const std::string& id, bool pinned, std::optional<std::string> popup = std::nullopt) {

@@ -1,5 +1,5 @@
 #include "Views/Window/ShortcutCommands.h"
-#include "Views/Window/NotificationCenter.h"
+#include "Views/State/NotificationCenter.h"
 
 #include "Models/Browsing/BrowserViewModel.h"
 

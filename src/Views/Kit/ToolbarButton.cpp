@@ -1,6 +1,6 @@
-#include "Views/Canvas/ToolbarButton.h"
+#include "Views/Kit/ToolbarButton.h"
 
-#include "Views/Canvas/Hover.h"
+#include "Views/Kit/Hover.h"
 
 ToolbarButton::ToolbarButton(const std::string& icon, bool enabled, std::optional<Gdk::RGBA> color)
     : m_color(color) {

@@ -1,4 +1,4 @@
-#include "Views/Canvas/ExtensionPopupView.h"
+#include "Views/WebView/ExtensionPopupView.h"
 #include "Views/WebView/WebViewFixture.h"
 
 #include <nlohmann/json.hpp>

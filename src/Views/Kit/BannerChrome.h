@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Views/Canvas/CappedWidthBin.h"
+#include "Views/Kit/CappedWidthBin.h"
 #include "Views/Kit/Surface.h"
 
 #include <gtkmm/box.h>

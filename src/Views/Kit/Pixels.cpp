@@ -1,4 +1,4 @@
-#include "Views/Backdrop/Pixels.h"
+#include "Views/Kit/Pixels.h"
 
 #include <gdk/gdk.h>
 

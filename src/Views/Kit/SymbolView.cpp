@@ -1,4 +1,4 @@
-#include "Views/Canvas/SymbolView.h"
+#include "Views/Kit/SymbolView.h"
 
 #include "Views/Kit/SymbolIcons.h"
 

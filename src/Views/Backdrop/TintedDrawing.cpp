@@ -1,6 +1,6 @@
-#include "Views/Window/TintedDrawing.h"
+#include "Views/Backdrop/TintedDrawing.h"
 
-#include "Views/Backdrop/Pixels.h"
+#include "Views/Kit/Pixels.h"
 #include "Views/Kit/Squircle.h"
 
 #include <gtk/gtk.h>

@@ -1,4 +1,4 @@
-#include "Views/Window/SidebarMode.h"
+#include "Views/State/SidebarMode.h"
 
 namespace SidebarModes {
 

@@ -1,4 +1,4 @@
-#include "Views/Canvas/CappedWidthBin.h"
+#include "Views/Kit/CappedWidthBin.h"
 
 #include "Views/Kit/ChildRelease.h"
 

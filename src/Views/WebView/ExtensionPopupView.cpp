@@ -1,8 +1,8 @@
-#include "Views/Canvas/ExtensionPopupView.h"
+#include "Views/WebView/ExtensionPopupView.h"
 
 #include "Platform/MainQueue.h"
-#include "Views/Canvas/PopupBridge.h"
 #include "Views/WebView/PageScriptRun.h"
+#include "Views/WebView/PopupBridge.h"
 
 #include <algorithm>
 

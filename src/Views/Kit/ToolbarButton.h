@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Views/Canvas/SymbolView.h"
 #include "Views/Kit/Surface.h"
+#include "Views/Kit/SymbolView.h"
 
 #include <gtkmm/button.h>
 

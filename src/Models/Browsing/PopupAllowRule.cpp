@@ -1,4 +1,4 @@
-#include "Views/Canvas/PopupAllowRule.h"
+#include "Models/Browsing/PopupAllowRule.h"
 
 std::optional<Url> popupAddressToAllow(const PopupRequest& request) {
     const std::string& scheme = request.url.scheme();

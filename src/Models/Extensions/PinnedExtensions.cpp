@@ -1,4 +1,4 @@
-#include "Views/Canvas/PinnedExtensions.h"
+#include "Models/Extensions/PinnedExtensions.h"
 
 std::vector<MivoExtension> pinnedExtensions(const std::vector<MivoExtension>& extensions) {
     std::vector<MivoExtension> pinned;

@@ -1,4 +1,4 @@
-#include "Views/Canvas/PopupBridge.h"
+#include "Views/WebView/PopupBridge.h"
 
 #include "Platform/ScriptLiteral.h"
 #include "Views/WebView/JscValue.h"

@@ -1,4 +1,4 @@
-#include "Views/Canvas/LoadIndicator.h"
+#include "Views/Kit/LoadIndicator.h"
 
 #include "Views/Kit/Animations.h"
 #include "Views/Kit/Opacity.h"

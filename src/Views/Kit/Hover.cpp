@@ -1,4 +1,4 @@
-#include "Views/Canvas/Hover.h"
+#include "Views/Kit/Hover.h"
 
 #include <gtkmm/eventcontrollermotion.h>
 

@@ -1,4 +1,4 @@
-#include "Views/Backdrop/AnimationClock.h"
+#include "Views/Kit/AnimationClock.h"
 
 #include "Views/Kit/Animations.h"
 #include "Views/Kit/Motion.h"

@@ -1,4 +1,4 @@
-#include "Views/Canvas/BannerChrome.h"
+#include "Views/Kit/BannerChrome.h"
 
 namespace {
 Surface* buttonFace(Gtk::Widget& content, std::vector<Paint> fills, int horizontalPadding) {

@@ -1,0 +1,18 @@
+# Fails when a source of one view folder includes a view folder it may not use.
+cmake_minimum_required(VERSION 3.25)
+# -DFOLDER=<src/Views/X> -DALLOWED=<A;B;...> -DSTAMP=<file>
+file(GLOB_RECURSE sources ${FOLDER}/*.h ${FOLDER}/*.cpp)
+set(faults "")
+foreach(source ${sources})
+  file(STRINGS ${source} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"Views/[^/\"]+/")
+  foreach(line ${includes})
+    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"Views/([^/\"]+)/.*" "\\1" folder "${line}")
+    if(NOT folder IN_LIST ALLOWED)
+      string(APPEND faults "\n  ${source}: ${line}")
+    endif()
+  endforeach()
+endforeach()
+if(faults)
+  message(FATAL_ERROR "A view folder includes one it may not use (it may use ${ALLOWED}):${faults}")
+endif()
+file(TOUCH ${STAMP})
