@@ -2,6 +2,7 @@
 
 #include "Models/Spaces/ProfileManager.h"
 #include "Platform/GOwned.h"
+#include "Platform/Graphics/DisplayGraphics.h"
 #include "support/XDisplay.h"
 
 #include <glibmm/main.h>
@@ -52,6 +53,16 @@ TEST_F(OndrelAppTest, TheWarmUpViewIsEphemeralAndInNoWindow) {
     EXPECT_EQ(gtk_widget_get_root(GTK_WIDGET(warmup)), nullptr);
     activate();
     EXPECT_EQ(gtk_widget_get_root(GTK_WIDGET(warmup)), nullptr);
+}
+
+// Where the display's GL is drawn by the processor, as the test display's is, the warm-up view
+// draws without it, like every other web view the browser makes.
+TEST_F(OndrelAppTest, TheWarmUpViewDrawsAsTheDisplayAllows) {
+    ASSERT_TRUE(DisplayGraphics::isGLProcessorDrawn());
+    WebKitWebView* warmup = app->warmupWebView();
+    ASSERT_NE(warmup, nullptr);
+    EXPECT_EQ(webkit_settings_get_hardware_acceleration_policy(webkit_web_view_get_settings(warmup)),
+              WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
 }
 
 // The test display's GL is drawn by the processor: the window draws with the processor renderer.

@@ -45,6 +45,16 @@ WebsiteDataStorePtr EngineDataStores::persistentStore(const Uuid& spaceID) {
 }
 
 WebsiteDataStorePtr EngineDataStores::ephemeralStore() {
+    return engineEphemeralStore();
+}
+
+WebsiteDataStorePtr engineDefaultStore() {
+    WebKitNetworkSession* session = webkit_network_session_get_default();
+    return std::make_shared<EngineDataStore>(GObjectPtr<WebKitNetworkSession>::retain(session),
+                                             !webkit_network_session_is_ephemeral(session));
+}
+
+WebsiteDataStorePtr engineEphemeralStore() {
     return std::make_shared<EngineDataStore>(
         GObjectPtr<WebKitNetworkSession>::adopt(webkit_network_session_new_ephemeral()), false);
 }

@@ -20,3 +20,8 @@ private:
     AppDirs m_dirs;
     std::map<Uuid, WebsiteDataStorePtr> m_persistent;
 };
+
+// The engine's own default session, for a web view that belongs to no space.
+WebsiteDataStorePtr engineDefaultStore();
+// A new in-memory session, for a web view that keeps nothing.
+WebsiteDataStorePtr engineEphemeralStore();

@@ -1,5 +1,6 @@
 #include "Views/Backdrop/AbyssEmptyState.h"
 
+#include "Views/Kit/Color.h"
 #include "Views/Kit/Pixels.h"
 
 #include <cairo.h>
@@ -10,7 +11,6 @@
 #include <cmath>
 
 namespace {
-using Pixels::withAlpha;
 constexpr double kRingSegments = 180;
 
 Gdk::RGBA clear() {
@@ -74,8 +74,8 @@ void AbyssEmptyState::setTint(const Gdk::RGBA& tint) {
 
 void AbyssEmptyState::styleTile() {
     m_tile.setShape(Squircle(18));
-    m_tile.setFills({Gradient::diagonal({m_tint, withAlpha(m_tint, 0.5)})});
-    m_tile.setShadows({Shadow{withAlpha(m_tint, 0.6), 24, 0, 8}});
+    m_tile.setFills({Gradient::diagonal({m_tint, atOpacity(m_tint, 0.5)})});
+    m_tile.setShadows({Shadow{atOpacity(m_tint, 0.6), 24, 0, 8}});
     m_tile.setHairline(Hairline{0.5, Gradient::diagonal({Gdk::RGBA(1, 1, 1, 0.5), clear()})});
 }
 
@@ -165,14 +165,14 @@ void AbyssEmptyState::appendRing(GtkSnapshot* s, double diameter, double lineWid
 void AbyssEmptyState::snapshot_vfunc(const Glib::RefPtr<Gtk::Snapshot>& snapshot) {
     auto* s = snapshot->gobj();
     double turn = m_clock.loop(ringPeriod);
-    appendRing(s, 180, 1, {withAlpha(m_tint, 0.5), clear(), withAlpha(m_tint, 0.2), clear()}, turn);
-    appendRing(s, 120, 0.5, {clear(), withAlpha(m_tint, 0.3), clear()}, -0.5 * turn);
+    appendRing(s, 180, 1, {atOpacity(m_tint, 0.5), clear(), atOpacity(m_tint, 0.2), clear()}, turn);
+    appendRing(s, 120, 0.5, {clear(), atOpacity(m_tint, 0.3), clear()}, -0.5 * turn);
 
     // The glow breathes between a faint and a brighter centre.
     float cx = static_cast<float>(get_width()) / 2, cy = static_cast<float>(get_height()) / 2;
     graphene_rect_t glow = GRAPHENE_RECT_INIT(cx - 80, cy - 80, 160, 160);
     graphene_point_t centre = GRAPHENE_POINT_INIT(cx, cy);
-    GskColorStop stops[2] = {{0, *withAlpha(m_tint, 0.05 + 0.13 * m_clock.pingPong(glowPeriod)).gobj()},
+    GskColorStop stops[2] = {{0, *atOpacity(m_tint, 0.05 + 0.13 * m_clock.pingPong(glowPeriod)).gobj()},
                              {1, *clear().gobj()}};
     gtk_snapshot_append_radial_gradient(s, &glow, &centre, 80, 80, 0, 1, stops, 2);
 

@@ -1,5 +1,6 @@
 #include "Views/Backdrop/TintedDrawing.h"
 
+#include "Views/Kit/Color.h"
 #include "Views/Kit/Pixels.h"
 #include "Views/Kit/Squircle.h"
 
@@ -9,7 +10,6 @@
 #include <algorithm>
 
 namespace {
-using Pixels::withAlpha;
 
 // A glow centred on a point, fading from the colour to nothing at the radius.
 void glow(cairo_t* cr, double x, double y, double radius, const Gdk::RGBA& colour, double alpha) {
@@ -91,9 +91,9 @@ void TintedDrawing::snapshot_vfunc(const Glib::RefPtr<Gtk::Snapshot>& snapshot) 
         break;
     }
     case Kind::lightGradient: {
-        GskColorStop stops[3] = {{0, *withAlpha(m_tint, 0.04).gobj()},
-                                 {0.5f, *withAlpha(m_tint, 0).gobj()},
-                                 {1, *withAlpha(m_tint, 0.02).gobj()}};
+        GskColorStop stops[3] = {{0, *atOpacity(m_tint, 0.04).gobj()},
+                                 {0.5f, *atOpacity(m_tint, 0).gobj()},
+                                 {1, *atOpacity(m_tint, 0.02).gobj()}};
         graphene_point_t from = GRAPHENE_POINT_INIT(0, 0), to = GRAPHENE_POINT_INIT(w, h);
         gtk_snapshot_append_linear_gradient(s, &bounds, &from, &to, stops, 3);
         break;

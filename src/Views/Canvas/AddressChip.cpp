@@ -1,5 +1,6 @@
 #include "Views/Canvas/AddressChip.h"
 
+#include "Views/Kit/Color.h"
 #include "Views/Kit/Palette.h"
 #include "Views/Kit/Surface.h"
 #include "Views/Kit/SymbolView.h"
@@ -23,7 +24,7 @@ AddressChip::AddressChip() {
     row->set_margin_end(8);
     row->set_margin_top(5);
     row->set_margin_bottom(5);
-    m_lock = Gtk::make_managed<SymbolView>("lock.open.fill", 8, Palette::mivoOrange.withAlpha(0.5));
+    m_lock = Gtk::make_managed<SymbolView>("lock.open.fill", 8, atOpacity(Palette::mivoOrange, 0.5));
     m_lock->set_valign(Gtk::Align::CENTER);
     m_host = Gtk::make_managed<Gtk::Label>();
     m_host->set_name("AddressChipHost");
@@ -55,7 +56,8 @@ void AddressChip::setTab(std::shared_ptr<BrowserTab> tab) {
 void AddressChip::refresh() {
     m_state = addressChipState(m_tab ? m_tab->url() : std::nullopt);
     m_lock->setSymbol(m_state.secure ? "lock.fill" : "lock.open.fill");
-    m_lock->setColor(m_state.secure ? Palette::mivoGreen.withAlpha(0.6) : Palette::mivoOrange.withAlpha(0.5));
+    m_lock->setColor(m_state.secure ? atOpacity(Palette::mivoGreen, 0.6)
+                                    : atOpacity(Palette::mivoOrange, 0.5));
     // Outside text: plain, never markup.
     m_host->set_text(m_state.text);
     bool loading = m_tab && m_tab->isLoading();

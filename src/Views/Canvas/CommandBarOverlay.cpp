@@ -3,7 +3,7 @@
 #include "Models/Browsing/AddressRule.h"
 #include "Models/Settings/SettingsManager.h"
 #include "Views/Kit/CappedWidthBin.h"
-#include "Views/Kit/Opacity.h"
+#include "Views/Kit/Color.h"
 #include "Views/Kit/Surface.h"
 #include "Views/Kit/SymbolView.h"
 

@@ -1,7 +1,7 @@
 #include "Views/Canvas/CredentialBanner.h"
 
 #include "Models/Vault/PasswordVault.h"
-#include "Views/Kit/Opacity.h"
+#include "Views/Kit/Color.h"
 #include "Views/Kit/Palette.h"
 #include "Views/Kit/SymbolView.h"
 
@@ -9,7 +9,7 @@ CredentialBanner::CredentialBanner(const PendingCredential& pending, const Gdk::
                                    PasswordVault& vault) {
     set_name("CredentialBanner");
     Gtk::Box& items = row();
-    auto* icon = Gtk::make_managed<SymbolView>("key.fill", 12, Palette::mivoOrange.withAlpha(0.6));
+    auto* icon = Gtk::make_managed<SymbolView>("key.fill", 12, atOpacity(Palette::mivoOrange, 0.6));
     icon->set_valign(Gtk::Align::CENTER);
     items.append(*icon);
 

@@ -1,7 +1,6 @@
 #include "Views/Canvas/PinnedExtensionButton.h"
 
-#include "Views/Kit/HexColor.h"
-#include "Views/Kit/Opacity.h"
+#include "Views/Kit/Color.h"
 #include "Views/Kit/Surface.h"
 #include "Views/Kit/SymbolView.h"
 

@@ -1,5 +1,6 @@
 #include "Views/Canvas/PopupBanner.h"
 
+#include "Views/Kit/Color.h"
 #include "Views/Kit/Palette.h"
 #include "Views/Kit/SymbolView.h"
 
@@ -7,7 +8,7 @@ PopupBanner::PopupBanner(const PopupRequest& popup) {
     set_name("PopupBanner");
     Gtk::Box& items = row();
     auto* icon =
-        Gtk::make_managed<SymbolView>("rectangle.on.rectangle.angled", 12, Palette::mivoCyan.withAlpha(0.6));
+        Gtk::make_managed<SymbolView>("rectangle.on.rectangle.angled", 12, atOpacity(Palette::mivoCyan, 0.6));
     icon->set_valign(Gtk::Align::CENTER);
     items.append(*icon);
 
@@ -32,7 +33,7 @@ PopupBanner::PopupBanner(const PopupRequest& popup) {
     title->add_css_class("mivo-banner-primary");
     auto* allow = primaryButton(
         *title,
-        Gradient{{{0, Palette::mivoCyan.withAlpha(0.7)}, {1, Palette::mivoBlue.rgba()}}, {0, 0.5}, {1, 0.5}},
+        Gradient{{{0, atOpacity(Palette::mivoCyan, 0.7)}, {1, Palette::mivoBlue.rgba()}}, {0, 0.5}, {1, 0.5}},
         12);
     allow->set_name("PopupBannerAllow");
     allow->signal_clicked().connect([this] { allowed.emit(); });

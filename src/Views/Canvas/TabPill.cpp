@@ -2,10 +2,10 @@
 
 #include "Models/Browsing/TabReordering.h"
 #include "Platform/MainQueue.h"
+#include "Views/Kit/Color.h"
 #include "Views/Kit/Hover.h"
 #include "Views/Kit/LoadIndicator.h"
 #include "Views/Kit/SymbolView.h"
-#include "Views/Kit/ToRgba.h"
 
 #include <gtkmm/box.h>
 #include <gtkmm/dragsource.h>

@@ -8,8 +8,8 @@
 #include "Views/Canvas/ExtensionsPanelPlaceholder.h"
 #include "Views/Canvas/PinnedExtensionButton.h"
 #include "Views/Canvas/TabPill.h"
+#include "Views/Kit/Color.h"
 #include "Views/Kit/NonDraggableBackground.h"
-#include "Views/Kit/Opacity.h"
 #include "Views/Kit/Palette.h"
 #include "Views/Kit/SymbolView.h"
 #include "Views/Kit/ToolbarButton.h"
@@ -438,8 +438,8 @@ Gtk::Widget* TabStrip::makePopupContent(const std::string& id) {
 void TabStrip::refreshShield() {
     bool on = m_services.adBlock.isEnabled();
     m_shieldSymbol->setSymbol(on ? "shield.checkered" : "shield.slash");
-    m_shieldSymbol->setColor(on ? Palette::mivoGreen.withAlpha(0.6) : white(0.15));
-    m_shieldFace->setFills({on ? Palette::mivoGreen.withAlpha(0.06) : Gdk::RGBA(0, 0, 0, 0)});
+    m_shieldSymbol->setColor(on ? atOpacity(Palette::mivoGreen, 0.6) : white(0.15));
+    m_shieldFace->setFills({on ? atOpacity(Palette::mivoGreen, 0.06) : Gdk::RGBA(0, 0, 0, 0)});
 }
 
 void TabStrip::setShowExtensions(bool show) {

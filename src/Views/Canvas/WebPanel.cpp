@@ -1,7 +1,7 @@
 #include "Views/Canvas/WebPanel.h"
 
 #include "Views/Canvas/TabViewStack.h"
-#include "Views/Kit/Opacity.h"
+#include "Views/Kit/Color.h"
 
 WebPanel::WebPanel(TabViewStack& tabViews) {
     set_name("WebPanel");

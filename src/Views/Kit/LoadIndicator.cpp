@@ -1,7 +1,7 @@
 #include "Views/Kit/LoadIndicator.h"
 
 #include "Views/Kit/Animations.h"
-#include "Views/Kit/Opacity.h"
+#include "Views/Kit/Color.h"
 
 #include <gdkmm/frameclock.h>
 #include <gtkmm/snapshot.h>

@@ -9,8 +9,4 @@ enum class Material {
     ultraThin, // the sidebar and command bar: faint
 };
 
-// Whether the material would blend with what lies behind the window or within it. Accepted and
-// kept for the callers' sake; with fills in place of blur both draw alike.
-enum class BlendingMode { behindWindow, withinWindow };
-
 Gdk::RGBA materialTint(Material material);

@@ -15,7 +15,8 @@ struct PaletteColor {
     double alpha;
 
     Gdk::RGBA rgba() const { return Gdk::RGBA(red, green, blue, alpha); }
-    Gdk::RGBA withAlpha(double opacity) const { return Gdk::RGBA(red, green, blue, opacity); }
+    // A named colour stands wherever a colour is asked for (atOpacity(Palette::mivoCyan, 0.6)).
+    operator Gdk::RGBA() const { return rgba(); }
 };
 
 namespace Palette {

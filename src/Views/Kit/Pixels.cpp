@@ -18,9 +18,4 @@ Glib::RefPtr<Gdk::Texture> texture(cairo_surface_t* image) {
                    static_cast<std::size_t>(cairo_image_surface_get_stride(image)));
 }
 
-Gdk::RGBA withAlpha(Gdk::RGBA colour, double alpha) {
-    colour.set_alpha(alpha);
-    return colour;
-}
-
 } // namespace Pixels

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cairo.h>
-#include <gdkmm/rgba.h>
 #include <gdkmm/texture.h>
 
 #include <cstddef>
@@ -14,6 +13,4 @@ namespace Pixels {
 Glib::RefPtr<Gdk::Texture> texture(const unsigned char* data, int width, int height, std::size_t stride);
 // The same of a cairo image surface, once its drawing is flushed.
 Glib::RefPtr<Gdk::Texture> texture(cairo_surface_t* image);
-// The colour at another opacity.
-Gdk::RGBA withAlpha(Gdk::RGBA colour, double alpha);
 } // namespace Pixels

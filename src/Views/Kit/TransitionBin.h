@@ -49,7 +49,7 @@ private:
     Kind m_kind;
     Motion m_motion;
     std::optional<std::pair<double, double>> m_slideOffset;
-    double m_scaleFrom = 0.01; // all but nothing, as the platform scales from; kept invertible for picking
+    double m_scaleFrom = 0.01; // all but nothing, yet invertible for picking
     double m_progress = 1;
     double m_from = 1;
     double m_to = 1;

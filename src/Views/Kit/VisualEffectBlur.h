@@ -3,16 +3,15 @@
 #include "Views/Kit/Surface.h"
 
 // The translucent material as a background layer; its owner clips it (setShape) where needed.
+// Drawn as a fill, it looks the same over the window's own content and over the desktop, so it
+// takes no blending mode.
 class VisualEffectBlur : public Surface {
 public:
-    VisualEffectBlur(Material material, BlendingMode blendingMode);
+    explicit VisualEffectBlur(Material material);
 
     void setMaterial(Material material);
-    void setBlendingMode(BlendingMode mode);
     Material material() const { return m_material; }
-    BlendingMode blendingMode() const { return m_blendingMode; }
 
 private:
     Material m_material;
-    BlendingMode m_blendingMode;
 };

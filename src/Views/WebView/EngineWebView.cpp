@@ -30,8 +30,8 @@ EngineWebView::EngineWebView(WebViewConfiguration configuration, WebKitWebView* 
     webkit_web_view_set_background_color(m_view.get(), &clear);
 
     WebKitUserContentManager* manager = m_configuration.userContentManager.get();
-    for (const char* bridge : {kCredentialsBridge, kThemeColorBridge}) {
-        std::string signal = std::string("script-message-received::") + bridge;
+    for (const std::string& bridge : m_configuration.bridges) {
+        std::string signal = "script-message-received::" + bridge;
         m_bridgeConnections.emplace_back(manager, signal.c_str(), G_CALLBACK(onScriptMessage), this);
     }
     m_loadChanged = SignalConnection(m_view.get(), "load-changed", G_CALLBACK(onLoadChanged), this);

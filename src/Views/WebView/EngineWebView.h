@@ -11,8 +11,9 @@
 #include <string>
 #include <vector>
 
-// One engine web view with the configuration it was made with. It outlives the tabs that show
-// it while it waits in the pool; its bridges answer whichever tab shows it now.
+// One engine web view with the configuration it was made with: every web view the browser makes
+// is one, so each gets the display's drawing policy. A tab's outlives the tabs that show it while
+// it waits in the pool; its bridges answer whichever tab shows it now.
 class EngineWebView {
 public:
     // A related view (a web view of the same space on the same session) lends its web process,
@@ -28,7 +29,7 @@ public:
     void setCustomUserAgent(const std::optional<std::string>& userAgent);
     const std::optional<std::string>& customUserAgent() const { return m_customUserAgent; }
 
-    // Receives the messages of both bridges; an empty handler drops them.
+    // Receives the messages of the configuration's bridges; an empty handler drops them.
     using BridgeHandler = std::function<void(const std::string& bridge, JSCValue* body)>;
     void setBridgeHandler(BridgeHandler handler) { m_bridgeHandler = std::move(handler); }
 

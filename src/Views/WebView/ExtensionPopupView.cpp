@@ -1,5 +1,6 @@
 #include "Views/WebView/ExtensionPopupView.h"
 
+#include "Platform/Engine/EngineDataStores.h"
 #include "Platform/MainQueue.h"
 #include "Views/WebView/PageScriptRun.h"
 #include "Views/WebView/PopupBridge.h"
@@ -16,32 +17,28 @@ bool isPopupPage(WebKitNavigationPolicyDecision* decision) {
     const char* uri = request ? webkit_uri_request_get_uri(request) : nullptr;
     return uri && std::string(uri) == kBaseAddress;
 }
+
+WebViewConfiguration popupConfiguration() {
+    WebViewConfiguration configuration = makeBaseWebViewConfiguration(engineDefaultStore());
+    addBridge(configuration, PopupBridge::kName);
+    return configuration;
+}
 } // namespace
 
 ExtensionPopupView::ExtensionPopupView(const std::string& html, std::shared_ptr<BrowserTab> tab,
                                        BrowserViewModel& tabs)
-    : m_tab(std::move(tab)), m_tabs(tabs) {
+    : m_tab(std::move(tab)), m_tabs(tabs), m_engine(popupConfiguration()) {
     set_name("ExtensionPopupView");
     set_size_request(kWidth, kHeight);
 
-    m_contentManager = GObjectPtr<WebKitUserContentManager>::adopt(webkit_user_content_manager_new());
-    webkit_user_content_manager_register_script_message_handler(m_contentManager.get(), PopupBridge::kName,
-                                                                nullptr);
-    std::string signal = std::string("script-message-received::") + PopupBridge::kName;
-    m_connections.emplace_back(m_contentManager.get(), signal.c_str(), G_CALLBACK(onMessage), this);
+    // The page is drawn on the popover's own background: the engine web view's is clear.
+    WebKitWebView* view = m_engine.view();
+    m_engine.setBridgeHandler([this](const std::string&, JSCValue* body) { received(body); });
+    m_connections.emplace_back(view, "decide-policy", G_CALLBACK(onDecidePolicy), this);
+    m_connections.emplace_back(view, "load-changed", G_CALLBACK(onLoadChanged), this);
+    webkit_web_view_load_html(view, html.c_str(), kBaseAddress);
 
-    GObject* object =
-        G_OBJECT(g_object_new(WEBKIT_TYPE_WEB_VIEW, "network-session", webkit_network_session_get_default(),
-                              "user-content-manager", m_contentManager.get(), nullptr));
-    m_view = GObjectPtr<WebKitWebView>::adopt(WEBKIT_WEB_VIEW(g_object_ref_sink(object)));
-    // The page is drawn on the popover's own background.
-    GdkRGBA clear = {0, 0, 0, 0};
-    webkit_web_view_set_background_color(m_view.get(), &clear);
-    m_connections.emplace_back(m_view.get(), "decide-policy", G_CALLBACK(onDecidePolicy), this);
-    m_connections.emplace_back(m_view.get(), "load-changed", G_CALLBACK(onLoadChanged), this);
-    webkit_web_view_load_html(m_view.get(), html.c_str(), kBaseAddress);
-
-    m_hosted = Glib::wrap(GTK_WIDGET(m_view.get()));
+    m_hosted = Glib::wrap(GTK_WIDGET(view));
     m_hosted->set_hexpand(true);
     m_hosted->set_vexpand(true);
     append(*m_hosted);
@@ -51,9 +48,10 @@ ExtensionPopupView::ExtensionPopupView(const std::string& html, std::shared_ptr<
 
 ExtensionPopupView::~ExtensionPopupView() {
     m_connections.clear();
-    webkit_user_content_manager_unregister_script_message_handler(m_contentManager.get(), PopupBridge::kName,
-                                                                  nullptr);
-    webkit_web_view_stop_loading(m_view.get());
+    m_engine.setBridgeHandler(nullptr);
+    webkit_user_content_manager_unregister_script_message_handler(
+        m_engine.configuration().userContentManager.get(), PopupBridge::kName, nullptr);
+    webkit_web_view_stop_loading(m_engine.view());
     if (m_hosted)
         remove(*m_hosted);
 }
@@ -105,10 +103,6 @@ void ExtensionPopupView::listChanged() {
     tabClosed.emit();
 }
 
-void ExtensionPopupView::onMessage(WebKitUserContentManager*, JSCValue* body, gpointer data) {
-    static_cast<ExtensionPopupView*>(data)->received(body);
-}
-
 void ExtensionPopupView::received(JSCValue* body) {
     // The body lives only during this call: everything needed is read from it now.
     auto message = PopupBridge::parse(body);
@@ -133,5 +127,5 @@ void ExtensionPopupView::reply(const std::string& id, const std::string& result)
     auto script = PopupBridge::replyScript(id, result);
     if (!script)
         return;
-    runPageScript(m_view.get(), *script, "");
+    runPageScript(m_engine.view(), *script, "");
 }

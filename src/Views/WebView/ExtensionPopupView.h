@@ -2,9 +2,9 @@
 
 #include "Models/Browsing/BrowserTab.h"
 #include "Models/Browsing/BrowserViewModel.h"
-#include "Platform/GObjectPtr.h"
 #include "Platform/LifeToken.h"
 #include "Platform/SignalConnection.h"
+#include "Views/WebView/EngineWebView.h"
 
 #include <gtkmm/box.h>
 #include <sigc++/sigc++.h>
@@ -15,8 +15,8 @@
 #include <vector>
 
 // The page of an extension's popup, in a web view of its own on the engine's default session:
-// no space data, no scripts, no filters. Its bridge runs scripts in the page of the tab it was
-// opened for, and only for the popup's own page: the popup navigates nowhere else.
+// no space data, no scripts but its bridge, no filters. Its bridge runs scripts in the page of the
+// tab it was opened for, and only for the popup's own page: the popup navigates nowhere else.
 class ExtensionPopupView : public Gtk::Box {
 public:
     static constexpr int kWidth = 340;
@@ -28,7 +28,7 @@ public:
     ExtensionPopupView(const ExtensionPopupView&) = delete;
     ExtensionPopupView& operator=(const ExtensionPopupView&) = delete;
 
-    WebKitWebView* webView() const { return m_view.get(); }
+    WebKitWebView* webView() const { return m_engine.view(); }
     // Whether the popup still shows the page it was made with.
     bool showsItsOwnPage() const;
 
@@ -39,7 +39,6 @@ public:
 private:
     static gboolean onDecidePolicy(WebKitWebView*, WebKitPolicyDecision*, WebKitPolicyDecisionType, gpointer);
     static void onLoadChanged(WebKitWebView*, WebKitLoadEvent, gpointer);
-    static void onMessage(WebKitUserContentManager*, JSCValue*, gpointer);
 
     void received(JSCValue* body);
     void reply(const std::string& id, const std::string& result);
@@ -48,8 +47,7 @@ private:
 
     std::shared_ptr<BrowserTab> m_tab;
     BrowserViewModel& m_tabs;
-    GObjectPtr<WebKitUserContentManager> m_contentManager;
-    GObjectPtr<WebKitWebView> m_view;
+    EngineWebView m_engine;
     Gtk::Widget* m_hosted = nullptr;
     bool m_pageAllowed = false;
     int m_loadsStarted = 0;

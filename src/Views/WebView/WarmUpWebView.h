@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/GObjectPtr.h"
+#include "Views/WebView/EngineWebView.h"
 
 #include <webkit/webkit.h>
 
@@ -18,8 +18,8 @@ public:
     WarmUpWebView(const WarmUpWebView&) = delete;
     WarmUpWebView& operator=(const WarmUpWebView&) = delete;
 
-    WebKitWebView* view() const { return m_view.get(); }
+    WebKitWebView* view() const { return m_engine.view(); }
 
 private:
-    GObjectPtr<WebKitWebView> m_view;
+    EngineWebView m_engine;
 };

@@ -7,38 +7,51 @@
 #include "Views/WebView/EngineUserContent.h"
 #include "Views/WebView/UserAgent.h"
 
-WebViewConfiguration makeWebViewConfiguration(const Profile& profile, WebViewConfigurationSources& sources) {
+WebViewConfiguration makeBaseWebViewConfiguration(WebsiteDataStorePtr dataStore) {
     WebViewConfiguration configuration;
-    configuration.dataStore = sources.profiles.dataStore(profile);
+    configuration.dataStore = std::move(dataStore);
     configuration.key.isPersistent = configuration.dataStore && configuration.dataStore->isPersistent();
+    configuration.userContentManager =
+        GObjectPtr<WebKitUserContentManager>::adopt(webkit_user_content_manager_new());
+    configuration.settings = GObjectPtr<WebKitSettings>::adopt(webkit_settings_new());
+    applyDrawingPolicy(configuration.settings.get());
+    return configuration;
+}
+
+void addBridge(WebViewConfiguration& configuration, const std::string& name) {
+    const std::string& world = configuration.bridgeWorld;
+    webkit_user_content_manager_register_script_message_handler(
+        configuration.userContentManager.get(), name.c_str(), world.empty() ? nullptr : world.c_str());
+    configuration.bridges.push_back(name);
+}
+
+WebViewConfiguration makeWebViewConfiguration(const Profile& profile, WebViewConfigurationSources& sources) {
+    WebViewConfiguration configuration = makeBaseWebViewConfiguration(sources.profiles.dataStore(profile));
 
     configuration.userAgent = configuredUserAgent(sources.settings.customUserAgentEnabled(),
                                                   sources.settings.globalCustomUserAgent());
     configuration.key.userAgent = configuration.userAgent;
 
-    auto settings = GObjectPtr<WebKitSettings>::adopt(webkit_settings_new());
-    applyDrawingPolicy(settings.get());
-    webkit_settings_set_enable_developer_extras(settings.get(), TRUE);
-    webkit_settings_set_media_playback_requires_user_gesture(settings.get(), TRUE);
+    WebKitSettings* settings = configuration.settings.get();
+    webkit_settings_set_enable_developer_extras(settings, TRUE);
+    webkit_settings_set_media_playback_requires_user_gesture(settings, TRUE);
     // The switch stops the pages' own scripts only: the browser's injected scripts and bridges
     // need the engine's scripting left on.
     configuration.key.isJavaScriptEnabled = sources.settings.isJavaScriptEnabled();
-    webkit_settings_set_enable_javascript(settings.get(), TRUE);
-    webkit_settings_set_enable_javascript_markup(settings.get(), configuration.key.isJavaScriptEnabled);
+    webkit_settings_set_enable_javascript(settings, TRUE);
+    webkit_settings_set_enable_javascript_markup(settings, configuration.key.isJavaScriptEnabled);
     // Without this the engine drops window.open() silently and the pop-up policy never sees it.
-    webkit_settings_set_javascript_can_open_windows_automatically(settings.get(), TRUE);
-    webkit_settings_set_enable_back_forward_navigation_gestures(settings.get(), TRUE);
-    webkit_settings_set_user_agent(settings.get(), configuration.userAgent.c_str());
+    webkit_settings_set_javascript_can_open_windows_automatically(settings, TRUE);
+    webkit_settings_set_enable_back_forward_navigation_gestures(settings, TRUE);
+    webkit_settings_set_user_agent(settings, configuration.userAgent.c_str());
 
     const PageScripts& scripts = sources.scripts;
     configuration.bridgeWorld = scripts.world;
-    auto manager = GObjectPtr<WebKitUserContentManager>::adopt(webkit_user_content_manager_new());
-    EngineUserContent content(manager.get());
+    EngineUserContent content(configuration.userContentManager.get());
     content.addScript({scripts.adSlotHider, UserScript::Time::documentStart, true, ""});
     content.addScript({scripts.captureAndTheme, UserScript::Time::documentEnd, false, scripts.world});
-    const char* world = scripts.world.empty() ? nullptr : scripts.world.c_str();
-    webkit_user_content_manager_register_script_message_handler(manager.get(), kCredentialsBridge, world);
-    webkit_user_content_manager_register_script_message_handler(manager.get(), kThemeColorBridge, world);
+    addBridge(configuration, kCredentialsBridge);
+    addBridge(configuration, kThemeColorBridge);
 
     sources.extensions.apply(content);
     configuration.key.extensionsFingerprint = sources.extensions.fingerprint();
@@ -52,13 +65,10 @@ WebViewConfiguration makeWebViewConfiguration(const Profile& profile, WebViewCon
     configuration.key.safeMode = sources.settings.safeMode();
     if (configuration.key.safeMode) {
         content.addScript({scripts.safeModePolicy, UserScript::Time::documentStart, false, ""});
-        webkit_settings_set_enable_webgl(settings.get(), FALSE);
+        webkit_settings_set_enable_webgl(settings, FALSE);
         // At document start a page has no head for the script to add its policy to; the engine
         // enforces the same policy on every page of this web view.
         configuration.contentSecurityPolicy = kSafeModePolicy;
     }
-
-    configuration.userContentManager = std::move(manager);
-    configuration.settings = std::move(settings);
     return configuration;
 }

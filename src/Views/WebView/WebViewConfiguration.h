@@ -8,6 +8,7 @@
 #include <webkit/webkit.h>
 
 #include <string>
+#include <vector>
 
 class ProfileManager;
 class SettingsManager;
@@ -37,6 +38,9 @@ struct WebViewConfiguration {
     std::string userAgent;
     // The world the bridges answer in (empty: the page's own).
     std::string bridgeWorld;
+    // The script-message handlers of the content manager, whose messages the web view hands to
+    // its bridge handler.
+    std::vector<std::string> bridges;
     // Enforced on every page as if its server had sent it; empty for none.
     std::string contentSecurityPolicy;
     WebViewConfigurationKey key;
@@ -50,6 +54,13 @@ struct WebViewConfigurationSources {
     UserContentSource& contentBlocker;
     const PageScripts& scripts;
 };
+
+// What every web view the browser makes starts from: the store's session, a content manager of
+// its own with nothing in it, and the engine's settings with the display's drawing policy.
+WebViewConfiguration makeBaseWebViewConfiguration(WebsiteDataStorePtr dataStore);
+
+// Registers a bridge on the configuration's content manager, in its bridge world.
+void addBridge(WebViewConfiguration& configuration, const std::string& name);
 
 // Builds a configuration for a new web view of the space from the settings as they are now.
 WebViewConfiguration makeWebViewConfiguration(const Profile& profile, WebViewConfigurationSources& sources);

@@ -3,9 +3,8 @@
 #include "Models/Settings/AppState.h"
 #include "Models/Spaces/ProfileManager.h"
 #include "Views/Canvas/FloatingWebCanvas.h"
-#include "Views/Kit/HexColor.h"
+#include "Views/Kit/Color.h"
 #include "Views/Kit/Motion.h"
-#include "Views/Kit/Opacity.h"
 
 #include <glibmm/main.h>
 #include <gtkmm/gestureclick.h>

@@ -4,7 +4,7 @@
 
 #include <optional>
 
-// The main window's Ctrl-key shortcuts (the other platform's Command key).
+// The main window's shortcuts: each is Ctrl and a key, like the desktop's own application shortcuts.
 enum class Shortcut { refresh, newTab, closeTab, commandBar, back, forward, toggleSidebar };
 
 // The shortcut a key press makes, if any: Ctrl must be held; the key's character, lower-cased,

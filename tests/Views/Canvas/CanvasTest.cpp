@@ -4,7 +4,7 @@
 #include "Views/Canvas/CommandBarOverlay.h"
 #include "Views/Canvas/DownloadsPanelPlaceholder.h"
 #include "Views/Canvas/WebPanel.h"
-#include "Views/Kit/HexColor.h"
+#include "Views/Kit/Color.h"
 #include "Views/Kit/SymbolView.h"
 #include "Views/Kit/ToolbarButton.h"
 

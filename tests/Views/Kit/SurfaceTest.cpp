@@ -108,7 +108,7 @@ TEST_F(SurfaceFixture, ClipsAChildThatFillsItToTheShape) {
 }
 
 TEST_F(SurfaceFixture, MaterialsAreTranslucentFillsAndGlassStacksItsLayers) {
-    VisualEffectBlur blur(Material::hudWindow, BlendingMode::withinWindow);
+    VisualEffectBlur blur(Material::hudWindow);
     blur.set_size_request(40, 40);
     blur.setShape(Squircle(4));
     surface.setChild(&blur);
@@ -117,8 +117,6 @@ TEST_F(SurfaceFixture, MaterialsAreTranslucentFillsAndGlassStacksItsLayers) {
     EXPECT_NEAR(hud.alpha, 204, 2);
 
     blur.setMaterial(Material::ultraThin);
-    blur.setBlendingMode(BlendingMode::behindWindow);
-    EXPECT_EQ(blur.blendingMode(), BlendingMode::behindWindow);
     EXPECT_NEAR(render().at(40, 40).alpha, 115, 2);
     surface.setChild(nullptr);
 

@@ -1,3 +1,4 @@
+#include "Platform/Graphics/DisplayGraphics.h"
 #include "Views/WebView/ExtensionPopupView.h"
 #include "Views/WebView/WebViewFixture.h"
 
@@ -80,6 +81,20 @@ TEST_F(ExtensionPopupTest, AnEvalRunsInTheTabsPageAndRepliesWithItsId) {
     std::string error = evaluate(popup->webView(), "got[got.length - 1][1]");
     EXPECT_EQ(error.rfind("ERROR: ", 0), 0u) << error;
     EXPECT_NE(error.find("boom"), std::string::npos) << error;
+}
+
+// The popup keeps no space's data and hears only its own bridge; like every web view it draws
+// without GL where the display's GL is drawn by the processor, as the test display's is.
+TEST_F(ExtensionPopupTest, ThePopupIsOnTheDefaultSessionWithOnlyItsBridgeAndTheDisplaysDrawing) {
+    ASSERT_TRUE(DisplayGraphics::isGLProcessorDrawn());
+    auto popup = openPopup();
+    EXPECT_EQ(webkit_web_view_get_network_session(popup->webView()), webkit_network_session_get_default());
+    EXPECT_EQ(
+        webkit_settings_get_hardware_acceleration_policy(webkit_web_view_get_settings(popup->webView())),
+        WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
+    EXPECT_EQ(evaluate(popup->webView(), "typeof webkit.messageHandlers.mivoBridge"), "object");
+    EXPECT_EQ(evaluate(popup->webView(), "typeof webkit.messageHandlers.credentialsBridge"), "undefined");
+    EXPECT_EQ(evaluate(popup->webView(), "typeof webkit.messageHandlers.themeColorBridge"), "undefined");
 }
 
 TEST_F(ExtensionPopupTest, HostileIdsAndResultsArriveUnchanged) {

@@ -1,4 +1,4 @@
-#include "Views/Kit/HexColor.h"
+#include "Views/Kit/Color.h"
 
 #include "Platform/Utf8.h"
 #include "Views/Kit/Palette.h"

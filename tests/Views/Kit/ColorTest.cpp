@@ -1,9 +1,10 @@
-#include "Views/Kit/HexColor.h"
+#include "Views/Kit/Color.h"
 #include "Views/Kit/Palette.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 struct HexCase {
@@ -50,4 +51,29 @@ INSTANTIATE_TEST_SUITE_P(
         HexCase{"#\U0001F600\U0001F600\U0001F600", 0, 0, 0},
         // Bytes that are not UTF-8 are each one unreadable character, never a crash.
         HexCase{"\xff\xfe\xfd", 0, 0, 0}, HexCase{"#ab\xff", 0, 0xaa, 0xbb}));
+
+// A page's theme colour may be translucent: at an opacity it stays fainter than an opaque one,
+// as a view at that opacity would draw it. Named colours and white take the same path.
+TEST(AtOpacity, ScalesTheColoursOwnOpacityAndKeepsItsChannels) {
+    struct Case {
+        Gdk::RGBA colour;
+        double opacity;
+        Gdk::RGBA expected;
+    };
+    const std::vector<Case> cases = {
+        {Gdk::RGBA(0.2, 0.4, 0.6, 1), 0.3, Gdk::RGBA(0.2, 0.4, 0.6, 0.3)},
+        {toRgba(RgbaColor{0.2, 0.4, 0.6, 0.5}), 0.4, Gdk::RGBA(0.2, 0.4, 0.6, 0.2)},
+        {Gdk::RGBA(0.2, 0.4, 0.6, 0.5), 0, Gdk::RGBA(0.2, 0.4, 0.6, 0)},
+        {Palette::mivoGreen, 0.6, Gdk::RGBA(0.20, 0.83, 0.42, 0.6)},
+        {Palette::mivoText2, 0.5, Gdk::RGBA(1, 1, 1, 0.25)},
+    };
+    for (const auto& c : cases) {
+        Gdk::RGBA colour = atOpacity(c.colour, c.opacity);
+        EXPECT_NEAR(colour.get_red(), c.expected.get_red(), 1e-6) << c.colour.to_string();
+        EXPECT_NEAR(colour.get_green(), c.expected.get_green(), 1e-6) << c.colour.to_string();
+        EXPECT_NEAR(colour.get_blue(), c.expected.get_blue(), 1e-6) << c.colour.to_string();
+        EXPECT_NEAR(colour.get_alpha(), c.expected.get_alpha(), 1e-6) << c.colour.to_string();
+    }
+    EXPECT_EQ(white(0.22), Gdk::RGBA(1, 1, 1, 0.22));
+}
 } // namespace
