@@ -2,6 +2,8 @@
 
 #include "Models/Spaces/ProfileManager.h"
 #include "Platform/GOwned.h"
+#include "Views/Window/AboutPlaceholder.h"
+#include "Views/Window/SettingsPlaceholder.h"
 #include "support/XDisplay.h"
 
 #include <glibmm/main.h>
@@ -40,7 +42,7 @@ TEST_F(OndrelAppTest, StartUpWritesNothingBeforeTheWindowThenOneDefaultSpace) {
     ASSERT_TRUE(stored);
     EXPECT_NE(stored->find("\"Default\""), std::string::npos);
     EXPECT_EQ(window.contentView().canvasCount(), 1u);
-    EXPECT_FALSE(window.contentView().selectedProfileID());
+    EXPECT_FALSE(window.windowState().selectedProfileID());
 }
 
 TEST_F(OndrelAppTest, TheWarmUpViewIsEphemeralAndInNoWindow) {
@@ -95,22 +97,23 @@ TEST_F(OndrelAppTest, ASecondActivationPresentsTheSameWindow) {
 TEST_F(OndrelAppTest, TheAboutAndSettingsActionsTwiceOpenOneOfEach) {
     MainWindow& window = activate();
     auto& appState = app->services()->appState();
+    auto aboutSheet = [&] { return window.presenter().sheet(Presentation::about); };
     app->activate_action("about");
     app->activate_action("about");
     drainMainLoop();
     EXPECT_TRUE(appState.showAbout());
-    ASSERT_NE(window.aboutSheet(), nullptr);
-    EXPECT_EQ(toplevelsTitled(AboutSheet::windowTitle), 1);
-    EXPECT_EQ(window.aboutSheet()->get_transient_for(), &window);
+    ASSERT_NE(aboutSheet(), nullptr);
+    EXPECT_EQ(toplevelsTitled(AboutPlaceholder::windowTitle), 1);
+    EXPECT_EQ(aboutSheet()->get_transient_for(), &window);
 
     // However it closes, the flag clears and the sheet can open again.
-    window.aboutSheet()->close();
+    aboutSheet()->close();
     drainMainLoop();
     EXPECT_FALSE(appState.showAbout());
-    EXPECT_EQ(toplevelsTitled(AboutSheet::windowTitle), 0);
+    EXPECT_EQ(toplevelsTitled(AboutPlaceholder::windowTitle), 0);
     app->activate_action("about");
     drainMainLoop();
-    EXPECT_EQ(toplevelsTitled(AboutSheet::windowTitle), 1);
+    EXPECT_EQ(toplevelsTitled(AboutPlaceholder::windowTitle), 1);
 
     app->activate_action("settings");
     Gtk::Window* settings = app->settingsWindow();

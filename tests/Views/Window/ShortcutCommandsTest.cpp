@@ -1,7 +1,14 @@
 #include "Views/Window/ShortcutCommands.h"
 #include "Views/State/NotificationCenter.h"
+#include "Views/State/WindowState.h"
 
 #include "Models/Browsing/BrowserViewModel.h"
+#include "Models/Downloads/DownloadManager.h"
+#include "Models/Settings/AppState.h"
+#include "Models/Spaces/ProfileManager.h"
+#include "Platform/Engine/EngineDataStores.h"
+#include "support/MainLoop.h"
+#include "support/TempHome.h"
 
 #include <gtest/gtest.h>
 
@@ -19,26 +26,27 @@ public:
     std::vector<std::string> calls;
 };
 
-class FakeWindow final : public ShortcutTarget {
-public:
-    std::shared_ptr<BrowserViewModel> selectedTabList() override { return selected; }
-    void toggleSidebar() override { sidebarVisible = !sidebarVisible; }
-    std::shared_ptr<BrowserViewModel> selected;
-    bool sidebarVisible = true;
-};
-
+// The window state of a home with its one default space selected, and one that selects nothing.
 class ShortcutEffects : public testing::Test {
 protected:
     ShortcutEffects() {
-        tabs = std::make_shared<BrowserViewModel>(Profile{});
+        window.switchTo(profiles.profiles().front().id);
+        EXPECT_TRUE(runUntil([&] { return window.selectedTabList() != nullptr; }));
+        tabs = window.selectedTabList();
         tabs->activeTab()->setWebView(webView);
-        window.selected = tabs;
         notifications.openCommandBar.connect([this] { ++commandBarOpened; });
     }
 
-    FakeWindow window;
+    TempHome home;
+    EngineDataStores stores{home.dirs()};
+    ProfileManager profiles{home.preferences(), stores};
+    AppState appState{home.preferences()};
+    DownloadManager downloads;
+    WindowState window{profiles, appState, downloads};
+    WindowState unselected{profiles, appState, downloads};
     NotificationCenter notifications;
     ShortcutCommands commands{window, notifications};
+    ShortcutCommands commandsWithoutSelection{unselected, notifications};
     std::shared_ptr<BrowserViewModel> tabs;
     std::shared_ptr<RecordingWebView> webView = std::make_shared<RecordingWebView>();
     int commandBarOpened = 0;
@@ -68,20 +76,18 @@ TEST_F(ShortcutEffects, MissingTargetsDoNothing) {
     commands.perform(Shortcut::closeTab);
     EXPECT_EQ(tabs->tabs().size(), 1u);
     // No selection at all.
-    window.selected.reset();
     for (Shortcut shortcut :
          {Shortcut::refresh, Shortcut::newTab, Shortcut::closeTab, Shortcut::back, Shortcut::forward})
-        commands.perform(shortcut);
+        commandsWithoutSelection.perform(shortcut);
     EXPECT_EQ(tabs->tabs().size(), 1u);
 }
 
 TEST_F(ShortcutEffects, SidebarAndCommandBarNeedNoSelection) {
-    window.selected.reset();
-    commands.perform(Shortcut::toggleSidebar);
-    EXPECT_FALSE(window.sidebarVisible);
-    commands.perform(Shortcut::toggleSidebar);
-    EXPECT_TRUE(window.sidebarVisible);
-    commands.perform(Shortcut::commandBar);
+    commandsWithoutSelection.perform(Shortcut::toggleSidebar);
+    EXPECT_FALSE(unselected.isSidebarVisible());
+    commandsWithoutSelection.perform(Shortcut::toggleSidebar);
+    EXPECT_TRUE(unselected.isSidebarVisible());
+    commandsWithoutSelection.perform(Shortcut::commandBar);
     EXPECT_EQ(commandBarOpened, 1);
     EXPECT_EQ(NotificationCenter::openCommandBarName, "mivoOpenCommandBar");
 }
