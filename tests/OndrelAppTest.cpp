@@ -8,6 +8,7 @@
 
 #include <glibmm/main.h>
 #include <gtest/gtest.h>
+#include <gtkmm/button.h>
 #include <gtkmm/icontheme.h>
 
 #include <filesystem>
@@ -125,6 +126,34 @@ TEST_F(OndrelAppTest, TheAboutAndSettingsActionsTwiceOpenOneOfEach) {
     auto accels = [&](const char* action) { return app->get_accels_for_action(action); };
     EXPECT_EQ(accels("app.settings"), std::vector<Glib::ustring>{"<Control>comma"});
     EXPECT_EQ(accels("app.quit"), std::vector<Glib::ustring>{"<Control>q"});
+}
+
+TEST_F(OndrelAppTest, ThePhoneFarmCoversTheWindowWhileItsFlagIsSetAndItsCloseButtonClearsIt) {
+    MainWindow& window = activate();
+    auto& appState = app->services()->appState();
+    TransitionBin& cover = window.contentView().coverLayer();
+    EXPECT_FALSE(cover.get_visible());
+    EXPECT_EQ(window.presenter().cover(), nullptr);
+
+    appState.setShowPhoneFarm(true);
+    Gtk::Widget* farm = window.presenter().cover();
+    ASSERT_NE(farm, nullptr);
+    EXPECT_EQ(std::string(farm->get_name()), "PhoneFarmView");
+    EXPECT_EQ(cover.child(), farm);
+    ASSERT_TRUE(runUntil([&] { return farm->get_mapped() && farm->get_width() == window.get_width(); }));
+
+    // Its close button clears the flag; the farm leaves and goes, and opens again on the flag.
+    auto* close = dynamic_cast<Gtk::Button*>(farm->get_first_child());
+    ASSERT_NE(close, nullptr);
+    close->activate();
+    ASSERT_TRUE(runUntil([&] { return !appState.showPhoneFarm(); }));
+    EXPECT_EQ(window.presenter().cover(), nullptr);
+    ASSERT_TRUE(runUntil([&] { return cover.child() == nullptr; }));
+    EXPECT_FALSE(cover.get_visible());
+    window.windowState().present(Presentation::phoneFarm);
+    EXPECT_TRUE(appState.showPhoneFarm());
+    ASSERT_NE(window.presenter().cover(), nullptr);
+    EXPECT_TRUE(cover.get_visible());
 }
 
 TEST_F(OndrelAppTest, ClosingTheMainWindowQuitsWithTheSettingsWindowOpen) {

@@ -8,8 +8,6 @@
 class AboutPlaceholder : public Gtk::Box {
 public:
     static constexpr const char* windowTitle = "About Mivo Browser";
-    static constexpr int kWidth = 360;
-    static constexpr int kHeight = 300;
 
     AboutPlaceholder();
 

@@ -6,8 +6,6 @@
 class SettingsPlaceholder : public Gtk::Box {
 public:
     static constexpr const char* windowTitle = "Settings";
-    static constexpr int kWidth = 450;
-    static constexpr int kHeight = 350;
 
     SettingsPlaceholder();
 };

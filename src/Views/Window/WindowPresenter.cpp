@@ -65,9 +65,7 @@ void WindowPresenter::refresh() {
 std::unique_ptr<Sheet> WindowPresenter::makeSheet(Presentation presentation) {
     switch (presentation) {
     case Presentation::about:
-        return sheetOf(m_window,
-                       {"AboutSheet", AboutPlaceholder::windowTitle, AboutPlaceholder::kWidth,
-                        AboutPlaceholder::kHeight},
+        return sheetOf(m_window, {"AboutSheet", AboutPlaceholder::windowTitle, 360, 300},
                        Gtk::make_managed<AboutPlaceholder>());
     case Presentation::extensions:
         return sheetOf(m_window,
@@ -76,8 +74,7 @@ std::unique_ptr<Sheet> WindowPresenter::makeSheet(Presentation presentation) {
                        Gtk::make_managed<ExtensionsPanelPlaceholder>(m_services.extensions));
     case Presentation::settings:
         return sheetOf(m_window,
-                       {"SettingsWindow", SettingsPlaceholder::windowTitle, SettingsPlaceholder::kWidth,
-                        SettingsPlaceholder::kHeight, Sheet::Kind::window},
+                       {"SettingsWindow", SettingsPlaceholder::windowTitle, 450, 350, Sheet::Kind::window},
                        Gtk::make_managed<SettingsPlaceholder>());
     case Presentation::phoneFarm:
     case Presentation::downloads:

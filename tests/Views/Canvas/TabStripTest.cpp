@@ -272,4 +272,34 @@ TEST_F(TabStripTest, DownloadsPanelSitsInTheCornerAndItsCatcherClosesIt) {
     EXPECT_FALSE(a.showsDownloadsPanel());
     EXPECT_FALSE(b.showsDownloadsPanel());
 }
+TEST_F(TabStripTest, OneDownloadsPanelServesEveryCanvasAndTheShownOneHoldsIt) {
+    FloatingWebCanvas& a = openCanvas({server.url("/a")});
+    FloatingWebCanvas& b = openCanvas({server.url("/b")});
+    b.setShown(false);
+    auto panelsIn = [&](Gtk::Widget& root) {
+        int count = 0;
+        walk(root, [&](Gtk::Widget& widget) { count += widget.get_name() == "DownloadsView"; });
+        return count;
+    };
+    windowState.present(Presentation::downloads);
+    EXPECT_EQ(panelsIn(a), 1);
+    EXPECT_EQ(panelsIn(b), 0);
+    Gtk::Widget* panel = find(a, "DownloadsView");
+
+    // A switch hands the same panel to the canvas shown now.
+    a.setShown(false);
+    b.setShown(true);
+    EXPECT_EQ(panelsIn(a), 0);
+    EXPECT_EQ(find(b, "DownloadsView"), panel);
+    EXPECT_TRUE(runUntil([&] { return panel->get_mapped() && panel->get_width() == 350; }));
+
+    // The canvas holding it goes: the panel stays for the next one shown.
+    shelf->remove(b);
+    canvases.erase(canvases.begin() + 1);
+    a.setShown(true);
+    EXPECT_EQ(find(a, "DownloadsView"), panel);
+    windowState.dismiss(Presentation::downloads);
+    EXPECT_EQ(panelsIn(a), 0);
+    EXPECT_FALSE(a.showsDownloadsPanel());
+}
 } // namespace
