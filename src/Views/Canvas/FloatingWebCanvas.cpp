@@ -147,8 +147,10 @@ void FloatingWebCanvas::setShown(bool shown) {
     set_can_target(shown);
     set_can_focus(shown);
     m_tabViews->setShown(shown);
-    if (shown && !m_tornDown) {
-        m_downloadsSlot->claim();
+    if (shown) {
+        // The shown canvas holds the window's downloads panel.
+        if (!m_tornDown)
+            m_downloadsSlot->claim();
         moveFocusIn();
     } else if (focusWasInside)
         get_root()->unset_focus();
