@@ -1,28 +1,18 @@
 #include "Views/State/WindowState.h"
 
-#include "Models/Downloads/DownloadManager.h"
-#include "Models/Settings/AppState.h"
-#include "Models/Spaces/ProfileManager.h"
-#include "Platform/Engine/EngineDataStores.h"
+#include "WindowStateHome.h"
 #include "support/MainLoop.h"
-#include "support/TempHome.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-// A window state on the real managers of a temporary home, counting its notices.
-class WindowStateTest : public testing::Test {
+// Counts the window state's notices.
+class WindowStateTest : public WindowStateHome, public testing::Test {
 protected:
     WindowStateTest() {
         state.changed.connect([this] { ++notices; });
     }
 
-    TempHome home;
-    EngineDataStores stores{home.dirs()};
-    ProfileManager profiles{home.preferences(), stores};
-    AppState appState{home.preferences()};
-    DownloadManager downloads;
-    WindowState state{profiles, appState, downloads};
     int notices = 0;
 };
 

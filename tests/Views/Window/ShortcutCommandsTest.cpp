@@ -1,14 +1,9 @@
 #include "Views/Window/ShortcutCommands.h"
 #include "Views/State/NotificationCenter.h"
-#include "Views/State/WindowState.h"
 
 #include "Models/Browsing/BrowserViewModel.h"
-#include "Models/Downloads/DownloadManager.h"
-#include "Models/Settings/AppState.h"
-#include "Models/Spaces/ProfileManager.h"
-#include "Platform/Engine/EngineDataStores.h"
+#include "Views/State/WindowStateHome.h"
 #include "support/MainLoop.h"
-#include "support/TempHome.h"
 
 #include <gtest/gtest.h>
 
@@ -27,25 +22,19 @@ public:
 };
 
 // The window state of a home with its one default space selected, and one that selects nothing.
-class ShortcutEffects : public testing::Test {
+class ShortcutEffects : public WindowStateHome, public testing::Test {
 protected:
     ShortcutEffects() {
-        window.switchTo(profiles.profiles().front().id);
-        EXPECT_TRUE(runUntil([&] { return window.selectedTabList() != nullptr; }));
-        tabs = window.selectedTabList();
+        state.switchTo(profiles.profiles().front().id);
+        EXPECT_TRUE(runUntil([&] { return state.selectedTabList() != nullptr; }));
+        tabs = state.selectedTabList();
         tabs->activeTab()->setWebView(webView);
         notifications.openCommandBar.connect([this] { ++commandBarOpened; });
     }
 
-    TempHome home;
-    EngineDataStores stores{home.dirs()};
-    ProfileManager profiles{home.preferences(), stores};
-    AppState appState{home.preferences()};
-    DownloadManager downloads;
-    WindowState window{profiles, appState, downloads};
     WindowState unselected{profiles, appState, downloads};
     NotificationCenter notifications;
-    ShortcutCommands commands{window, notifications};
+    ShortcutCommands commands{state, notifications};
     ShortcutCommands commandsWithoutSelection{unselected, notifications};
     std::shared_ptr<BrowserViewModel> tabs;
     std::shared_ptr<RecordingWebView> webView = std::make_shared<RecordingWebView>();
