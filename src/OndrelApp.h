@@ -36,6 +36,7 @@ public:
 
     AppServices* services() const { return m_services.get(); }
     MainWindow* mainWindow() const { return m_mainWindow.get(); }
+    // The settings window while it is open.
     Gtk::Window* settingsWindow() const;
     WebKitWebView* warmupWebView() const { return m_warmup ? m_warmup->view() : nullptr; }
 

@@ -10,9 +10,9 @@
 #include <vector>
 
 class DownloadManager;
-class SharedPanel;
 class ExtensionManager;
 class SettingsManager;
+class SharedPanel;
 class TransitionBin;
 class WindowState;
 
