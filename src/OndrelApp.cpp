@@ -2,7 +2,6 @@
 
 #include "Platform/Graphics/DisplayGraphics.h"
 #include "Platform/Resources.h"
-#include "Views/Canvas/FloatingWebCanvas.h"
 #include "Views/Kit/Stylesheet.h"
 
 #include <giomm/menu.h>
@@ -49,10 +48,7 @@ void OndrelApp::on_startup() {
 }
 
 void OndrelApp::addActions() {
-    add_action("about", [this] {
-        if (m_services)
-            m_services->appState().setShowAbout(true);
-    });
+    add_action("about", sigc::mem_fun(*this, &OndrelApp::showAbout));
     add_action("settings", sigc::mem_fun(*this, &OndrelApp::showSettings));
     add_action("quit", [this] { quit(); });
     set_accel_for_action("app.settings", "<Primary>comma");
@@ -66,15 +62,11 @@ void OndrelApp::on_activate() {
     }
     m_services = m_options.makeServices();
     AppServices& services = *m_services;
-    m_canvasServices = std::make_unique<CanvasServices>(
-        CanvasServices{services.webViewServices(), services.vault(), services.downloads(),
-                       services.extensions(), services.contentBlocker(), m_notifications});
-    m_mainWindow = std::make_unique<MainWindow>(
-        services.profiles(), services.appState(),
-        [this](const Profile& profile,
-               std::shared_ptr<BrowserViewModel> tabs) -> std::unique_ptr<Gtk::Widget> {
-            return std::make_unique<FloatingWebCanvas>(profile, std::move(tabs), *m_canvasServices);
-        });
+    m_canvasServices = std::make_unique<CanvasServices>(CanvasServices{
+        services.profiles(), services.webViewServices(), services.vault(), services.downloads(),
+        services.extensions(), services.contentBlocker(), m_notifications});
+    m_mainWindow = std::make_unique<MainWindow>(MainWindow::Services{services.profiles(), services.appState(),
+                                                                     services.settings(), *m_canvasServices});
     auto menu = Gio::Menu::create();
     menu->append("About Mivo Browser", "app.about");
     menu->append("Settings", "app.settings");
@@ -89,16 +81,26 @@ void OndrelApp::on_activate() {
         },
         false);
 
-    m_shortcutCommands = std::make_unique<ShortcutCommands>(m_mainWindow->contentView(), m_notifications);
+    m_shortcutCommands = std::make_unique<ShortcutCommands>(m_mainWindow->windowState(), m_notifications);
     m_shortcuts = std::make_unique<ShortcutMonitor>(*this, *m_shortcutCommands);
     services.webViewPool().clearWhenInactive(Glib::wrap(GTK_APPLICATION(gobj()), true));
     m_mainWindow->present();
 }
 
+void OndrelApp::showAbout() {
+    if (m_mainWindow)
+        m_mainWindow->windowState().present(Presentation::about);
+}
+
 void OndrelApp::showSettings() {
-    if (!m_settingsWindow) {
-        m_settingsWindow = std::make_unique<SettingsPlaceholder>();
-        add_window(*m_settingsWindow);
-    }
-    m_settingsWindow->present();
+    if (!m_mainWindow)
+        return;
+    m_mainWindow->windowState().present(Presentation::settings);
+    // Asked again while open, it comes to the front.
+    if (Gtk::Window* settings = settingsWindow())
+        settings->present();
+}
+
+Gtk::Window* OndrelApp::settingsWindow() const {
+    return m_mainWindow ? m_mainWindow->presenter().sheet(Presentation::settings) : nullptr;
 }

@@ -5,7 +5,6 @@
 #include "Views/State/NotificationCenter.h"
 #include "Views/WebView/WarmUpWebView.h"
 #include "Views/Window/MainWindow.h"
-#include "Views/Window/SettingsPlaceholder.h"
 #include "Views/Window/ShortcutCommands.h"
 #include "Views/Window/ShortcutMonitor.h"
 
@@ -16,9 +15,10 @@
 #include <string>
 
 // The application: one instance per user session (a second start hands its activation to the
-// first, which presents its window, and exits), one main window, whose closing quits, and the
-// settings window. The managers are made with the main window, when the application is first
-// activated, so a start writes nothing before there is a window to show it.
+// first, which presents its window, and exits) and one main window, whose closing quits; the
+// main window presents the about sheet and the settings window its menu asks for. The managers
+// are made with the main window, when the application is first activated, so a start writes
+// nothing before there is a window to show it.
 class OndrelApp : public Gtk::Application {
 public:
     inline static const std::string applicationID = "org.mivo.browser";
@@ -36,7 +36,8 @@ public:
 
     AppServices* services() const { return m_services.get(); }
     MainWindow* mainWindow() const { return m_mainWindow.get(); }
-    Gtk::Window* settingsWindow() const { return m_settingsWindow.get(); }
+    // The settings window while it is open.
+    Gtk::Window* settingsWindow() const;
     WebKitWebView* warmupWebView() const { return m_warmup ? m_warmup->view() : nullptr; }
 
 protected:
@@ -46,6 +47,7 @@ protected:
 
 private:
     void addActions();
+    void showAbout();
     void showSettings();
 
     // Destroyed in the reverse order: the windows before the managers they use.
@@ -57,5 +59,4 @@ private:
     std::unique_ptr<MainWindow> m_mainWindow;
     std::unique_ptr<ShortcutCommands> m_shortcutCommands;
     std::unique_ptr<ShortcutMonitor> m_shortcuts;
-    std::unique_ptr<SettingsPlaceholder> m_settingsWindow;
 };

@@ -3,10 +3,13 @@
 #include "Models/Spaces/ProfileManager.h"
 #include "Platform/GOwned.h"
 #include "Platform/Graphics/DisplayGraphics.h"
+#include "Views/Window/AboutPlaceholder.h"
+#include "Views/Window/SettingsPlaceholder.h"
 #include "support/XDisplay.h"
 
 #include <glibmm/main.h>
 #include <gtest/gtest.h>
+#include <gtkmm/button.h>
 #include <gtkmm/icontheme.h>
 
 #include <filesystem>
@@ -41,7 +44,7 @@ TEST_F(OndrelAppTest, StartUpWritesNothingBeforeTheWindowThenOneDefaultSpace) {
     ASSERT_TRUE(stored);
     EXPECT_NE(stored->find("\"Default\""), std::string::npos);
     EXPECT_EQ(window.contentView().canvasCount(), 1u);
-    EXPECT_FALSE(window.contentView().selectedProfileID());
+    EXPECT_FALSE(window.windowState().selectedProfileID());
 }
 
 TEST_F(OndrelAppTest, TheWarmUpViewIsEphemeralAndInNoWindow) {
@@ -106,22 +109,23 @@ TEST_F(OndrelAppTest, ASecondActivationPresentsTheSameWindow) {
 TEST_F(OndrelAppTest, TheAboutAndSettingsActionsTwiceOpenOneOfEach) {
     MainWindow& window = activate();
     auto& appState = app->services()->appState();
+    auto aboutSheet = [&] { return window.presenter().sheet(Presentation::about); };
     app->activate_action("about");
     app->activate_action("about");
     drainMainLoop();
     EXPECT_TRUE(appState.showAbout());
-    ASSERT_NE(window.aboutSheet(), nullptr);
-    EXPECT_EQ(toplevelsTitled(AboutSheet::windowTitle), 1);
-    EXPECT_EQ(window.aboutSheet()->get_transient_for(), &window);
+    ASSERT_NE(aboutSheet(), nullptr);
+    EXPECT_EQ(toplevelsTitled(AboutPlaceholder::windowTitle), 1);
+    EXPECT_EQ(aboutSheet()->get_transient_for(), &window);
 
     // However it closes, the flag clears and the sheet can open again.
-    window.aboutSheet()->close();
+    aboutSheet()->close();
     drainMainLoop();
     EXPECT_FALSE(appState.showAbout());
-    EXPECT_EQ(toplevelsTitled(AboutSheet::windowTitle), 0);
+    EXPECT_EQ(toplevelsTitled(AboutPlaceholder::windowTitle), 0);
     app->activate_action("about");
     drainMainLoop();
-    EXPECT_EQ(toplevelsTitled(AboutSheet::windowTitle), 1);
+    EXPECT_EQ(toplevelsTitled(AboutPlaceholder::windowTitle), 1);
 
     app->activate_action("settings");
     Gtk::Window* settings = app->settingsWindow();
@@ -133,6 +137,34 @@ TEST_F(OndrelAppTest, TheAboutAndSettingsActionsTwiceOpenOneOfEach) {
     auto accels = [&](const char* action) { return app->get_accels_for_action(action); };
     EXPECT_EQ(accels("app.settings"), std::vector<Glib::ustring>{"<Control>comma"});
     EXPECT_EQ(accels("app.quit"), std::vector<Glib::ustring>{"<Control>q"});
+}
+
+TEST_F(OndrelAppTest, ThePhoneFarmCoversTheWindowWhileItsFlagIsSetAndItsCloseButtonClearsIt) {
+    MainWindow& window = activate();
+    auto& appState = app->services()->appState();
+    TransitionBin& cover = window.contentView().coverLayer();
+    EXPECT_FALSE(cover.get_visible());
+    EXPECT_EQ(window.presenter().cover(), nullptr);
+
+    appState.setShowPhoneFarm(true);
+    Gtk::Widget* farm = window.presenter().cover();
+    ASSERT_NE(farm, nullptr);
+    EXPECT_EQ(std::string(farm->get_name()), "PhoneFarmView");
+    EXPECT_EQ(cover.child(), farm);
+    ASSERT_TRUE(runUntil([&] { return farm->get_mapped() && farm->get_width() == window.get_width(); }));
+
+    // Its close button clears the flag; the farm leaves and goes, and opens again on the flag.
+    auto* close = dynamic_cast<Gtk::Button*>(farm->get_first_child());
+    ASSERT_NE(close, nullptr);
+    close->activate();
+    ASSERT_TRUE(runUntil([&] { return !appState.showPhoneFarm(); }));
+    EXPECT_EQ(window.presenter().cover(), nullptr);
+    ASSERT_TRUE(runUntil([&] { return cover.child() == nullptr; }));
+    EXPECT_FALSE(cover.get_visible());
+    window.windowState().present(Presentation::phoneFarm);
+    EXPECT_TRUE(appState.showPhoneFarm());
+    ASSERT_NE(window.presenter().cover(), nullptr);
+    EXPECT_TRUE(cover.get_visible());
 }
 
 TEST_F(OndrelAppTest, ClosingTheMainWindowQuitsWithTheSettingsWindowOpen) {

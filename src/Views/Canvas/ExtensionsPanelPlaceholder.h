@@ -9,6 +9,7 @@ class ExtensionManager;
 // on its caller: its close control asks to be dismissed.
 class ExtensionsPanelPlaceholder : public Gtk::Box {
 public:
+    static constexpr const char* windowTitle = "Mivo Extensions";
     static constexpr int kWidth = 520;
     static constexpr int kHeight = 640;
 

@@ -1,12 +1,12 @@
 #include "Views/Canvas/FloatingWebCanvas.h"
 
 #include "Models/Browsing/PopupAllowRule.h"
-#include "Models/Downloads/DownloadManager.h"
+#include "Models/Spaces/ProfileManager.h"
 #include "Models/Vault/PasswordVault.h"
 #include "Views/Canvas/CommandBarOverlay.h"
 #include "Views/Canvas/CredentialBanner.h"
-#include "Views/Canvas/DownloadsPanelPlaceholder.h"
 #include "Views/Canvas/PopupBanner.h"
+#include "Views/Canvas/SpaceRecord.h"
 #include "Views/Canvas/TabStrip.h"
 #include "Views/Canvas/TabViewStack.h"
 #include "Views/Canvas/WebPanel.h"
@@ -16,6 +16,7 @@
 #include "Views/Kit/Surface.h"
 #include "Views/Kit/TransitionBin.h"
 #include "Views/State/NotificationCenter.h"
+#include "Views/State/WindowState.h"
 #include "Views/WebView/BrowserWebView.h"
 
 #include <gtkmm/entry.h>
@@ -38,9 +39,10 @@ std::optional<PendingCredential> shownPart(const std::optional<PendingCredential
 }
 } // namespace
 
-FloatingWebCanvas::FloatingWebCanvas(const Profile& profile, std::shared_ptr<BrowserViewModel> viewModel,
-                                     CanvasServices& services)
-    : m_profile(profile), m_viewModel(std::move(viewModel)), m_services(services) {
+FloatingWebCanvas::FloatingWebCanvas(const Uuid& spaceID, std::shared_ptr<BrowserViewModel> viewModel,
+                                     CanvasServices& services, WindowState& window,
+                                     SharedPanel& downloadsPanel)
+    : m_spaceID(spaceID), m_viewModel(std::move(viewModel)), m_services(services), m_window(window) {
     set_name("FloatingWebCanvas");
     set_hexpand(true);
     set_vexpand(true);
@@ -48,18 +50,18 @@ FloatingWebCanvas::FloatingWebCanvas(const Profile& profile, std::shared_ptr<Bro
     // Main column: the strip above the web panel.
     auto* column = Gtk::make_managed<Gtk::Box>(Gtk::Orientation::VERTICAL);
     m_strip = std::make_unique<TabStrip>(
-        m_viewModel, TabStripServices{services.downloads, services.extensions, services.adBlock});
-    m_strip->setProfile(m_profile.name, spaceTint());
-    m_strip->sidebarToggleRequested.connect([this] { sidebarToggleRequested.emit(); });
+        m_spaceID, m_viewModel,
+        TabStripServices{services.profiles, services.downloads, services.extensions, services.adBlock},
+        window);
     m_strip->commandBarRequested.connect([this] { setShowCommandBar(true); });
     column->append(*m_strip);
-    m_tabViews = std::make_unique<TabViewStack>(m_profile, m_viewModel, services.webViews);
+    m_tabViews = std::make_unique<TabViewStack>(m_spaceID, m_viewModel, services.webViews);
     m_panel = std::make_unique<WebPanel>(*m_tabViews);
     column->append(*m_panel);
     set_child(*column);
 
-    // Downloads overlay: a catcher over the whole canvas that only closes the panel, and the
-    // panel in the bottom-trailing corner.
+    // Downloads layer: a catcher over the whole canvas that only closes the panel, and the place
+    // for the panel in the bottom-trailing corner.
     auto* downloads = Gtk::make_managed<Gtk::Overlay>();
     downloads->set_name("DownloadsOverlay");
     auto* catcher = Gtk::make_managed<Gtk::Box>();
@@ -68,19 +70,14 @@ FloatingWebCanvas::FloatingWebCanvas(const Profile& profile, std::shared_ptr<Bro
     catcher->set_vexpand(true);
     auto click = Gtk::GestureClick::create();
     click->signal_released().connect(
-        [this](int, double, double) { m_services.downloads.setShowPanel(false); });
+        [this](int, double, double) { m_window.dismiss(Presentation::downloads); });
     catcher->add_controller(click);
     downloads->set_child(*catcher);
-    auto* panelFrame = Gtk::make_managed<Surface>();
-    panelFrame->setShape(Squircle(12));
-    panelFrame->setFills({Palette::mivoCard.rgba()});
-    panelFrame->setShadows({{Gdk::RGBA(0, 0, 0, 0.4), 16, 0, 4}});
-    panelFrame->setClipsChild(true);
-    panelFrame->setChild(Gtk::make_managed<DownloadsPanelPlaceholder>(services.downloads));
-    panelFrame->set_halign(Gtk::Align::END);
-    panelFrame->set_valign(Gtk::Align::END);
-    panelFrame->set_margin(12);
-    downloads->add_overlay(*panelFrame);
+    m_downloadsSlot = Gtk::make_managed<SharedPanel::Slot>(downloadsPanel);
+    m_downloadsSlot->set_halign(Gtk::Align::END);
+    m_downloadsSlot->set_valign(Gtk::Align::END);
+    m_downloadsSlot->set_margin(12);
+    downloads->add_overlay(*m_downloadsSlot);
     m_downloadsLayer = downloads;
     add_overlay(*downloads);
 
@@ -95,7 +92,9 @@ FloatingWebCanvas::FloatingWebCanvas(const Profile& profile, std::shared_ptr<Bro
     m_viewModel->changed.connect(sigc::mem_fun(*this, &FloatingWebCanvas::listChanged));
     m_tabViews->activeViewChanged.connect(sigc::mem_fun(*this, &FloatingWebCanvas::activeViewChanged));
     services.vault.changed.connect(sigc::mem_fun(*this, &FloatingWebCanvas::refreshCredentialBanner));
-    services.downloads.changed.connect(sigc::mem_fun(*this, &FloatingWebCanvas::refreshDownloads));
+    services.profiles.changed.connect(sigc::mem_fun(*this, &FloatingWebCanvas::spaceChanged));
+    window.changed.connect(sigc::mem_fun(*this, &FloatingWebCanvas::refreshDownloads));
+    downloadsPanel.changed.connect(sigc::mem_fun(*this, &FloatingWebCanvas::refreshDownloads));
     // Every mounted canvas opens its bar, hidden ones included; the connection ends with the canvas.
     services.notifications.openCommandBar.connect(sigc::mem_fun(*this, &FloatingWebCanvas::openCommandBar));
 
@@ -126,16 +125,18 @@ void FloatingWebCanvas::tearDown() {
     unset_child();
 }
 
-void FloatingWebCanvas::setProfile(const Profile& profile) {
-    m_profile = profile;
-    m_tabViews->setProfile(profile);
-    m_strip->setProfile(profile.name, spaceTint());
-    activeTabChanged();
-    refreshCredentialBanner();
+const Profile& FloatingWebCanvas::space() const {
+    return spaceRecord(m_services.profiles, m_spaceID, *m_viewModel);
 }
 
 Gdk::RGBA FloatingWebCanvas::spaceTint() const {
-    return hexToColor(m_profile.tintColorHex);
+    return hexToColor(space().tintColorHex);
+}
+
+void FloatingWebCanvas::spaceChanged() {
+    // Its tint may have changed.
+    activeTabChanged();
+    refreshCredentialBanner();
 }
 
 void FloatingWebCanvas::setShown(bool shown) {
@@ -147,9 +148,12 @@ void FloatingWebCanvas::setShown(bool shown) {
     set_can_target(shown);
     set_can_focus(shown);
     m_tabViews->setShown(shown);
-    if (shown)
+    if (shown) {
+        // The shown canvas holds the window's downloads panel.
+        if (!m_tornDown)
+            m_downloadsSlot->claim();
         moveFocusIn();
-    else if (focusWasInside)
+    } else if (focusWasInside)
         get_root()->unset_focus();
 }
 
@@ -159,10 +163,6 @@ void FloatingWebCanvas::moveFocusIn() {
     if (m_commandBar && m_commandBar->field().grab_focus())
         return;
     m_tabViews->focusActiveView();
-}
-
-void FloatingWebCanvas::setSidebarMode(SidebarMode mode) {
-    m_strip->setSidebarMode(mode);
 }
 
 void FloatingWebCanvas::openCommandBar() {
@@ -300,7 +300,7 @@ void FloatingWebCanvas::blockPopup() {
 void FloatingWebCanvas::refreshCredentialBanner() {
     const auto& pending = m_services.vault.pendingCredential();
     // A login captured in another space is shown only in that space's canvas.
-    bool show = pending && pending->profileID == m_profile.id;
+    bool show = pending && pending->profileID == m_spaceID;
     auto shown = show ? shownPart(pending) : std::nullopt;
     if (shown == m_credentialBannerFor)
         return;
@@ -314,7 +314,11 @@ void FloatingWebCanvas::refreshCredentialBanner() {
 }
 
 void FloatingWebCanvas::refreshDownloads() {
-    m_downloadsLayer->set_visible(m_services.downloads.showPanel());
+    if (m_tornDown)
+        return;
+    m_downloadsLayer->set_visible(m_window.isPresented(Presentation::downloads));
+    if (m_shown)
+        m_downloadsSlot->claimIfFree();
 }
 
 bool FloatingWebCanvas::showsDownloadsPanel() const {

@@ -4,7 +4,7 @@
 #include "Models/Spaces/Profile.h"
 #include "Models/Vault/PendingCredential.h"
 #include "Views/Kit/Motion.h"
-#include "Views/State/SidebarMode.h"
+#include "Views/Kit/SharedPanel.h"
 
 #include <gtkmm/box.h>
 #include <gtkmm/overlay.h>
@@ -17,16 +17,19 @@ class DownloadManager;
 class ExtensionManager;
 class NotificationCenter;
 class PasswordVault;
+class ProfileManager;
 class CommandBarOverlay;
 class Surface;
 class TabStrip;
 class TransitionBin;
 class TabViewStack;
 class WebPanel;
+class WindowState;
 struct BrowserWebViewServices;
 
 // What every browsing canvas works with; made once by the application.
 struct CanvasServices {
+    ProfileManager& profiles;
     BrowserWebViewServices& webViews;
     PasswordVault& vault;
     DownloadManager& downloads;
@@ -36,33 +39,28 @@ struct CanvasServices {
 };
 
 // The browsing area of one awake space: the tab strip over the web panel with one live web view
-// per tab, the downloads panel in its corner while downloads are shown, the pop-up and credential
-// banners, and the command bar while it is open. The root view keeps one per awake space mounted
-// and shows only the selected one.
+// per tab, the downloads layer while downloads are presented (a click catcher over the canvas and
+// the place where the shown canvas holds the window's one downloads panel, in its corner), the
+// pop-up and credential banners, and the command bar while it is open. The root view keeps one
+// per awake space mounted and shows only the selected one. It keeps its space's id and reads the
+// space's current record from the space manager (the tab list's own copy once the space is gone).
 class FloatingWebCanvas : public Gtk::Overlay {
 public:
-    FloatingWebCanvas(const Profile& profile, std::shared_ptr<BrowserViewModel> viewModel,
-                      CanvasServices& services);
+    FloatingWebCanvas(const Uuid& spaceID, std::shared_ptr<BrowserViewModel> viewModel,
+                      CanvasServices& services, WindowState& window, SharedPanel& downloadsPanel);
     ~FloatingWebCanvas() override;
     FloatingWebCanvas(const FloatingWebCanvas&) = delete;
     FloatingWebCanvas& operator=(const FloatingWebCanvas&) = delete;
 
-    // The space's current record (its name, icon and tint changed); handed on to the tab views.
-    void setProfile(const Profile& profile);
-    const Profile& profile() const { return m_profile; }
+    const Uuid& spaceID() const { return m_spaceID; }
     const std::shared_ptr<BrowserViewModel>& viewModel() const { return m_viewModel; }
 
-    // Shown: drawn, takes clicks and keyboard focus, and focus moves to the command bar when it is
-    // open, else to the active tab's web view. Hidden: transparent, takes no clicks and no focus,
-    // and gives up the focus it held; its pages keep running. Where a hidden canvas is placed is
-    // the root view's.
+    // Shown: drawn, takes clicks and keyboard focus, holds the downloads panel, and focus moves to
+    // the command bar when it is open, else to the active tab's web view. Hidden: transparent,
+    // takes no clicks and no focus, and gives up the focus it held; its pages keep running. Where
+    // a hidden canvas is placed is the root view's.
     void setShown(bool shown);
     bool isShown() const { return m_shown; }
-
-    // The root view's sidebar mode, for the strip's toggle symbol.
-    void setSidebarMode(SidebarMode mode);
-    // The strip's sidebar toggle was clicked: the root view flips its sidebar.
-    sigc::signal<void()> sidebarToggleRequested;
 
     // Whether the command bar is open; it opens on the open-command-bar notice in every canvas.
     bool showCommandBar() const { return m_showCommandBar; }
@@ -90,18 +88,22 @@ private:
     void refreshPopupBanner();
     void refreshCredentialBanner();
     void refreshDownloads();
+    void spaceChanged();
     void refreshCommandBar();
     void activeViewChanged();
     void moveFocusIn();
+    // The space's record as it is now.
+    const Profile& space() const;
     Gdk::RGBA spaceTint() const;
     // Puts a banner into the column at the position, entering from the top.
     TransitionBin* addBanner(Gtk::Widget& banner, bool first, Motion motion);
     // Lets a layer leave; it is removed from its parent on a later turn.
     static void dismiss(TransitionBin*& layer);
 
-    Profile m_profile;
+    Uuid m_spaceID;
     std::shared_ptr<BrowserViewModel> m_viewModel;
     CanvasServices& m_services;
+    WindowState& m_window;
     bool m_shown = true;
     bool m_showCommandBar = false;
     bool m_tornDown = false;
@@ -110,6 +112,7 @@ private:
     std::unique_ptr<WebPanel> m_panel;
     std::unique_ptr<TabStrip> m_strip;
     Gtk::Widget* m_downloadsLayer = nullptr;
+    SharedPanel::Slot* m_downloadsSlot = nullptr;
     Gtk::Box* m_bannerColumn = nullptr;
     TransitionBin* m_popupBanner = nullptr;
     TransitionBin* m_credentialBanner = nullptr;

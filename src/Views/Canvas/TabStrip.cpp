@@ -4,15 +4,17 @@
 #include "Models/Downloads/DownloadManager.h"
 #include "Models/Extensions/ExtensionManager.h"
 #include "Models/Extensions/PinnedExtensions.h"
+#include "Models/Spaces/ProfileManager.h"
 #include "Views/Canvas/AddressChip.h"
-#include "Views/Canvas/ExtensionsPanelPlaceholder.h"
 #include "Views/Canvas/PinnedExtensionButton.h"
+#include "Views/Canvas/SpaceRecord.h"
 #include "Views/Canvas/TabPill.h"
 #include "Views/Kit/Color.h"
 #include "Views/Kit/NonDraggableBackground.h"
 #include "Views/Kit/Palette.h"
 #include "Views/Kit/SymbolView.h"
 #include "Views/Kit/ToolbarButton.h"
+#include "Views/State/WindowState.h"
 #include "Views/WebView/ExtensionPopupView.h"
 
 #include <glibmm/main.h>
@@ -56,8 +58,10 @@ Gtk::Button* borderless(const char* name) {
 }
 } // namespace
 
-TabStrip::TabStrip(std::shared_ptr<BrowserViewModel> viewModel, TabStripServices services)
-    : m_viewModel(std::move(viewModel)), m_services(services), m_tint(Palette::mivoPurple.rgba()) {
+TabStrip::TabStrip(const Uuid& spaceID, std::shared_ptr<BrowserViewModel> viewModel,
+                   TabStripServices services, WindowState& window)
+    : m_spaceID(spaceID), m_viewModel(std::move(viewModel)), m_services(services), m_window(window),
+      m_tint(Palette::mivoPurple.rgba()) {
     set_name("TabStrip");
     set_size_request(-1, kHeight);
     set_vexpand(false);
@@ -77,7 +81,7 @@ TabStrip::TabStrip(std::shared_ptr<BrowserViewModel> viewModel, TabStripServices
     m_sidebarToggle = Gtk::make_managed<ToolbarButton>(sidebarSymbol(SidebarMode::expanded));
     m_sidebarToggle->set_margin_start(6);
     m_sidebarToggle->set_margin_end(2);
-    m_sidebarToggle->signal_clicked().connect([this] { sidebarToggleRequested.emit(); });
+    m_sidebarToggle->signal_clicked().connect([this] { m_window.toggleSidebar(); });
     m_row->append(*m_sidebarToggle);
 
     // Address chip.
@@ -148,7 +152,7 @@ TabStrip::TabStrip(std::shared_ptr<BrowserViewModel> viewModel, TabStripServices
     m_downloadsButton = Gtk::make_managed<ToolbarButton>("arrow.down.circle");
     m_downloadsButton->set_name("DownloadsButton");
     m_downloadsButton->signal_clicked().connect(
-        [this] { m_services.downloads.setShowPanel(!m_services.downloads.showPanel()); });
+        [this] { m_window.togglePresented(Presentation::downloads); });
     tools->append(*m_downloadsButton);
 
     m_pinnedRow = Gtk::make_managed<Gtk::Box>(Gtk::Orientation::HORIZONTAL, 3);
@@ -168,7 +172,8 @@ TabStrip::TabStrip(std::shared_ptr<BrowserViewModel> viewModel, TabStripServices
     m_badge->set_can_target(false);
     extensionsStack->add_overlay(*m_badge);
     m_extensionsButton->set_child(*extensionsStack);
-    m_extensionsButton->signal_clicked().connect([this] { setShowExtensions(!m_showExtensions); });
+    m_extensionsButton->signal_clicked().connect(
+        [this] { m_window.togglePresented(Presentation::extensions); });
     tools->append(*m_extensionsButton);
 
     m_shield = borderless("ShieldButton");
@@ -204,12 +209,15 @@ TabStrip::TabStrip(std::shared_ptr<BrowserViewModel> viewModel, TabStripServices
     label->setChild(labelRow);
     tools->append(*label);
 
+    m_services.profiles.changed.connect(sigc::mem_fun(*this, &TabStrip::refreshSpace));
+    m_window.changed.connect(sigc::mem_fun(*this, &TabStrip::refreshSidebarMode));
     m_viewModel->changed.connect(sigc::mem_fun(*this, &TabStrip::listChanged));
     m_services.downloads.changed.connect(sigc::mem_fun(*this, &TabStrip::refreshDownloads));
     m_services.extensions.changed.connect(sigc::mem_fun(*this, &TabStrip::refreshExtensions));
     m_services.adBlock.changed.connect(sigc::mem_fun(*this, &TabStrip::refreshShield));
 
-    setProfile("", m_tint);
+    refreshSpace();
+    refreshSidebarMode();
     listChanged();
     refreshDownloads();
     refreshExtensions();
@@ -218,7 +226,6 @@ TabStrip::TabStrip(std::shared_ptr<BrowserViewModel> viewModel, TabStripServices
 
 TabStrip::~TabStrip() {
     m_activeTabChanged.disconnect();
-    m_sheet.reset();
     // Popovers and their popup pages go first, then the rest, while the tab list is still held.
     for (auto* button : m_pinned)
         m_pinnedRow->remove(*button);
@@ -226,16 +233,17 @@ TabStrip::~TabStrip() {
     setChild(nullptr);
 }
 
-void TabStrip::setProfile(const std::string& name, const Gdk::RGBA& tint) {
-    m_tint = tint;
-    m_spaceName->set_text(name);
-    m_spaceDot->setFills({atOpacity(tint, 0.6)});
+void TabStrip::refreshSpace() {
+    const Profile& space = spaceRecord(m_services.profiles, m_spaceID, *m_viewModel);
+    m_tint = hexToColor(space.tintColorHex);
+    m_spaceName->set_text(space.name);
+    m_spaceDot->setFills({atOpacity(m_tint, 0.6)});
     for (auto& [tab, pill] : m_pills)
-        pill->setTint(tint);
+        pill->setTint(m_tint);
 }
 
-void TabStrip::setSidebarMode(SidebarMode mode) {
-    m_sidebarToggle->setIcon(sidebarSymbol(mode));
+void TabStrip::refreshSidebarMode() {
+    m_sidebarToggle->setIcon(sidebarSymbol(m_window.sidebarMode()));
 }
 
 void TabStrip::listChanged() {
@@ -270,7 +278,7 @@ void TabStrip::reconcilePills() {
             pill->selected.connect([this, weak] {
                 if (auto selected = weak.lock())
                     m_viewModel->setActiveTabId(selected->id());
-                m_services.downloads.setShowPanel(false);
+                m_window.dismiss(Presentation::downloads);
             });
             pill->closeRequested.connect([this, weak] {
                 if (auto closed = weak.lock())
@@ -440,38 +448,4 @@ void TabStrip::refreshShield() {
     m_shieldSymbol->setSymbol(on ? "shield.checkered" : "shield.slash");
     m_shieldSymbol->setColor(on ? atOpacity(Palette::mivoGreen, 0.6) : white(0.15));
     m_shieldFace->setFills({on ? atOpacity(Palette::mivoGreen, 0.06) : Gdk::RGBA(0, 0, 0, 0)});
-}
-
-void TabStrip::setShowExtensions(bool show) {
-    if (m_showExtensions == show)
-        return;
-    m_showExtensions = show;
-    if (!show) {
-        // The sheet may be closing from one of its own handlers: it goes on a later turn.
-        if (auto* sheet = m_sheet.release()) {
-            sheet->set_visible(false);
-            Glib::signal_idle().connect_once([sheet] { delete sheet; });
-        }
-        return;
-    }
-    m_sheet = std::make_unique<Gtk::Window>();
-    m_sheet->set_name("ExtensionsSheet");
-    m_sheet->set_title("Mivo Extensions");
-    m_sheet->set_modal(true);
-    m_sheet->set_decorated(false);
-    m_sheet->set_resizable(false);
-    m_sheet->set_default_size(ExtensionsPanelPlaceholder::kWidth, ExtensionsPanelPlaceholder::kHeight);
-    if (auto* window = dynamic_cast<Gtk::Window*>(get_root()))
-        m_sheet->set_transient_for(*window);
-    auto* panel = Gtk::make_managed<ExtensionsPanelPlaceholder>(m_services.extensions);
-    panel->closeRequested.connect([this] { setShowExtensions(false); });
-    m_sheet->set_child(*panel);
-    // Whatever closes the sheet clears the flag, or it could never open again.
-    m_sheet->signal_close_request().connect(
-        [this] {
-            setShowExtensions(false);
-            return true;
-        },
-        false);
-    m_sheet->present();
 }

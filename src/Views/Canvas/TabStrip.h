@@ -1,13 +1,12 @@
 #pragma once
 
 #include "Models/Browsing/BrowserViewModel.h"
+#include "Platform/Uuid.h"
 #include "Views/Kit/Surface.h"
-#include "Views/State/SidebarMode.h"
 
 #include <gtkmm/box.h>
 #include <gtkmm/button.h>
 #include <gtkmm/label.h>
-#include <gtkmm/window.h>
 #include <sigc++/sigc++.h>
 
 #include <functional>
@@ -21,11 +20,14 @@ class AddressChip;
 class DownloadManager;
 class ExtensionManager;
 class PinnedExtensionButton;
+class ProfileManager;
 class SymbolView;
 class TabPill;
 class ToolbarButton;
+class WindowState;
 
 struct TabStripServices {
+    ProfileManager& profiles;
     DownloadManager& downloads;
     ExtensionManager& extensions;
     AdBlockManager& adBlock;
@@ -33,32 +35,25 @@ struct TabStripServices {
 
 // The bar across the top of a space's canvas: the sidebar toggle, the address chip, the tab
 // pills with the new-tab button, and the tools: back, forward, reload or stop, downloads, the
-// pinned extensions, the extensions button, the content-blocker shield and the space's label.
+// pinned extensions, the extensions button, the content-blocker shield and the space's label. The
+// sidebar toggle, the downloads button and the extensions button act on the window state; the
+// label and the tints follow the space's current record.
 class TabStrip : public Surface {
 public:
     static constexpr int kHeight = 38;
 
-    TabStrip(std::shared_ptr<BrowserViewModel> viewModel, TabStripServices services);
+    TabStrip(const Uuid& spaceID, std::shared_ptr<BrowserViewModel> viewModel, TabStripServices services,
+             WindowState& window);
     ~TabStrip() override;
     TabStrip(const TabStrip&) = delete;
     TabStrip& operator=(const TabStrip&) = delete;
 
-    // The space's name and accent colour.
-    void setProfile(const std::string& name, const Gdk::RGBA& tint);
-    void setSidebarMode(SidebarMode mode);
-
-    // The sidebar toggle was clicked; the mode is not changed here.
-    sigc::signal<void()> sidebarToggleRequested;
     // The address chip was clicked.
     sigc::signal<void()> commandBarRequested;
 
     // The pinned extension whose popup is open.
     const std::optional<std::string>& activePopupExt() const { return m_activePopupExt; }
     void setActivePopupExt(std::optional<std::string> id);
-    // Whether the extensions panel is shown in its sheet.
-    bool showExtensions() const { return m_showExtensions; }
-    void setShowExtensions(bool show);
-    Gtk::Window* extensionsSheet() const { return m_sheet.get(); }
 
     // Its parts, for the canvas and for tests.
     ToolbarButton& sidebarToggle() { return *m_sidebarToggle; }
@@ -79,6 +74,8 @@ public:
     Gtk::Label& spaceName() { return *m_spaceName; }
 
 private:
+    void refreshSpace();
+    void refreshSidebarMode();
     void listChanged();
     void reconcilePills();
     void observeActiveTab();
@@ -91,14 +88,14 @@ private:
     void popupToggled(const std::string& id, bool open);
     Gtk::Widget* makePopupContent(const std::string& id);
 
+    Uuid m_spaceID;
     std::shared_ptr<BrowserViewModel> m_viewModel;
     TabStripServices m_services;
+    WindowState& m_window;
     Gdk::RGBA m_tint;
     std::shared_ptr<BrowserTab> m_activeTab;
     sigc::connection m_activeTabChanged;
     std::optional<std::string> m_activePopupExt;
-    bool m_showExtensions = false;
-    std::unique_ptr<Gtk::Window> m_sheet;
 
     Gtk::Box* m_row;
     ToolbarButton* m_sidebarToggle;

@@ -1,5 +1,7 @@
 #include "Views/Canvas/TabViewStack.h"
 
+#include "Models/Spaces/ProfileManager.h"
+#include "Views/Canvas/SpaceRecord.h"
 #include "Views/WebView/BrowserWebView.h"
 
 #include <gtkmm/root.h>
@@ -7,13 +9,14 @@
 #include <algorithm>
 #include <set>
 
-TabViewStack::TabViewStack(const Profile& profile, std::shared_ptr<BrowserViewModel> viewModel,
+TabViewStack::TabViewStack(const Uuid& spaceID, std::shared_ptr<BrowserViewModel> viewModel,
                            BrowserWebViewServices& services)
-    : m_profile(profile), m_viewModel(std::move(viewModel)), m_services(services) {
+    : m_spaceID(spaceID), m_viewModel(std::move(viewModel)), m_services(services) {
     set_name("TabViewStack");
     set_hexpand(true);
     set_vexpand(true);
     m_viewModel->changed.connect(sigc::mem_fun(*this, &TabViewStack::reconcile));
+    m_services.configuration.profiles.changed.connect(sigc::mem_fun(*this, &TabViewStack::spaceChanged));
     reconcile();
     // Managed, it would be finalized before its destructor runs: the views leave on destroy.
     signal_destroy().connect(sigc::mem_fun(*this, &TabViewStack::releaseViews));
@@ -30,10 +33,10 @@ void TabViewStack::releaseViews() {
     m_entries.clear();
 }
 
-void TabViewStack::setProfile(const Profile& profile) {
-    m_profile = profile;
+void TabViewStack::spaceChanged() {
+    const Profile& space = spaceRecord(m_services.configuration.profiles, m_spaceID, *m_viewModel);
     for (auto& entry : m_entries)
-        entry.view->setProfile(profile);
+        entry.view->setProfile(space);
 }
 
 void TabViewStack::setShown(bool shown) {
@@ -72,7 +75,8 @@ void TabViewStack::reconcile() {
         }
         if (std::any_of(ordered.begin(), ordered.end(), [&](const Entry& entry) { return entry.tab == tab; }))
             continue; // the same tab object twice in the list keeps its one view
-        auto view = std::make_unique<BrowserWebView>(m_profile, tab, m_services);
+        auto view = std::make_unique<BrowserWebView>(
+            spaceRecord(m_services.configuration.profiles, m_spaceID, *m_viewModel), tab, m_services);
         view->set_parent(*this);
         ordered.push_back({tab, std::move(view)});
     }

@@ -22,14 +22,13 @@ class TabViewStack : public Gtk::Widget {
 public:
     static constexpr int kHiddenOffset = 15000;
 
-    TabViewStack(const Profile& profile, std::shared_ptr<BrowserViewModel> viewModel,
+    // Each tab's web view is made for the space's current record, and told when it changes.
+    TabViewStack(const Uuid& spaceID, std::shared_ptr<BrowserViewModel> viewModel,
                  BrowserWebViewServices& services);
     ~TabViewStack() override;
     TabViewStack(const TabViewStack&) = delete;
     TabViewStack& operator=(const TabViewStack&) = delete;
 
-    // A new record of the space, handed on to every tab's web view.
-    void setProfile(const Profile& profile);
     // While not shown, no tab view may take keyboard focus.
     void setShown(bool shown);
     bool isShown() const { return m_shown; }
@@ -58,11 +57,12 @@ private:
     };
 
     void reconcile();
+    void spaceChanged();
     void releaseViews();
     void applyVisibility();
     bool isActive(const Entry& entry) const;
 
-    Profile m_profile;
+    Uuid m_spaceID;
     std::shared_ptr<BrowserViewModel> m_viewModel;
     BrowserWebViewServices& m_services;
     std::vector<Entry> m_entries;

@@ -5,8 +5,8 @@
 #include "Views/Canvas/FloatingWebCanvas.h"
 #include "Views/Kit/Color.h"
 #include "Views/Kit/Motion.h"
+#include "Views/State/WindowState.h"
 
-#include <glibmm/main.h>
 #include <gtkmm/gestureclick.h>
 #include <gtkmm/window.h>
 
@@ -55,19 +55,15 @@ void frameSidebar(SidebarPlaceholder& sidebar, bool floating) {
 }
 } // namespace
 
-ContentView::ContentView(ProfileManager& profiles, AppState& appState, WindowOperations& window,
-                         CanvasFactory makeCanvas)
-    : m_profiles(profiles), m_appState(appState), m_makeCanvas(std::move(makeCanvas)),
+ContentView::ContentView(ProfileManager& profiles, AppState& appState, WindowState& window,
+                         WindowOperations& operations, CanvasFactory makeCanvas)
+    : m_profiles(profiles), m_appState(appState), m_window(window), m_makeCanvas(std::move(makeCanvas)),
       m_lightMode(appState.lightMode()), m_plasmaBin(TransitionBin::Kind::fade, kLightMode),
-      m_lightBin(TransitionBin::Kind::fade, kLightMode), m_zoomLayer(window),
-      m_dockedSidebar(
-          profiles, [this] { return m_selectedProfileID; }, [this](const Uuid& id) { switchTo(id); }),
-      m_dockedBin(TransitionBin::Kind::slideAndFade, kSidebarSpring),
+      m_lightBin(TransitionBin::Kind::fade, kLightMode), m_zoomLayer(operations),
+      m_dockedSidebar(profiles, window), m_dockedBin(TransitionBin::Kind::slideAndFade, kSidebarSpring),
       m_dimBin(TransitionBin::Kind::fade, kDimIn), m_scrimBin(TransitionBin::Kind::fade, kSidebarSpring),
-      m_floatingSidebar(
-          profiles, [this] { return m_selectedProfileID; }, [this](const Uuid& id) { switchTo(id); }),
-      m_floatingBin(TransitionBin::Kind::slideAndFade, kSidebarSpring), m_farm(appState),
-      m_farmBin(TransitionBin::Kind::slideAndFade, kFarmSpring) {
+      m_floatingSidebar(profiles, window), m_floatingBin(TransitionBin::Kind::slideAndFade, kSidebarSpring),
+      m_coverBin(TransitionBin::Kind::slideAndFade, kFarmSpring) {
     set_name("ContentView");
     set_size_request(minimumWidth, minimumHeight);
     set_child(m_backdrop);
@@ -88,7 +84,6 @@ ContentView::ContentView(ProfileManager& profiles, AppState& appState, WindowOpe
     // The main row: the docked sidebar and the content area.
     m_dockedBin.setChild(&m_dockedSidebar);
     frameSidebar(m_dockedSidebar, false);
-    m_dockedSidebar.set_size_request(static_cast<int>(SidebarModes::width(m_sidebarMode)), -1);
     m_mainRow.append(m_dockedBin);
     m_contentArea.set_hexpand(true);
     m_contentSpacer.set_hexpand(true);
@@ -110,7 +105,7 @@ ContentView::ContentView(ProfileManager& profiles, AppState& appState, WindowOpe
     auto scrimClick = Gtk::GestureClick::create();
     scrimClick->signal_pressed().connect([this](int presses, double, double) {
         if (presses == 1)
-            setSidebarVisible(false);
+            m_window.setSidebarVisible(false);
     });
     m_scrim.add_controller(scrimClick);
     m_scrimBin.setChild(&m_scrim);
@@ -142,32 +137,19 @@ ContentView::ContentView(ProfileManager& profiles, AppState& appState, WindowOpe
     add_overlay(m_titleControls);
 
     add_overlay(m_rim);
-    m_farmBin.setChild(&m_farm);
-    m_farmBin.setSlideOffset(0, minimumHeight); // in from the bottom edge
-    startAbsent(m_farmBin, kFarmSpring);
-    add_overlay(m_farmBin);
+    m_coverBin.set_name("CoverLayer");
+    m_coverBin.setSlideOffset(0, minimumHeight); // in from the bottom edge
+    startAbsent(m_coverBin, kFarmSpring);
+    add_overlay(m_coverBin);
 
-    m_profiles.changed.connect([this] {
-        reconcileCanvases();
-        refreshTint();
-    });
-    m_appState.changed.connect([this] {
-        // The light-mode switch tells before it flips: look on the next turn.
-        if (!m_appStateIdle.connected())
-            m_appStateIdle = Glib::signal_idle().connect([this] {
-                refreshAppState();
-                return false;
-            });
-        refreshAppState();
-    });
+    m_profiles.changed.connect(sigc::mem_fun(*this, &ContentView::profilesChanged));
+    m_appState.changed.connect(sigc::mem_fun(*this, &ContentView::refreshLightMode));
+    m_window.changed.connect(sigc::mem_fun(*this, &ContentView::refresh));
     reconcileCanvases();
-    refreshTint();
-    refreshSidebar();
-    refreshAppState();
+    refresh();
 }
 
 ContentView::~ContentView() {
-    m_appStateIdle.disconnect();
     for (auto& [id, host] : m_canvases)
         m_canvasLayer.remove_overlay(*host);
     m_plasmaBin.setChild(nullptr);
@@ -176,70 +158,50 @@ ContentView::~ContentView() {
     m_dimBin.setChild(nullptr);
     m_scrimBin.setChild(nullptr);
     m_floatingBin.setChild(nullptr);
-    m_farmBin.setChild(nullptr);
+    m_coverBin.setChild(nullptr);
 }
 
-void ContentView::switchTo(const Uuid& id) {
-    if (m_selectedProfileID == id)
-        return;
-    m_transitionPhase = true;
-    m_dimBin.setMotion(kDimIn);
-    present(m_dimBin, true);
-    Glib::signal_timeout().connect(sigc::bind(sigc::mem_fun(*this, &ContentView::applySwitch), id),
-                                   static_cast<unsigned>(switchDelay * 1000));
-}
-
-bool ContentView::applySwitch(Uuid id) {
-    m_selectedProfileID = id;
-    // The empty state leaves with the first pick and never returns.
-    if (m_emptyState) {
-        m_contentArea.remove_overlay(*m_emptyState);
-        m_emptyState.reset();
+void ContentView::refresh() {
+    // The dim comes in with the switch and goes when it has been applied.
+    bool dimmed = m_window.transitionPhase();
+    if (dimmed != (m_dimBin.get_visible() && !m_dimBin.isLeaving())) {
+        m_dimBin.setMotion(dimmed ? kDimIn : kDimOut);
+        present(m_dimBin, dimmed);
     }
-    showSelectedCanvas();
+    if (m_window.selectedProfileID() != m_shownProfileID) {
+        m_shownProfileID = m_window.selectedProfileID();
+        // The empty state leaves with the first pick and never returns.
+        if (m_emptyState) {
+            m_contentArea.remove_overlay(*m_emptyState);
+            m_emptyState.reset();
+        }
+        showSelectedCanvas();
+        refreshTint();
+    }
+    refreshSidebar();
+}
+
+void ContentView::profilesChanged() {
+    reconcileCanvases();
     refreshTint();
-    m_dockedSidebar.refresh();
-    m_floatingSidebar.refresh();
-    m_transitionPhase = false;
-    m_dimBin.setMotion(kDimOut);
-    present(m_dimBin, false);
-    if (m_sidebarMode == SidebarMode::overlay)
-        setSidebarVisible(false);
-    switched.emit();
-    return false;
-}
-
-void ContentView::setSidebarVisible(bool visible) {
-    if (m_isSidebarVisible == visible)
-        return;
-    m_isSidebarVisible = visible;
-    refreshSidebar();
-}
-
-void ContentView::setSidebarMode(SidebarMode mode) {
-    if (m_sidebarMode == mode)
-        return;
-    m_sidebarMode = mode;
-    if (mode != SidebarMode::overlay)
-        m_dockedSidebar.set_size_request(static_cast<int>(SidebarModes::width(mode)), -1);
-    for (auto& [id, host] : m_canvases)
-        if (auto* browsing = dynamic_cast<FloatingWebCanvas*>(&host->canvas()))
-            browsing->setSidebarMode(mode);
-    refreshSidebar();
 }
 
 void ContentView::refreshSidebar() {
-    bool floating = m_sidebarMode == SidebarMode::overlay;
-    present(m_dockedBin, m_isSidebarVisible && !floating);
-    present(m_scrimBin, m_isSidebarVisible && floating);
-    present(m_floatingBin, m_isSidebarVisible && floating);
+    SidebarMode mode = m_window.sidebarMode();
+    bool visible = m_window.isSidebarVisible();
+    bool floating = mode == SidebarMode::overlay;
+    if (!floating)
+        m_dockedSidebar.set_size_request(static_cast<int>(SidebarModes::width(mode)), -1);
+    present(m_dockedBin, visible && !floating);
+    present(m_scrimBin, visible && floating);
+    present(m_floatingBin, visible && floating);
 }
 
 Gdk::RGBA ContentView::activeTint() const {
-    if (m_selectedProfileID) {
+    if (const auto& selected = m_window.selectedProfileID()) {
         const auto& profiles = m_profiles.profiles();
         auto found = std::find_if(profiles.begin(), profiles.end(),
-                                  [this](const Profile& p) { return p.id == *m_selectedProfileID; });
+                                  [&](const Profile& p) { return p.id == *selected; });
         if (found != profiles.end())
             return hexToColor(found->tintColorHex);
     }
@@ -247,11 +209,7 @@ Gdk::RGBA ContentView::activeTint() const {
 }
 
 std::shared_ptr<BrowserViewModel> ContentView::activeVM() const {
-    if (!m_selectedProfileID)
-        return nullptr;
-    const auto& models = m_profiles.viewModels();
-    auto found = models.find(*m_selectedProfileID);
-    return found != models.end() ? found->second : nullptr;
+    return m_window.selectedTabList();
 }
 
 void ContentView::setPrimaryMenu(const Glib::RefPtr<Gio::MenuModel>& menu) {
@@ -273,16 +231,10 @@ void ContentView::reconcileCanvases() {
         if (profile.isSleeping)
             continue;
         awake.insert(profile.id);
-        if (auto found = m_canvases.find(profile.id); found != m_canvases.end()) {
-            if (auto* browsing = dynamic_cast<FloatingWebCanvas*>(&found->second->canvas()))
-                browsing->setProfile(profile);
+        // A canvas reads its space's record itself.
+        if (m_canvases.count(profile.id))
             continue;
-        }
-        auto host = std::make_unique<CanvasHost>(m_makeCanvas(profile, m_profiles.viewModel(profile)));
-        if (auto* browsing = dynamic_cast<FloatingWebCanvas*>(&host->canvas())) {
-            browsing->setSidebarMode(m_sidebarMode);
-            browsing->sidebarToggleRequested.connect([this] { toggleSidebar(); });
-        }
+        auto host = std::make_unique<CanvasHost>(m_makeCanvas(profile.id, m_profiles.viewModel(profile)));
         m_canvasLayer.add_overlay(*host);
         m_canvases.emplace(profile.id, std::move(host));
     }
@@ -300,7 +252,7 @@ void ContentView::reconcileCanvases() {
 void ContentView::showSelectedCanvas() {
     CanvasHost* shown = nullptr;
     for (auto& [id, host] : m_canvases) {
-        bool selected = m_selectedProfileID == id;
+        bool selected = m_window.selectedProfileID() == id;
         host->setShown(selected);
         if (selected)
             shown = host.get();
@@ -330,12 +282,11 @@ void ContentView::refreshTint() {
         m_emptyState->setTint(tint);
 }
 
-void ContentView::refreshAppState() {
+void ContentView::refreshLightMode() {
     bool lightMode = m_appState.lightMode();
-    if (lightMode != m_lightMode) {
-        m_lightMode = lightMode;
-        present(m_plasmaBin, !lightMode);
-        present(m_lightBin, lightMode);
-    }
-    present(m_farmBin, m_appState.showPhoneFarm());
+    if (lightMode == m_lightMode)
+        return;
+    m_lightMode = lightMode;
+    present(m_plasmaBin, !lightMode);
+    present(m_lightBin, lightMode);
 }

@@ -1,17 +1,13 @@
 #pragma once
 
 #include "Models/Browsing/BrowserViewModel.h"
-#include "Models/Spaces/Profile.h"
 #include "Platform/Uuid.h"
 #include "Views/Backdrop/AbyssEmptyState.h"
 #include "Views/Backdrop/PlasmaField.h"
 #include "Views/Backdrop/TintedDrawing.h"
 #include "Views/Kit/ClickThrough.h"
 #include "Views/Kit/TransitionBin.h"
-#include "Views/State/SidebarMode.h"
 #include "Views/Window/CanvasHost.h"
-#include "Views/Window/PhoneFarmPlaceholder.h"
-#include "Views/Window/ShortcutCommands.h"
 #include "Views/Window/SidebarPlaceholder.h"
 #include "Views/Window/WindowZoomLayer.h"
 
@@ -27,36 +23,26 @@
 
 class AppState;
 class ProfileManager;
+class WindowState;
 
 // The main window's root view, back to front: the tinted backdrop with its title strip, the
 // plasma (or, in light mode, a faint gradient), the window-zoom layer, the row of the docked
 // sidebar and the content area (empty state, one canvas per awake space with only the selected
-// one shown, the switch dim, the floating sidebar), the window's rim, and the phone farm over
-// everything while it is open. It owns the window's view state: the selection, the sidebar's
-// visibility and mode, the dim. None of it is stored.
-class ContentView : public Gtk::Overlay, public ShortcutTarget {
+// one shown, the switch dim, the floating sidebar), the window's rim, and the cover layer where
+// the presenter shows the phone farm over everything. It draws the window state (the selection,
+// the sidebar's visibility and mode, the dim); the state itself is the window's.
+class ContentView : public Gtk::Overlay {
 public:
-    using CanvasFactory = std::function<std::unique_ptr<Gtk::Widget>(const Profile& profile,
+    using CanvasFactory = std::function<std::unique_ptr<Gtk::Widget>(const Uuid& spaceID,
                                                                      std::shared_ptr<BrowserViewModel> tabs)>;
 
-    static constexpr double switchDelay = 0.05;
     static constexpr int minimumWidth = 1000;
     static constexpr int minimumHeight = 700;
 
-    ContentView(ProfileManager& profiles, AppState& appState, WindowOperations& window,
-                CanvasFactory makeCanvas);
+    ContentView(ProfileManager& profiles, AppState& appState, WindowState& window,
+                WindowOperations& operations, CanvasFactory makeCanvas);
     ~ContentView() override;
 
-    // Selects a space: the content dims, and 0.05 s later the space's canvas is shown and the dim
-    // fades. Picking the selected space again does nothing. The space is not checked.
-    void switchTo(const Uuid& id);
-
-    const std::optional<Uuid>& selectedProfileID() const { return m_selectedProfileID; }
-    bool transitionPhase() const { return m_transitionPhase; }
-    bool isSidebarVisible() const { return m_isSidebarVisible; }
-    void setSidebarVisible(bool visible);
-    SidebarMode sidebarMode() const { return m_sidebarMode; }
-    void setSidebarMode(SidebarMode mode);
     // The selected space's accent colour, else the fallback violet.
     Gdk::RGBA activeTint() const;
     // The selected space's tab list; none without a selection or while it sleeps.
@@ -70,31 +56,26 @@ public:
     const AbyssEmptyState* emptyState() const { return m_emptyState.get(); }
     const Gtk::Widget& dim() const { return m_dim; }
     WindowZoomLayer& zoomLayer() { return m_zoomLayer; }
-
-    // Emitted after a switch has been applied (the selection set, the dim leaving).
-    sigc::signal<void()> switched;
-
-    std::shared_ptr<BrowserViewModel> selectedTabList() override { return activeVM(); }
-    void toggleSidebar() override { setSidebarVisible(!m_isSidebarVisible); }
+    // The top layer, over everything, for what covers the whole window; it starts absent.
+    TransitionBin& coverLayer() { return m_coverBin; }
 
 private:
-    bool applySwitch(Uuid id);
+    void refresh();
+    void profilesChanged();
     void reconcileCanvases();
     void showSelectedCanvas();
     void refreshTint();
     void refreshSidebar();
-    void refreshAppState();
+    void refreshLightMode();
 
     ProfileManager& m_profiles;
     AppState& m_appState;
+    WindowState& m_window;
     CanvasFactory m_makeCanvas;
 
-    std::optional<Uuid> m_selectedProfileID;
-    bool m_isSidebarVisible = true;
-    SidebarMode m_sidebarMode = SidebarMode::expanded;
-    bool m_transitionPhase = false;
+    // The selection the canvases were last shown for.
+    std::optional<Uuid> m_shownProfileID;
     bool m_lightMode = false;
-    bool m_showPhoneFarm = false;
 
     TintedDrawing m_backdrop{TintedDrawing::Kind::backdrop};
     PlasmaField m_plasma;
@@ -123,8 +104,5 @@ private:
     Gtk::WindowControls m_windowButtons{Gtk::PackType::START};
     Gtk::MenuButton m_primaryMenu;
     TintedDrawing m_rim{TintedDrawing::Kind::rim};
-    PhoneFarmPlaceholder m_farm;
-    TransitionBin m_farmBin;
-
-    sigc::connection m_appStateIdle;
+    TransitionBin m_coverBin;
 };

@@ -1,12 +1,15 @@
 #include "Views/Window/MainWindow.h"
 
-#include "Models/Settings/AppState.h"
+#include "Views/Canvas/FloatingWebCanvas.h"
 
-#include <glibmm/main.h>
 #include <gtkmm/box.h>
 
-MainWindow::MainWindow(ProfileManager& profiles, AppState& appState, ContentView::CanvasFactory makeCanvas)
-    : m_appState(appState), m_content(profiles, appState, m_operations, std::move(makeCanvas)) {
+MainWindow::MainWindow(Services services)
+    : m_services(services), m_state(services.profiles, services.appState, services.canvases.downloads),
+      m_content(services.profiles, services.appState, m_state, m_operations,
+                sigc::mem_fun(*this, &MainWindow::makeCanvas)),
+      m_presenter(*this, m_state, {m_downloadsPanel, &m_content.coverLayer()},
+                  {services.canvases.extensions, services.canvases.downloads, services.settings}) {
     set_name("MainWindow");
     set_title("Mivo");
     set_icon_name("org.mivo.browser");
@@ -17,24 +20,12 @@ MainWindow::MainWindow(ProfileManager& profiles, AppState& appState, ContentView
     titlebar->set_visible(false);
     set_titlebar(*titlebar);
     set_child(m_content);
-    appState.changed.connect(sigc::mem_fun(*this, &MainWindow::syncAboutSheet));
-    syncAboutSheet();
 }
 
-MainWindow::~MainWindow() {
-    if (m_about)
-        m_about->destroy();
-}
+MainWindow::~MainWindow() = default;
 
-void MainWindow::syncAboutSheet() {
-    if (m_appState.showAbout() == static_cast<bool>(m_about))
-        return;
-    if (m_appState.showAbout()) {
-        m_about = std::make_unique<AboutSheet>(*this, m_appState);
-        m_about->present();
-    } else {
-        // It may be its own close request asking: it goes once that has returned.
-        m_about->set_visible(false);
-        Glib::signal_idle().connect_once([sheet = m_about.release()] { delete sheet; });
-    }
+std::unique_ptr<Gtk::Widget> MainWindow::makeCanvas(const Uuid& spaceID,
+                                                    std::shared_ptr<BrowserViewModel> tabs) {
+    return std::make_unique<FloatingWebCanvas>(spaceID, std::move(tabs), m_services.canvases, m_state,
+                                               m_downloadsPanel);
 }

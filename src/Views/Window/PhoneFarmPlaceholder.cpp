@@ -1,13 +1,12 @@
 #include "Views/Window/PhoneFarmPlaceholder.h"
 
-#include "Models/Settings/AppState.h"
 #include "Views/Kit/SymbolIcons.h"
 
 #include <gtkmm/button.h>
 #include <gtkmm/image.h>
 #include <gtkmm/label.h>
 
-PhoneFarmPlaceholder::PhoneFarmPlaceholder(AppState& appState) : Gtk::Box(Gtk::Orientation::VERTICAL, 12) {
+PhoneFarmPlaceholder::PhoneFarmPlaceholder() : Gtk::Box(Gtk::Orientation::VERTICAL, 12) {
     set_name("PhoneFarmView");
     add_css_class("mivo-cover");
     set_hexpand(true);
@@ -18,7 +17,7 @@ PhoneFarmPlaceholder::PhoneFarmPlaceholder(AppState& appState) : Gtk::Box(Gtk::O
     close->set_halign(Gtk::Align::END);
     close->set_margin_top(12);
     close->set_margin_end(12);
-    close->signal_clicked().connect([&appState] { appState.setShowPhoneFarm(false); });
+    close->signal_clicked().connect([this] { closeRequested.emit(); });
     append(*close);
     auto* label = Gtk::make_managed<Gtk::Label>("Phone Farm");
     label->add_css_class("mivo-text2");

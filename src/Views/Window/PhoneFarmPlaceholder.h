@@ -1,12 +1,13 @@
 #pragma once
 
 #include <gtkmm/box.h>
+#include <sigc++/sigc++.h>
 
-class AppState;
-
-// Stands in for the phone farm until it is built: it covers the window and its close button
-// clears the flag that shows it.
+// Stands in for the phone farm until it is built: it covers the window, and its close button
+// asks to be dismissed.
 class PhoneFarmPlaceholder : public Gtk::Box {
 public:
-    explicit PhoneFarmPlaceholder(AppState& appState);
+    PhoneFarmPlaceholder();
+
+    sigc::signal<void()> closeRequested;
 };

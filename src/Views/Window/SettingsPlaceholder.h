@@ -1,9 +1,9 @@
 #pragma once
 
-#include <gtkmm/window.h>
+#include <gtkmm/box.h>
 
-// The settings window; its content stands in for the settings view until that is built.
-class SettingsPlaceholder : public Gtk::Window {
+// Stands in for the settings view until it is built: its three tabs, empty.
+class SettingsPlaceholder : public Gtk::Box {
 public:
     static constexpr const char* windowTitle = "Settings";
 

@@ -2,11 +2,12 @@
 
 #include "Models/Browsing/BrowserViewModel.h"
 #include "Views/State/NotificationCenter.h"
+#include "Views/State/WindowState.h"
 
 void ShortcutCommands::perform(Shortcut shortcut) {
     switch (shortcut) {
     case Shortcut::toggleSidebar:
-        m_target.toggleSidebar();
+        m_window.toggleSidebar();
         return;
     case Shortcut::commandBar:
         m_notifications.postOpenCommandBar();
@@ -14,7 +15,7 @@ void ShortcutCommands::perform(Shortcut shortcut) {
     default:
         break;
     }
-    auto tabs = m_target.selectedTabList();
+    auto tabs = m_window.selectedTabList();
     if (!tabs)
         return;
     switch (shortcut) {

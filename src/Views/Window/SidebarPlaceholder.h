@@ -5,27 +5,25 @@
 
 #include <gtkmm/box.h>
 
-#include <functional>
 #include <optional>
 
 class ProfileManager;
+class WindowState;
 
-// Stands in for the spaces sidebar until it is built: one row per space, a click on an awake
-// space's row opens it through the root view's switch. It only reads the selection.
+// Stands in for the spaces sidebar until it is built: one row per space, the selected one marked;
+// a click on an awake space's row opens it through the window's switch.
 class SidebarPlaceholder : public Surface {
 public:
-    using SwitchProfile = std::function<void(const Uuid&)>;
-    using SelectedProfile = std::function<std::optional<Uuid>()>;
-
-    SidebarPlaceholder(ProfileManager& profiles, SelectedProfile selected, SwitchProfile onSwitchProfile);
+    SidebarPlaceholder(ProfileManager& profiles, WindowState& window);
     ~SidebarPlaceholder() override;
 
-    // Marks the selected space's row again.
     void refresh();
 
 private:
+    void windowChanged();
+
     ProfileManager& m_profiles;
-    SelectedProfile m_selected;
-    SwitchProfile m_onSwitchProfile;
+    WindowState& m_window;
+    std::optional<Uuid> m_marked;
     Gtk::Box m_rows{Gtk::Orientation::VERTICAL, 2};
 };

@@ -2,13 +2,17 @@
 
 #include "Models/ContentBlocker/AdBlockManager.h"
 #include "Models/Extensions/ExtensionManager.h"
+#include "Models/Settings/AppState.h"
 #include "PageShown.h"
 #include "Platform/Engine/ContentFilterStore.h"
 #include "Views/Canvas/CanvasFixture.h"
 #include "Views/Canvas/FloatingWebCanvas.h"
 #include "Views/Canvas/TabStrip.h"
 #include "Views/Canvas/TabViewStack.h"
+#include "Views/Kit/SharedPanel.h"
 #include "Views/State/NotificationCenter.h"
+#include "Views/State/WindowState.h"
+#include "Views/Window/WindowPresenter.h"
 
 #include <gtkmm/button.h>
 #include <gtkmm/label.h>
@@ -16,7 +20,8 @@
 #include <functional>
 #include <vector>
 
-// Canvases of real spaces, with the real managers, shown side by side in the fixture's window.
+// Canvases of real spaces, with the real managers, shown side by side in the fixture's window,
+// which presents what their window state asks for.
 class BrowsingCanvasFixture : public CanvasFixture {
 protected:
     BrowsingCanvasFixture() { server.page("/ads.txt", "", "text/plain"); }
@@ -27,18 +32,20 @@ protected:
         drainMainLoop();
     }
 
-    // A space restored with one tab per address (the first active) and its canvas.
+    // A space of the space manager restored with one tab per address (the first active) and its
+    // canvas.
     FloatingWebCanvas& openCanvas(const std::vector<std::string>& addresses,
                                   const std::string& name = "Work") {
-        Profile space = makeSpace();
-        space.name = name;
-        space.tintColorHex = "#7B5CFA";
+        profiles.addProfile(name, "", true, "globe", std::nullopt, "#7B5CFA");
+        Profile space = profiles.profiles().back();
         for (const auto& address : addresses)
             space.savedTabs.push_back({Uuid::random(), address, ""});
         if (!space.savedTabs.empty())
             space.activeTabId = space.savedTabs.front().id;
+        profiles.updateProfile(space);
         auto list = std::make_shared<BrowserViewModel>(space);
-        canvases.push_back(std::make_unique<FloatingWebCanvas>(space, list, canvasServices));
+        canvases.push_back(
+            std::make_unique<FloatingWebCanvas>(space.id, list, canvasServices, windowState, downloadsPanel));
         FloatingWebCanvas& canvas = *canvases.back();
         shelf->append(canvas);
         for (const auto& tab : list->tabs()) {
@@ -69,6 +76,12 @@ protected:
     AdBlockManager adBlock{home.preferences(), home.dirs(), Clock::system(), server.url("/ads.txt"),
                            filterStore};
     NotificationCenter notifications;
-    CanvasServices canvasServices{services, vault, downloadList, extensionManager, adBlock, notifications};
+    CanvasServices canvasServices{profiles,         services, vault,        downloadList,
+                                  extensionManager, adBlock,  notifications};
+    AppState appState{home.preferences()};
+    WindowState windowState{profiles, appState, downloadList};
+    SharedPanel downloadsPanel;
+    WindowPresenter presenter{
+        *window, windowState, {downloadsPanel}, {extensionManager, downloadList, settings}};
     std::vector<std::unique_ptr<FloatingWebCanvas>> canvases;
 };

@@ -123,7 +123,7 @@ TEST_F(CanvasTest, PopupBannerFollowsTheActiveTab) {
 TEST_F(CanvasTest, CredentialBannerShowsOnlyInItsOwnSpace) {
     FloatingWebCanvas& a = openCanvas({server.url("/a")}, "A");
     FloatingWebCanvas& b = openCanvas({server.url("/b")}, "B");
-    vault.setPendingCredential(PendingCredential{a.profile().id, "example.com", "ana", "secret-1"});
+    vault.setPendingCredential(PendingCredential{a.spaceID(), "example.com", "ana", "secret-1"});
     EXPECT_TRUE(a.showsCredentialBanner());
     EXPECT_FALSE(b.showsCredentialBanner());
     EXPECT_NE(find(a, "CredentialBanner"), nullptr);
@@ -136,7 +136,7 @@ TEST_F(CanvasTest, CredentialBannerShowsOnlyInItsOwnSpace) {
     a.setShown(true);
     EXPECT_NE(find(a, "CredentialBanner"), nullptr);
 
-    vault.setPendingCredential(PendingCredential{b.profile().id, "example.org", "bo", "secret-2"});
+    vault.setPendingCredential(PendingCredential{b.spaceID(), "example.org", "bo", "secret-2"});
     drainMainLoop();
     EXPECT_FALSE(a.showsCredentialBanner());
     EXPECT_EQ(find(a, "CredentialBanner"), nullptr);
@@ -210,7 +210,8 @@ TEST_F(CanvasTest, ManagedCanvasGoesWithItsParentAndPoolsItsWebViews) {
     Profile space = makeSpace();
     space.savedTabs = {{Uuid::random(), server.url("/a"), ""}, {Uuid::random(), server.url("/b"), ""}};
     auto list = std::make_shared<BrowserViewModel>(space);
-    auto* canvas = Gtk::make_managed<FloatingWebCanvas>(space, list, canvasServices);
+    auto* canvas =
+        Gtk::make_managed<FloatingWebCanvas>(space.id, list, canvasServices, windowState, downloadsPanel);
     shelf->append(*canvas);
     ASSERT_TRUE(waitUntilShown(canvas->tabViews().viewOf(*list->tabs()[1])->webView(), server.url("/b")));
     notifications.postOpenCommandBar();

@@ -157,12 +157,15 @@ TEST_F(TabStripTest, ToolsFollowTheirManagers) {
     clickButton(&strip.downloadsButton());
     EXPECT_FALSE(downloadList.showPanel());
 
-    // Sidebar toggle: the symbol follows the mode, a click asks the root view.
+    // Sidebar toggle: the symbol follows the window's mode, a click flips the window's sidebar.
     int toggles = 0;
-    canvas.sidebarToggleRequested.connect([&] { ++toggles; });
-    canvas.setSidebarMode(SidebarMode::compact);
+    windowState.changed.connect([&, visible = windowState.isSidebarVisible()]() mutable {
+        toggles += windowState.isSidebarVisible() != visible;
+        visible = windowState.isSidebarVisible();
+    });
+    windowState.setSidebarMode(SidebarMode::compact);
     EXPECT_EQ(strip.sidebarToggle().symbol().symbol(), "square.grid.2x2");
-    canvas.setSidebarMode(SidebarMode::overlay);
+    windowState.setSidebarMode(SidebarMode::overlay);
     EXPECT_EQ(strip.sidebarToggle().symbol().symbol(), "rectangle.on.rectangle");
     clickButton(&strip.sidebarToggle());
     EXPECT_EQ(toggles, 1);
@@ -201,9 +204,10 @@ TEST_F(TabStripTest, PillsFollowTheListAndNewTabAddsOne) {
 TEST_F(TabStripTest, ExtensionsSheetOpensAndEveryWayOfClosingClearsItsFlag) {
     FloatingWebCanvas& canvas = openCanvas({server.url("/a")});
     TabStrip& strip = canvas.tabStrip();
+    auto showExtensions = [&] { return windowState.isPresented(Presentation::extensions); };
     clickButton(&strip.extensionsButton());
-    ASSERT_TRUE(strip.showExtensions());
-    Gtk::Window* sheet = strip.extensionsSheet();
+    ASSERT_TRUE(showExtensions());
+    Gtk::Window* sheet = presenter.sheet(Presentation::extensions);
     ASSERT_NE(sheet, nullptr);
     EXPECT_TRUE(sheet->get_modal());
     EXPECT_EQ(sheet->get_transient_for(), window);
@@ -211,17 +215,17 @@ TEST_F(TabStripTest, ExtensionsSheetOpensAndEveryWayOfClosingClearsItsFlag) {
     EXPECT_EQ(find(*sheet, "ExtensionLoaderView")->property_height_request().get_value(), 640);
 
     clickButton(find(*sheet, "ExtensionLoaderClose"));
-    EXPECT_FALSE(strip.showExtensions());
+    EXPECT_FALSE(showExtensions());
     drainMainLoop();
     clickButton(&strip.extensionsButton());
-    ASSERT_TRUE(strip.showExtensions());
-    strip.extensionsSheet()->close();
-    EXPECT_FALSE(strip.showExtensions());
+    ASSERT_TRUE(showExtensions());
+    presenter.sheet(Presentation::extensions)->close();
+    EXPECT_FALSE(showExtensions());
     drainMainLoop();
     clickButton(&strip.extensionsButton());
-    EXPECT_TRUE(strip.showExtensions());
+    EXPECT_TRUE(showExtensions());
     clickButton(&strip.extensionsButton());
-    EXPECT_FALSE(strip.showExtensions());
+    EXPECT_FALSE(showExtensions());
 }
 
 TEST_F(TabStripTest, DownloadsPanelSitsInTheCornerAndItsCatcherClosesIt) {
@@ -243,7 +247,7 @@ TEST_F(TabStripTest, DownloadsPanelSitsInTheCornerAndItsCatcherClosesIt) {
     EXPECT_EQ(bounds.origin.y + bounds.size.height, a.get_height() - 12);
 
     // While it is open the catcher covers the strip and the page, and the banners lie above it.
-    vault.setPendingCredential(PendingCredential{a.profile().id, "example.com", "ana", "pw"});
+    vault.setPendingCredential(PendingCredential{a.spaceID(), "example.com", "ana", "pw"});
     drainMainLoop();
     Gtk::Widget* banner = find(a, "CredentialBanner");
     ASSERT_NE(banner, nullptr);
@@ -267,5 +271,35 @@ TEST_F(TabStripTest, DownloadsPanelSitsInTheCornerAndItsCatcherClosesIt) {
     EXPECT_FALSE(downloadList.showPanel());
     EXPECT_FALSE(a.showsDownloadsPanel());
     EXPECT_FALSE(b.showsDownloadsPanel());
+}
+TEST_F(TabStripTest, OneDownloadsPanelServesEveryCanvasAndTheShownOneHoldsIt) {
+    FloatingWebCanvas& a = openCanvas({server.url("/a")});
+    FloatingWebCanvas& b = openCanvas({server.url("/b")});
+    b.setShown(false);
+    auto panelsIn = [&](Gtk::Widget& root) {
+        int count = 0;
+        walk(root, [&](Gtk::Widget& widget) { count += widget.get_name() == "DownloadsView"; });
+        return count;
+    };
+    windowState.present(Presentation::downloads);
+    EXPECT_EQ(panelsIn(a), 1);
+    EXPECT_EQ(panelsIn(b), 0);
+    Gtk::Widget* panel = find(a, "DownloadsView");
+
+    // A switch hands the same panel to the canvas shown now.
+    a.setShown(false);
+    b.setShown(true);
+    EXPECT_EQ(panelsIn(a), 0);
+    EXPECT_EQ(find(b, "DownloadsView"), panel);
+    EXPECT_TRUE(runUntil([&] { return panel->get_mapped() && panel->get_width() == 350; }));
+
+    // The canvas holding it goes: the panel stays for the next one shown.
+    shelf->remove(b);
+    canvases.erase(canvases.begin() + 1);
+    a.setShown(true);
+    EXPECT_EQ(find(a, "DownloadsView"), panel);
+    windowState.dismiss(Presentation::downloads);
+    EXPECT_EQ(panelsIn(a), 0);
+    EXPECT_FALSE(a.showsDownloadsPanel());
 }
 } // namespace

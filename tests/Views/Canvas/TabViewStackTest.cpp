@@ -20,7 +20,7 @@ protected:
             space.savedTabs.push_back({id, server.url("/count"), "counting"});
         space.activeTabId = ids.front();
         list = std::make_shared<BrowserViewModel>(space);
-        stack = std::make_unique<TabViewStack>(space, list, services);
+        stack = std::make_unique<TabViewStack>(space.id, list, services);
         shelf->append(*stack);
         for (const auto& tab : list->tabs())
             ASSERT_TRUE(waitUntilShown(stack->viewOf(*tab)->webView(), server.url("/count")));

@@ -1,9 +1,11 @@
 #include "Views/Window/ContentView.h"
 
+#include "Models/Downloads/DownloadManager.h"
 #include "Models/Settings/AppState.h"
 #include "Models/Spaces/ProfileCoding.h"
 #include "Models/Spaces/ProfileManager.h"
 #include "Platform/Engine/EngineDataStores.h"
+#include "Views/State/WindowState.h"
 #include "support/Gtkmm.h"
 #include "support/MainLoop.h"
 #include "support/TempHome.h"
@@ -64,13 +66,13 @@ protected:
     }
     void launchStored() {
         profiles = std::make_unique<ProfileManager>(home.preferences(), stores);
-        view =
-            std::make_unique<ContentView>(*profiles, appState, operations,
-                                          [this](const Profile& profile, std::shared_ptr<BrowserViewModel>) {
-                                              ++canvasesMade;
-                                              return std::make_unique<FocusableCanvas>(profile.id);
-                                          });
-        view->switched.connect([this] { switches.push_back(*view->selectedProfileID()); });
+        state = std::make_unique<WindowState>(*profiles, appState, downloads);
+        view = std::make_unique<ContentView>(*profiles, appState, *state, operations,
+                                             [this](const Uuid& id, std::shared_ptr<BrowserViewModel>) {
+                                                 ++canvasesMade;
+                                                 return std::make_unique<FocusableCanvas>(id);
+                                             });
+        state->switched.connect([this] { switches.push_back(*state->selectedProfileID()); });
         window.set_child(*view);
         window.set_default_size(1200, 800);
         window.present();
@@ -81,7 +83,7 @@ protected:
     }
     void pick(const Uuid& id) {
         std::size_t before = switches.size();
-        view->switchTo(id);
+        state->switchTo(id);
         ASSERT_TRUE(runUntil([&] { return switches.size() > before; }));
     }
     double contentAreaStart() {
@@ -95,8 +97,10 @@ protected:
     TempHome home;
     EngineDataStores stores{home.dirs()};
     AppState appState{home.preferences()};
+    DownloadManager downloads;
     NoWindowOperations operations;
     std::unique_ptr<ProfileManager> profiles;
+    std::unique_ptr<WindowState> state;
     std::unique_ptr<ContentView> view;
     Gtk::Window window;
     int canvasesMade = 0;
@@ -108,7 +112,7 @@ TEST_F(ContentViewTest, LaunchShowsTheEmptyStateWithEveryAwakeCanvasBuiltAndHidd
          asleep = space("Asleep", "#FF0000", true);
     launch({work, family, asleep});
 
-    EXPECT_FALSE(view->selectedProfileID());
+    EXPECT_FALSE(state->selectedProfileID());
     ASSERT_NE(view->emptyState(), nullptr);
     EXPECT_EQ(view->emptyState()->hint().get_text(), "Choose a Space from the sidebar");
     EXPECT_EQ(view->canvasCount(), 2u);
@@ -124,9 +128,9 @@ TEST_F(ContentViewTest, LaunchShowsTheEmptyStateWithEveryAwakeCanvasBuiltAndHidd
         ASSERT_TRUE(gtk_widget_compute_bounds(host->canvas().gobj(), GTK_WIDGET(view->gobj()), &bounds));
         EXPECT_GE(bounds.origin.x, CanvasHost::hiddenOffset);
     }
-    EXPECT_TRUE(view->isSidebarVisible());
-    EXPECT_EQ(view->sidebarMode(), SidebarMode::expanded);
-    EXPECT_FALSE(view->transitionPhase());
+    EXPECT_TRUE(state->isSidebarVisible());
+    EXPECT_EQ(state->sidebarMode(), SidebarMode::expanded);
+    EXPECT_FALSE(state->transitionPhase());
     // The fallback violet until a space is picked.
     EXPECT_EQ(view->activeTint(), Gdk::RGBA(0.3, 0.0, 0.9, 1));
 }
@@ -135,13 +139,13 @@ TEST_F(ContentViewTest, APickDimsThenShowsTheSpaceOnce) {
     auto work = space("Work", "#22B8CF"), family = space("Home", "#F59A29");
     launch({work, family});
 
-    view->switchTo(work.id);
-    EXPECT_TRUE(view->transitionPhase());
+    state->switchTo(work.id);
+    EXPECT_TRUE(state->transitionPhase());
     EXPECT_TRUE(view->dim().get_visible() && view->dim().get_parent()->get_visible());
-    EXPECT_FALSE(view->selectedProfileID()) << "the selection waits for the dim";
+    EXPECT_FALSE(state->selectedProfileID()) << "the selection waits for the dim";
     ASSERT_TRUE(runUntil([&] { return !switches.empty(); }));
-    EXPECT_EQ(view->selectedProfileID(), work.id);
-    EXPECT_FALSE(view->transitionPhase());
+    EXPECT_EQ(state->selectedProfileID(), work.id);
+    EXPECT_FALSE(state->transitionPhase());
     EXPECT_EQ(view->emptyState(), nullptr);
     EXPECT_TRUE(view->canvasHost(work.id)->isShown());
     EXPECT_EQ(view->canvasHost(work.id)->get_opacity(), 1);
@@ -151,8 +155,8 @@ TEST_F(ContentViewTest, APickDimsThenShowsTheSpaceOnce) {
     EXPECT_EQ(canvasesMade, 2) << "a switch rebuilds no canvas";
 
     // The same space again: no dim, nothing queued.
-    view->switchTo(work.id);
-    EXPECT_FALSE(view->transitionPhase());
+    state->switchTo(work.id);
+    EXPECT_FALSE(state->transitionPhase());
     drainMainLoop();
     EXPECT_EQ(switches.size(), 1u);
 }
@@ -161,12 +165,12 @@ TEST_F(ContentViewTest, TwoPicksWithinTheDelayApplyInOrderAndTheLaterStays) {
     auto a = space("A", "#22B8CF"), b = space("B", "#F59A29");
     launch({a, b});
 
-    view->switchTo(a.id);
-    view->switchTo(b.id);
+    state->switchTo(a.id);
+    state->switchTo(b.id);
     ASSERT_TRUE(runUntil([&] { return switches.size() == 2; }));
     EXPECT_EQ(switches, (std::vector<Uuid>{a.id, b.id}));
-    EXPECT_EQ(view->selectedProfileID(), b.id);
-    EXPECT_FALSE(view->transitionPhase());
+    EXPECT_EQ(state->selectedProfileID(), b.id);
+    EXPECT_FALSE(state->transitionPhase());
     EXPECT_TRUE(view->canvasHost(b.id)->isShown());
     EXPECT_FALSE(view->canvasHost(a.id)->isShown());
 }
@@ -212,7 +216,7 @@ TEST_F(ContentViewTest, PickingASleepingSpaceShowsNeitherCanvasNorEmptyState) {
     auto awake = space("Awake", "#22B8CF"), asleep = space("Asleep", "#F59A29", true);
     launch({awake, asleep});
     pick(asleep.id);
-    EXPECT_EQ(view->selectedProfileID(), asleep.id);
+    EXPECT_EQ(state->selectedProfileID(), asleep.id);
     EXPECT_EQ(view->emptyState(), nullptr);
     EXPECT_FALSE(view->canvasHost(awake.id)->isShown());
     EXPECT_EQ(view->activeTint(), Gdk::RGBA("#F59A29")) << "a sleeping selection keeps its colour";
@@ -220,7 +224,7 @@ TEST_F(ContentViewTest, PickingASleepingSpaceShowsNeitherCanvasNorEmptyState) {
 
     // Deleting it turns the tint to the fallback; the selection stays.
     profiles->removeProfile({1});
-    EXPECT_EQ(view->selectedProfileID(), asleep.id);
+    EXPECT_EQ(state->selectedProfileID(), asleep.id);
     EXPECT_EQ(view->activeTint(), Gdk::RGBA(0.3, 0.0, 0.9, 1));
 }
 
@@ -229,24 +233,24 @@ TEST_F(ContentViewTest, TheSidebarModesPlaceTheContentAreaAndAPickClosesTheFloat
     launch({a, b});
     runUntil([&] { return contentAreaStart() > 0; });
     EXPECT_DOUBLE_EQ(contentAreaStart(), 252);
-    view->setSidebarMode(SidebarMode::compact);
+    state->setSidebarMode(SidebarMode::compact);
     runUntil([&] { return contentAreaStart() < 252; });
     EXPECT_DOUBLE_EQ(contentAreaStart(), 70);
-    view->setSidebarVisible(false);
+    state->setSidebarVisible(false);
     runUntil([&] { return contentAreaStart() == 0; });
     EXPECT_DOUBLE_EQ(contentAreaStart(), 0);
 
-    view->setSidebarMode(SidebarMode::overlay);
-    view->setSidebarVisible(true);
+    state->setSidebarMode(SidebarMode::overlay);
+    state->setSidebarVisible(true);
     runUntil([&] { return contentAreaStart() == 0; });
     EXPECT_DOUBLE_EQ(contentAreaStart(), 0) << "the floating sidebar lies over the content";
     pick(a.id);
-    EXPECT_FALSE(view->isSidebarVisible());
+    EXPECT_FALSE(state->isSidebarVisible());
 
-    view->setSidebarMode(SidebarMode::expanded);
-    view->setSidebarVisible(true);
+    state->setSidebarMode(SidebarMode::expanded);
+    state->setSidebarVisible(true);
     pick(b.id);
-    EXPECT_TRUE(view->isSidebarVisible()) << "a docked sidebar stays after a pick";
+    EXPECT_TRUE(state->isSidebarVisible()) << "a docked sidebar stays after a pick";
 }
 
 TEST_F(ContentViewTest, AnEmptyHomeGetsOneDefaultSpace) {
@@ -254,6 +258,6 @@ TEST_F(ContentViewTest, AnEmptyHomeGetsOneDefaultSpace) {
     ASSERT_EQ(profiles->profiles().size(), 1u);
     EXPECT_EQ(profiles->profiles().front().name, "Default");
     EXPECT_EQ(view->canvasCount(), 1u);
-    EXPECT_FALSE(view->selectedProfileID()) << "nothing is selected automatically";
+    EXPECT_FALSE(state->selectedProfileID()) << "nothing is selected automatically";
 }
 } // namespace

@@ -2,6 +2,8 @@
 #include "Views/State/NotificationCenter.h"
 
 #include "Models/Browsing/BrowserViewModel.h"
+#include "Views/State/WindowStateHome.h"
+#include "support/MainLoop.h"
 
 #include <gtest/gtest.h>
 
@@ -19,26 +21,21 @@ public:
     std::vector<std::string> calls;
 };
 
-class FakeWindow final : public ShortcutTarget {
-public:
-    std::shared_ptr<BrowserViewModel> selectedTabList() override { return selected; }
-    void toggleSidebar() override { sidebarVisible = !sidebarVisible; }
-    std::shared_ptr<BrowserViewModel> selected;
-    bool sidebarVisible = true;
-};
-
-class ShortcutEffects : public testing::Test {
+// The window state of a home with its one default space selected, and one that selects nothing.
+class ShortcutEffects : public WindowStateHome, public testing::Test {
 protected:
     ShortcutEffects() {
-        tabs = std::make_shared<BrowserViewModel>(Profile{});
+        state.switchTo(profiles.profiles().front().id);
+        EXPECT_TRUE(runUntil([&] { return state.selectedTabList() != nullptr; }));
+        tabs = state.selectedTabList();
         tabs->activeTab()->setWebView(webView);
-        window.selected = tabs;
         notifications.openCommandBar.connect([this] { ++commandBarOpened; });
     }
 
-    FakeWindow window;
+    WindowState unselected{profiles, appState, downloads};
     NotificationCenter notifications;
-    ShortcutCommands commands{window, notifications};
+    ShortcutCommands commands{state, notifications};
+    ShortcutCommands commandsWithoutSelection{unselected, notifications};
     std::shared_ptr<BrowserViewModel> tabs;
     std::shared_ptr<RecordingWebView> webView = std::make_shared<RecordingWebView>();
     int commandBarOpened = 0;
@@ -68,20 +65,18 @@ TEST_F(ShortcutEffects, MissingTargetsDoNothing) {
     commands.perform(Shortcut::closeTab);
     EXPECT_EQ(tabs->tabs().size(), 1u);
     // No selection at all.
-    window.selected.reset();
     for (Shortcut shortcut :
          {Shortcut::refresh, Shortcut::newTab, Shortcut::closeTab, Shortcut::back, Shortcut::forward})
-        commands.perform(shortcut);
+        commandsWithoutSelection.perform(shortcut);
     EXPECT_EQ(tabs->tabs().size(), 1u);
 }
 
 TEST_F(ShortcutEffects, SidebarAndCommandBarNeedNoSelection) {
-    window.selected.reset();
-    commands.perform(Shortcut::toggleSidebar);
-    EXPECT_FALSE(window.sidebarVisible);
-    commands.perform(Shortcut::toggleSidebar);
-    EXPECT_TRUE(window.sidebarVisible);
-    commands.perform(Shortcut::commandBar);
+    commandsWithoutSelection.perform(Shortcut::toggleSidebar);
+    EXPECT_FALSE(unselected.isSidebarVisible());
+    commandsWithoutSelection.perform(Shortcut::toggleSidebar);
+    EXPECT_TRUE(unselected.isSidebarVisible());
+    commandsWithoutSelection.perform(Shortcut::commandBar);
     EXPECT_EQ(commandBarOpened, 1);
     EXPECT_EQ(NotificationCenter::openCommandBarName, "mivoOpenCommandBar");
 }

@@ -1,0 +1,36 @@
+#include "Views/Kit/Sheet.h"
+
+#include <gtkmm/application.h>
+#include <gtkmm/eventcontrollerkey.h>
+
+Sheet::Sheet(Gtk::Window& parent, const Style& style) {
+    set_name(style.name);
+    set_title(style.title);
+    set_transient_for(parent);
+    if (auto application = parent.get_application())
+        set_application(application);
+    set_resizable(false);
+    set_default_size(style.width, style.height);
+    add_css_class("mivo");
+    if (style.kind == Kind::sheet) {
+        set_modal(true);
+        set_decorated(false);
+        add_css_class("mivo-sheet");
+        auto keys = Gtk::EventControllerKey::create();
+        keys->signal_key_pressed().connect(
+            [this](guint keyval, guint, Gdk::ModifierType) {
+                if (keyval != GDK_KEY_Escape)
+                    return false;
+                requestClose();
+                return true;
+            },
+            false);
+        add_controller(keys);
+    }
+    signal_close_request().connect(
+        [this] {
+            requestClose();
+            return true;
+        },
+        false);
+}

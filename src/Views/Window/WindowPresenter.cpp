@@ -1,0 +1,140 @@
+#include "Views/Window/WindowPresenter.h"
+
+#include "Views/Canvas/DownloadsPanelPlaceholder.h"
+#include "Views/Canvas/ExtensionsPanelPlaceholder.h"
+#include "Views/Kit/Palette.h"
+#include "Views/Kit/SharedPanel.h"
+#include "Views/Kit/Surface.h"
+#include "Views/Kit/TransitionBin.h"
+#include "Views/State/WindowState.h"
+#include "Views/Window/AboutPlaceholder.h"
+#include "Views/Window/PhoneFarmPlaceholder.h"
+#include "Views/Window/SettingsPlaceholder.h"
+
+#include <glibmm/main.h>
+
+namespace {
+constexpr Presentation kSheets[] = {Presentation::about, Presentation::extensions, Presentation::settings};
+
+template <typename View>
+std::unique_ptr<Sheet> sheetOf(Gtk::Window& parent, const Sheet::Style& style, View* view) {
+    auto sheet = std::make_unique<Sheet>(parent, style);
+    sheet->setContent(*view);
+    return sheet;
+}
+
+// The downloads panel in the frame it is shown in: clipped to a rounded rectangle, with a soft
+// shadow. Where it lies is the canvas's.
+std::unique_ptr<Gtk::Widget> framedDownloadsPanel(DownloadManager& downloads) {
+    auto frame = std::make_unique<Surface>();
+    frame->set_name("DownloadsPanel");
+    frame->setShape(Squircle(12));
+    frame->setFills({Palette::mivoCard.rgba()});
+    frame->setShadows({{Gdk::RGBA(0, 0, 0, 0.4), 16, 0, 4}});
+    frame->setClipsChild(true);
+    frame->setChild(Gtk::make_managed<DownloadsPanelPlaceholder>(downloads));
+    return frame;
+}
+} // namespace
+
+WindowPresenter::WindowPresenter(Gtk::Window& window, WindowState& state, Places places, Services services)
+    : m_window(window), m_state(state), m_services(services), m_places(places) {
+    m_state.changed.connect(sigc::mem_fun(*this, &WindowPresenter::refresh));
+    refresh();
+}
+
+WindowPresenter::~WindowPresenter() {
+    for (auto& [presentation, sheet] : m_sheets)
+        sheet->destroy();
+    for (auto& sheet : m_leavingSheets)
+        sheet->destroy();
+}
+
+Sheet* WindowPresenter::sheet(Presentation presentation) const {
+    auto found = m_sheets.find(presentation);
+    return found != m_sheets.end() ? found->second.get() : nullptr;
+}
+
+void WindowPresenter::refresh() {
+    for (Presentation presentation : kSheets)
+        refreshSheet(presentation);
+    refreshCover();
+    refreshDownloads();
+}
+
+std::unique_ptr<Sheet> WindowPresenter::makeSheet(Presentation presentation) {
+    switch (presentation) {
+    case Presentation::about:
+        return sheetOf(m_window, {"AboutSheet", AboutPlaceholder::windowTitle, 360, 300},
+                       Gtk::make_managed<AboutPlaceholder>());
+    case Presentation::extensions:
+        return sheetOf(m_window,
+                       {"ExtensionsSheet", ExtensionsPanelPlaceholder::windowTitle,
+                        ExtensionsPanelPlaceholder::kWidth, ExtensionsPanelPlaceholder::kHeight},
+                       Gtk::make_managed<ExtensionsPanelPlaceholder>(m_services.extensions));
+    case Presentation::settings:
+        return sheetOf(m_window,
+                       {"SettingsWindow", SettingsPlaceholder::windowTitle, 450, 350, Sheet::Kind::window},
+                       Gtk::make_managed<SettingsPlaceholder>());
+    case Presentation::phoneFarm:
+    case Presentation::downloads:
+        break;
+    }
+    return nullptr;
+}
+
+void WindowPresenter::refreshSheet(Presentation presentation) {
+    bool wanted = m_state.isPresented(presentation);
+    auto found = m_sheets.find(presentation);
+    if (wanted == (found != m_sheets.end()))
+        return;
+    if (wanted) {
+        auto& sheet = m_sheets[presentation] = makeSheet(presentation);
+        sheet->closeRequested.connect(
+            sigc::bind(sigc::mem_fun(m_state, &WindowState::dismiss), presentation));
+        sheet->present();
+        return;
+    }
+    // It may be one of its own handlers asking: it is hidden now and goes once that has returned.
+    found->second->set_visible(false);
+    m_leavingSheets.push_back(std::move(found->second));
+    m_sheets.erase(found);
+    Glib::signal_idle().connect_once(sigc::mem_fun(*this, &WindowPresenter::dropLeavingSheets));
+}
+
+void WindowPresenter::dropLeavingSheets() {
+    m_leavingSheets.clear();
+}
+
+void WindowPresenter::refreshCover() {
+    TransitionBin* layer = m_places.cover;
+    if (!layer)
+        return;
+    bool wanted = m_state.isPresented(Presentation::phoneFarm);
+    if (wanted == (m_coverView != nullptr))
+        return;
+    if (!wanted) {
+        // The farm leaves with its layer and goes once it has left.
+        m_coverView = nullptr;
+        layer->leave([layer] {
+            layer->set_visible(false);
+            layer->setChild(nullptr);
+        });
+        return;
+    }
+    // Each appearance builds the farm afresh.
+    auto* farm = Gtk::make_managed<PhoneFarmPlaceholder>();
+    farm->closeRequested.connect(
+        sigc::bind(sigc::mem_fun(m_state, &WindowState::dismiss), Presentation::phoneFarm));
+    m_coverView = farm;
+    layer->setChild(farm);
+    layer->set_visible(true);
+    layer->enter();
+}
+
+void WindowPresenter::refreshDownloads() {
+    bool wanted = m_state.isPresented(Presentation::downloads);
+    if (wanted == (m_places.downloads.content() != nullptr))
+        return;
+    m_places.downloads.setContent(wanted ? framedDownloadsPanel(m_services.downloads) : nullptr);
+}

@@ -1,0 +1,80 @@
+#include "Views/Kit/Sheet.h"
+
+#include "support/Gtkmm.h"
+#include "support/MainLoop.h"
+
+#include <gtest/gtest.h>
+#include <gtkmm/box.h>
+#include <gtkmm/button.h>
+#include <gtkmm/eventcontrollerkey.h>
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+// A view with a close button of its own, as every presented panel has.
+class Panel : public Gtk::Box {
+public:
+    Panel() {
+        append(close);
+        close.signal_clicked().connect([this] { closeRequested.emit(); });
+    }
+    Gtk::Button close;
+    sigc::signal<void()> closeRequested;
+};
+
+bool pressKey(Gtk::Window& window, guint keyval) {
+    auto controllers = window.observe_controllers();
+    for (guint i = 0; i < controllers->get_n_items(); ++i)
+        if (auto* keys = dynamic_cast<Gtk::EventControllerKey*>(controllers->get_object(i).get())) {
+            gboolean handled = false;
+            g_signal_emit_by_name(keys->gobj(), "key-pressed", keyval, 0u, GdkModifierType(0), &handled);
+            if (handled)
+                return true;
+        }
+    return false;
+}
+
+TEST(Sheet, EveryWayOfClosingEndsInOneRequestAndTheSheetStaysForItsOwner) {
+    GtkmmStarted started;
+    Gtk::Window parent;
+    parent.present();
+    const std::vector<std::pair<const char*, std::function<void(Sheet&, Panel&)>>> ways = {
+        {"its view's button", [](Sheet&, Panel& panel) { panel.close.activate(); }},
+        {"Escape", [](Sheet& sheet, Panel&) { EXPECT_TRUE(pressKey(sheet, GDK_KEY_Escape)); }},
+        {"the close request", [](Sheet& sheet, Panel&) { sheet.close(); }},
+    };
+    for (const auto& [way, close] : ways) {
+        Sheet sheet(parent, {"TestSheet", "Test Sheet", 300, 200});
+        auto& panel = sheet.setContent(*Gtk::make_managed<Panel>());
+        int requests = 0;
+        sheet.closeRequested.connect([&] { ++requests; });
+        sheet.present();
+        EXPECT_TRUE(sheet.get_modal());
+        EXPECT_FALSE(sheet.get_decorated());
+        EXPECT_EQ(sheet.get_transient_for(), &parent);
+        EXPECT_FALSE(pressKey(sheet, GDK_KEY_a)) << "other keys go on to the view";
+        close(sheet, panel);
+        drainMainLoop();
+        EXPECT_EQ(requests, 1) << way;
+        EXPECT_TRUE(sheet.get_visible()) << way << ": only its owner takes it down";
+    }
+}
+
+TEST(Sheet, TheWindowKindStandsBesideItsParentAndEscapeLeavesItOpen) {
+    GtkmmStarted started;
+    Gtk::Window parent;
+    Sheet window(parent, {"TestWindow", "Test Window", 300, 200, Sheet::Kind::window});
+    int requests = 0;
+    window.closeRequested.connect([&] { ++requests; });
+    window.present();
+    EXPECT_FALSE(window.get_modal());
+    EXPECT_TRUE(window.get_decorated());
+    EXPECT_EQ(std::string(window.get_title()), "Test Window");
+    EXPECT_FALSE(pressKey(window, GDK_KEY_Escape));
+    window.close();
+    EXPECT_EQ(requests, 1);
+}
+} // namespace
