@@ -42,7 +42,8 @@ TEST(Sheet, EveryWayOfClosingEndsInOneRequestAndTheSheetStaysForItsOwner) {
     Gtk::Window parent;
     parent.present();
     const std::vector<std::pair<const char*, std::function<void(Sheet&, Panel&)>>> ways = {
-        {"its view's button", [](Sheet&, Panel& panel) { panel.close.activate(); }},
+        {"its view's button",
+         [](Sheet&, Panel& panel) { g_signal_emit_by_name(panel.close.gobj(), "clicked"); }},
         {"Escape", [](Sheet& sheet, Panel&) { EXPECT_TRUE(pressKey(sheet, GDK_KEY_Escape)); }},
         {"the close request", [](Sheet& sheet, Panel&) { sheet.close(); }},
     };
