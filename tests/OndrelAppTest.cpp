@@ -3,8 +3,8 @@
 #include "Models/Spaces/ProfileManager.h"
 #include "Platform/GOwned.h"
 #include "Platform/Graphics/DisplayGraphics.h"
-#include "Views/Window/AboutPlaceholder.h"
-#include "Views/Window/SettingsPlaceholder.h"
+#include "Views/Panels/AboutPlaceholder.h"
+#include "Views/Panels/SettingsPlaceholder.h"
 #include "support/XDisplay.h"
 
 #include <glibmm/main.h>

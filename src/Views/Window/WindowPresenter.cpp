@@ -1,15 +1,15 @@
 #include "Views/Window/WindowPresenter.h"
 
-#include "Views/Canvas/DownloadsPanelPlaceholder.h"
-#include "Views/Canvas/ExtensionsPanelPlaceholder.h"
 #include "Views/Kit/Palette.h"
 #include "Views/Kit/SharedPanel.h"
 #include "Views/Kit/Surface.h"
 #include "Views/Kit/TransitionBin.h"
+#include "Views/Panels/AboutPlaceholder.h"
+#include "Views/Panels/DownloadsPanelPlaceholder.h"
+#include "Views/Panels/ExtensionsPanelPlaceholder.h"
+#include "Views/Panels/SettingsPlaceholder.h"
 #include "Views/State/WindowState.h"
-#include "Views/Window/AboutPlaceholder.h"
 #include "Views/Window/PhoneFarmPlaceholder.h"
-#include "Views/Window/SettingsPlaceholder.h"
 
 #include <glibmm/main.h>
 

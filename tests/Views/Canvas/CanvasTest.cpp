@@ -2,11 +2,11 @@
 
 #include "Views/Canvas/AddressChip.h"
 #include "Views/Canvas/CommandBarOverlay.h"
-#include "Views/Canvas/DownloadsPanelPlaceholder.h"
 #include "Views/Canvas/WebPanel.h"
 #include "Views/Kit/Color.h"
 #include "Views/Kit/SymbolView.h"
 #include "Views/Kit/ToolbarButton.h"
+#include "Views/Panels/DownloadsPanelPlaceholder.h"
 
 #include <gtkmm/entry.h>
 

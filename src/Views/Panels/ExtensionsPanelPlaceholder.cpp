@@ -1,4 +1,4 @@
-#include "Views/Canvas/ExtensionsPanelPlaceholder.h"
+#include "Views/Panels/ExtensionsPanelPlaceholder.h"
 
 #include "Views/Kit/SymbolIcons.h"
 

@@ -1,4 +1,4 @@
-#include "Views/Canvas/DownloadsPanelPlaceholder.h"
+#include "Views/Panels/DownloadsPanelPlaceholder.h"
 
 #include <gtkmm/label.h>
 

@@ -1,4 +1,4 @@
-#include "Views/Window/SettingsPlaceholder.h"
+#include "Views/Panels/SettingsPlaceholder.h"
 
 #include <gtkmm/label.h>
 #include <gtkmm/notebook.h>

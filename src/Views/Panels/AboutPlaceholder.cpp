@@ -1,4 +1,4 @@
-#include "Views/Window/AboutPlaceholder.h"
+#include "Views/Panels/AboutPlaceholder.h"
 
 #include <gtkmm/button.h>
 #include <gtkmm/image.h>
