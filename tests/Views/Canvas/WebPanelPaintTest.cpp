@@ -30,12 +30,10 @@ protected:
     // Whether the heading's place shows the same as a place of the panel no page has drawn on:
     // the backing. The page's new drawing reaches the panel on a later frame than its load.
     bool headingPlaceShowsTheBacking(WebPanel& panel, const char* picture) {
-        bool backing = runUntil(
-            [&] {
-                RenderedWidget shown(panel);
-                return near(shown.at(kHeadingX, kHeadingY), shown.at(kHeadingX, shown.height() - 40));
-            },
-            10);
+        bool backing = runUntil([&] {
+            RenderedWidget shown(panel);
+            return near(shown.at(kHeadingX, kHeadingY), shown.at(kHeadingX, shown.height() - 40));
+        });
         if (!backing)
             RenderedWidget(panel).savePng(picture);
         return backing;
@@ -47,13 +45,10 @@ TEST_F(WebPanelPaintTest, APageWithoutABackgroundShowsTheBackingWhereTheLastOneD
     WebPanel& panel = canvas.webPanel();
     auto tab = canvas.viewModel()->activeTab();
     WebKitWebView* engine = canvas.tabViews().viewOf(*tab)->webView();
-    ASSERT_TRUE(runUntil(
-        [&] {
-            RenderedWidget shown(panel);
-            return !near(shown.at(kHeadingX, kHeadingY), shown.at(kHeadingX, shown.height() - 40));
-        },
-        10))
-        << "the heading is drawn";
+    ASSERT_TRUE(runUntil([&] {
+        RenderedWidget shown(panel);
+        return !near(shown.at(kHeadingX, kHeadingY), shown.at(kHeadingX, shown.height() - 40));
+    })) << "the heading is drawn";
 
     tab->webView()->load(*Url::parse(server.url("/plain")), BrowserTab::kLoadTimeoutSeconds);
     ASSERT_TRUE(waitForUri(engine, server.url("/plain")));
@@ -62,12 +57,10 @@ TEST_F(WebPanelPaintTest, APageWithoutABackgroundShowsTheBackingWhereTheLastOneD
     // The same within one page: a block the page takes away again leaves nothing behind.
     evaluate(engine, "document.body.insertAdjacentHTML('afterbegin', \"<div id=block style='position:"
                      "absolute;left:0;top:0;width:600px;height:240px;background:#14204a'></div>\"); 'added'");
-    ASSERT_TRUE(runUntil(
-        [&] {
-            RenderedWidget shown(panel);
-            return !near(shown.at(kHeadingX, kHeadingY), shown.at(kHeadingX, shown.height() - 40));
-        },
-        10));
+    ASSERT_TRUE(runUntil([&] {
+        RenderedWidget shown(panel);
+        return !near(shown.at(kHeadingX, kHeadingY), shown.at(kHeadingX, shown.height() - 40));
+    }));
     evaluate(engine, "document.getElementById('block').remove(); 'removed'");
     EXPECT_TRUE(headingPlaceShowsTheBacking(panel, "/tmp/mivo-after-removal.png"));
 

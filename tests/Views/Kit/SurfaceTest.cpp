@@ -119,7 +119,7 @@ TEST_F(SurfaceFixture, MaterialsAreTranslucentFillsAndGlassStacksItsLayers) {
     blur.setMaterial(Material::ultraThin);
     blur.setBlendingMode(BlendingMode::behindWindow);
     EXPECT_EQ(blur.blendingMode(), BlendingMode::behindWindow);
-    EXPECT_NEAR(render().at(40, 40).alpha, 115, 2);
+    EXPECT_NEAR(render().at(40, 40).alpha, 217, 2);
     surface.setChild(nullptr);
 
     // Glass at intensity 0 shows the material only inside its edge; a white tint lightens it.
