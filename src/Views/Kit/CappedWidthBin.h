@@ -4,7 +4,8 @@
 
 // Holds one child centred across the width it is given, at most `maxWidth` wide, with `margin`
 // kept free on both sides. `marginInside` counts the margins within the cap (the child is then
-// at most maxWidth - 2 * margin wide); otherwise they lie outside it.
+// at most maxWidth - 2 * margin wide); otherwise they lie outside it. The bin draws nothing of its
+// own and takes no clicks beside its child: they reach what lies below.
 class CappedWidthBin : public Gtk::Widget {
 public:
     CappedWidthBin(int maxWidth, int margin, bool marginInside);
@@ -19,6 +20,7 @@ protected:
     void measure_vfunc(Gtk::Orientation orientation, int forSize, int& minimum, int& natural,
                        int& minimumBaseline, int& naturalBaseline) const override;
     void size_allocate_vfunc(int width, int height, int baseline) override;
+    bool contains_vfunc(double, double) const override { return false; }
 
 private:
     int m_maxWidth;

@@ -8,7 +8,8 @@
 
 // Shows its child entering and leaving: a fade, a slide plus fade, or a scale plus fade. The
 // movement is applied to the child's allocation, so its hit area moves with its drawing. With
-// the desktop's animations off every change jumps to its end.
+// the desktop's animations off every change jumps to its end. Only the child takes clicks: the
+// bin's own area beside it lets them through to what lies below.
 class TransitionBin : public ChildHost {
 public:
     enum class Kind { fade, slideAndFade, scaleAndFade };
@@ -39,6 +40,7 @@ protected:
                        int& minimumBaseline, int& naturalBaseline) const override;
     void size_allocate_vfunc(int width, int height, int baseline) override;
     void snapshot_vfunc(const Glib::RefPtr<Gtk::Snapshot>& snapshot) override;
+    bool contains_vfunc(double, double) const override { return false; }
 
 private:
     void runTo(double target);

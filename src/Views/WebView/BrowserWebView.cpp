@@ -1,10 +1,13 @@
 #include "Views/WebView/BrowserWebView.h"
 
+#include "Views/WebView/DrawingPolicy.h"
 #include "Views/WebView/EngineWebView.h"
 #include "Views/WebView/JscValue.h"
 #include "Views/WebView/PageBridges.h"
 #include "Views/WebView/PageScriptRun.h"
 #include "Views/WebView/WebViewPool.h"
+
+#include <glibmm/main.h>
 
 namespace {
 // The tab's commands, sent to the web view while it shows the tab.
@@ -99,6 +102,21 @@ BrowserWebView::~BrowserWebView() {
 
 WebKitWebView* BrowserWebView::webView() const {
     return m_webView ? m_webView->view() : nullptr;
+}
+
+void BrowserWebView::snapshot_vfunc(const Glib::RefPtr<Gtk::Snapshot>& snapshot) {
+    Gtk::Box::snapshot_vfunc(snapshot);
+    // The toolkit draws no view at opacity 0: hidden tabs and canvases never get here. The web
+    // view is told after the frame, since the change makes the engine ask for another one.
+    if (m_drawnOnScreen)
+        return;
+    m_drawnOnScreen = true;
+    Glib::signal_idle().connect_once(sigc::mem_fun(*this, &BrowserWebView::drawnOnScreen));
+}
+
+void BrowserWebView::drawnOnScreen() {
+    if (WebKitWebView* view = webView())
+        applyShownDrawingPolicy(webkit_web_view_get_settings(view));
 }
 
 void BrowserWebView::setProfile(const Profile& profile) {

@@ -49,7 +49,12 @@ public:
     const std::shared_ptr<EngineWebView>& engineWebView() const { return m_webView; }
     WebKitWebView* webView() const;
 
+protected:
+    void snapshot_vfunc(const Glib::RefPtr<Gtk::Snapshot>& snapshot) override;
+
 private:
+    void drawnOnScreen();
+
     Profile m_profile;
     std::shared_ptr<BrowserTab> m_browserTab;
     WebViewPool& m_pool;
@@ -57,6 +62,7 @@ private:
     std::unique_ptr<PageBridges> m_bridges;
     std::shared_ptr<EngineWebView> m_webView;
     Gtk::Widget* m_hosted = nullptr;
+    bool m_drawnOnScreen = false;
     std::shared_ptr<WebViewLink> m_link;
     LifeToken m_life;
 };

@@ -7,3 +7,10 @@ void applyDrawingPolicy(WebKitSettings* settings) {
         settings, DisplayGraphics::isGLProcessorDrawn() ? WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER
                                                         : WEBKIT_HARDWARE_ACCELERATION_POLICY_ALWAYS);
 }
+
+void applyShownDrawingPolicy(WebKitSettings* settings) {
+    if (webkit_settings_get_hardware_acceleration_policy(settings) !=
+        WEBKIT_HARDWARE_ACCELERATION_POLICY_ALWAYS)
+        webkit_settings_set_hardware_acceleration_policy(settings,
+                                                         WEBKIT_HARDWARE_ACCELERATION_POLICY_ALWAYS);
+}

@@ -2,6 +2,7 @@
 
 #include "Views/Canvas/AddressChip.h"
 #include "Views/Canvas/CommandBarOverlay.h"
+#include "Views/Canvas/PopupBanner.h"
 #include "Views/Canvas/WebPanel.h"
 #include "Views/Kit/Color.h"
 #include "Views/Kit/SymbolView.h"
@@ -240,3 +241,31 @@ TEST_F(CanvasTest, ChipOpensTheCommandBarAndFocusGoesBackToThePage) {
     EXPECT_TRUE(holds(*page, focus()));
 }
 } // namespace
+
+TEST_F(CanvasTest, OnlyTheBannersBodiesTakeClicks) {
+    FloatingWebCanvas& canvas = openCanvas({server.url("/a")});
+    auto tab = active(canvas);
+    tab->setPendingPopup(PopupRequest{Uuid::random(), *Url::parse(server.url("/target")), "127.0.0.1"});
+    vault.setPendingCredential(PendingCredential{canvas.spaceID(), "example.com", "ana", "secret-1"});
+    drainMainLoop();
+    BrowserWebView* page = canvas.tabViews().activeView();
+    ASSERT_NE(page, nullptr);
+    auto within = [](Gtk::Widget* picked, Gtk::Widget& widget) {
+        return picked && (picked == &widget || picked->is_ancestor(widget));
+    };
+    for (const char* name : {"PopupBanner", "CredentialBanner"}) {
+        auto* banner = find<BannerChrome>(canvas, name);
+        ASSERT_NE(banner, nullptr) << name;
+        ASSERT_TRUE(runUntil([&] { return banner->body().get_width() > 0; })) << name;
+        graphene_rect_t body;
+        ASSERT_TRUE(
+            gtk_widget_compute_bounds(GTK_WIDGET(banner->body().gobj()), GTK_WIDGET(canvas.gobj()), &body))
+            << name;
+        double middle = body.origin.y + body.size.height / 2;
+        ASSERT_GT(banner->get_width(), body.size.width) << name << ": the banner is wider than its body";
+        EXPECT_TRUE(within(canvas.pick(body.origin.x - 30, middle), *page)) << name << ": beside the body";
+        EXPECT_TRUE(within(canvas.pick(body.origin.x + body.size.width + 30, middle), *page))
+            << name << ": on the other side";
+        EXPECT_TRUE(within(canvas.pick(body.origin.x + 6, middle), *banner)) << name << ": on the body";
+    }
+}

@@ -169,3 +169,17 @@ TEST_F(CommandBarTest, TheBarStandsBelowTheTopAtMost580Wide) {
     EXPECT_EQ(static_cast<int>(bounds.origin.y), 138);
     EXPECT_NEAR(bounds.origin.x + bounds.size.width / 2, bar.get_width() / 2.0, 1);
 }
+
+TEST_F(CommandBarTest, AClickBesideTheBarReachesTheBackdrop) {
+    window->set_default_size(1400, 800);
+    auto& bar = open(recordedTab("https://start.example/"));
+    ASSERT_TRUE(runUntil([&] { return bar.get_width() >= 1000 && bar.bar().get_width() > 0; }));
+    drainMainLoop();
+    graphene_rect_t bounds;
+    ASSERT_TRUE(gtk_widget_compute_bounds(GTK_WIDGET(bar.bar().gobj()), GTK_WIDGET(bar.gobj()), &bounds));
+    double middle = bounds.origin.y + bounds.size.height / 2;
+    EXPECT_EQ(bar.pick(bounds.origin.x - 30, middle), &bar.backdrop());
+    EXPECT_EQ(bar.pick(bounds.origin.x + bounds.size.width + 30, middle), &bar.backdrop());
+    Gtk::Widget* onBar = bar.pick(bounds.origin.x + 4, middle);
+    EXPECT_TRUE(onBar && (onBar == &bar.bar() || onBar->is_ancestor(bar.bar())));
+}

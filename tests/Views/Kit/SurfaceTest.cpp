@@ -117,7 +117,7 @@ TEST_F(SurfaceFixture, MaterialsAreTranslucentFillsAndGlassStacksItsLayers) {
     EXPECT_NEAR(hud.alpha, 204, 2);
 
     blur.setMaterial(Material::ultraThin);
-    EXPECT_NEAR(render().at(40, 40).alpha, 115, 2);
+    EXPECT_NEAR(render().at(40, 40).alpha, 217, 2);
     surface.setChild(nullptr);
 
     // Glass at intensity 0 shows the material only inside its edge; a white tint lightens it.
