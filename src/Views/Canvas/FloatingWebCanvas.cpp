@@ -24,6 +24,8 @@
 #include <gtkmm/root.h>
 
 namespace {
+// The banner column sits this far below the middle of the canvas.
+constexpr int kBannerDrop = 82;
 // The banner column animates with a spring when a login is captured or settled.
 constexpr Motion kBannerMotion = Motion::spring(0.3);
 // The whole canvas animates the command bar's opening and closing.
@@ -48,6 +50,7 @@ FloatingWebCanvas::FloatingWebCanvas(const Profile& profile, std::shared_ptr<Bro
 
     // Main column: the strip above the web panel.
     auto* column = Gtk::make_managed<Gtk::Box>(Gtk::Orientation::VERTICAL);
+    m_column = column;
     m_strip = std::make_unique<TabStrip>(
         m_viewModel, TabStripServices{services.downloads, services.extensions, services.adBlock});
     m_strip->setProfile(m_profile.name, spaceTint());
@@ -90,7 +93,7 @@ FloatingWebCanvas::FloatingWebCanvas(const Profile& profile, std::shared_ptr<Bro
     m_bannerColumn->set_name("BannerColumn");
     m_bannerColumn->set_valign(Gtk::Align::CENTER);
     m_bannerColumn->set_halign(Gtk::Align::FILL);
-    m_bannerColumn->set_margin_top(82);
+    m_bannerColumn->set_margin_top(kBannerDrop);
     add_overlay(*m_bannerColumn);
 
     m_viewModel->changed.connect(sigc::mem_fun(*this, &FloatingWebCanvas::listChanged));
@@ -162,6 +165,14 @@ void FloatingWebCanvas::moveFocusIn() {
     m_tabViews->focusActiveView();
 }
 
+void FloatingWebCanvas::setTopInset(int inset) {
+    m_topInset = inset;
+    m_column->set_margin_top(inset);
+    m_bannerColumn->set_margin_top(kBannerDrop + inset);
+    if (m_commandBar)
+        m_commandBar->setTopInset(inset);
+}
+
 void FloatingWebCanvas::setSidebarMode(SidebarMode mode) {
     m_strip->setSidebarMode(mode);
 }
@@ -196,6 +207,7 @@ void FloatingWebCanvas::refreshCommandBar() {
     }
     m_commandBar = Gtk::make_managed<CommandBarOverlay>(m_activeTab, spaceTint(),
                                                         m_services.webViews.configuration.settings);
+    m_commandBar->setTopInset(m_topInset);
     m_commandBar->closeRequested.connect([this] { setShowCommandBar(false); });
     m_commandBarLayer =
         Gtk::make_managed<TransitionBin>(TransitionBin::Kind::scaleAndFade, kCommandBarMotion);

@@ -59,6 +59,10 @@ public:
     void setShown(bool shown);
     bool isShown() const { return m_shown; }
 
+    // The height of the window's title-bar area over the canvas: the strip, the panel, the
+    // banners and the command bar lie below it; the click catchers reach into it.
+    void setTopInset(int inset);
+
     // The root view's sidebar mode, for the strip's toggle symbol.
     void setSidebarMode(SidebarMode mode);
     // The strip's sidebar toggle was clicked: the root view flips its sidebar.
@@ -103,12 +107,14 @@ private:
     std::shared_ptr<BrowserViewModel> m_viewModel;
     CanvasServices& m_services;
     bool m_shown = true;
+    int m_topInset = 0;
     bool m_showCommandBar = false;
     bool m_tornDown = false;
 
     std::unique_ptr<TabViewStack> m_tabViews;
     std::unique_ptr<WebPanel> m_panel;
     std::unique_ptr<TabStrip> m_strip;
+    Gtk::Widget* m_column = nullptr;
     Gtk::Widget* m_downloadsLayer = nullptr;
     Gtk::Box* m_bannerColumn = nullptr;
     TransitionBin* m_popupBanner = nullptr;

@@ -50,7 +50,7 @@ void frameSidebar(SidebarPlaceholder& sidebar, bool floating) {
         Hairline{0.5, Gradient::diagonal({white(floating ? 0.4 : 0.35), white(0.08), white(0)})});
     int outer = floating ? 6 : 12;
     sidebar.set_margin_start(outer);
-    sidebar.set_margin_top(outer);
+    sidebar.set_margin_top(ContentView::titleBarHeight + outer);
     sidebar.set_margin_bottom(outer);
     sidebar.set_margin_end(floating ? 0 : 4);
 }
@@ -96,6 +96,7 @@ ContentView::ContentView(ProfileManager& profiles, AppState& appState, WindowOpe
     m_contentSpacer.set_vexpand(true);
     m_contentArea.set_child(m_contentSpacer);
     m_emptyState = std::make_unique<AbyssEmptyState>(activeTint());
+    m_emptyState->set_margin_top(titleBarHeight);
     m_contentArea.add_overlay(*m_emptyState);
     m_canvasSpacer.set_hexpand(true);
     m_canvasSpacer.set_vexpand(true);
@@ -129,7 +130,7 @@ ContentView::ContentView(ProfileManager& profiles, AppState& appState, WindowOpe
     // The title strip's controls: the window buttons and the primary menu at the leading edge.
     m_titleControls.set_name("TitleStripControls");
     m_titleControls.set_valign(Gtk::Align::START);
-    m_titleControls.set_size_request(-1, static_cast<int>(WindowZoomLayer::titleStripHeight));
+    m_titleControls.set_size_request(-1, titleBarHeight);
     m_titleControls.set_margin_start(12);
     m_windowButtons.set_decoration_layout("close,minimize,maximize:");
     m_windowButtons.set_valign(Gtk::Align::CENTER);
@@ -281,6 +282,7 @@ void ContentView::reconcileCanvases() {
         }
         auto host = std::make_unique<CanvasHost>(m_makeCanvas(profile, m_profiles.viewModel(profile)));
         if (auto* browsing = dynamic_cast<FloatingWebCanvas*>(&host->canvas())) {
+            browsing->setTopInset(titleBarHeight);
             browsing->setSidebarMode(m_sidebarMode);
             browsing->sidebarToggleRequested.connect([this] { toggleSidebar(); });
         }

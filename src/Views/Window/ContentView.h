@@ -42,6 +42,10 @@ public:
     static constexpr double switchDelay = 0.05;
     static constexpr int minimumWidth = 1000;
     static constexpr int minimumHeight = 700;
+    // The title-bar area along the top of the window, where the window's own buttons lie: the
+    // sidebar and the canvases' content lie below it; only the backdrop, the plasma, the scrims
+    // and the click catchers reach into it.
+    static constexpr int titleBarHeight = static_cast<int>(WindowZoomLayer::titleStripHeight);
 
     ContentView(ProfileManager& profiles, AppState& appState, WindowOperations& window,
                 CanvasFactory makeCanvas);
