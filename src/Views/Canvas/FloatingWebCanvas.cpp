@@ -49,7 +49,7 @@ FloatingWebCanvas::FloatingWebCanvas(const Profile& profile, std::shared_ptr<Bro
     set_vexpand(true);
 
     // Main column: the strip above the web panel.
-    auto* column = Gtk::make_managed<Gtk::Box>(Gtk::Orientation::VERTICAL);
+    auto* column = Gtk::make_managed<ClickThroughBox>(Gtk::Orientation::VERTICAL);
     m_column = column;
     m_strip = std::make_unique<TabStrip>(
         m_viewModel, TabStripServices{services.downloads, services.extensions, services.adBlock});

@@ -85,6 +85,11 @@ public:
     TabViewStack& tabViews() { return *m_tabViews; }
     WebPanel& webPanel() { return *m_panel; }
 
+protected:
+    // The canvas lays its layers out and draws nothing itself: a press between its views
+    // reaches the window's background, which moves and zooms the window.
+    bool contains_vfunc(double, double) const override { return false; }
+
 private:
     void tearDown();
     void openCommandBar();

@@ -23,6 +23,9 @@ protected:
     void measure_vfunc(Gtk::Orientation orientation, int forSize, int& minimum, int& natural,
                        int& minimumBaseline, int& naturalBaseline) const override;
     void size_allocate_vfunc(int width, int height, int baseline) override;
+    // Only lays its canvas out: a press where the canvas shows a gap reaches the window's
+    // background.
+    bool contains_vfunc(double, double) const override { return false; }
 
 private:
     std::unique_ptr<Gtk::Widget> m_canvas;
