@@ -152,17 +152,17 @@ void FloatingWebCanvas::setShown(bool shown) {
     set_can_focus(shown);
     m_tabViews->setShown(shown);
     if (shown)
-        moveFocusIn();
+        focusContent();
     else if (focusWasInside)
         get_root()->unset_focus();
 }
 
-void FloatingWebCanvas::moveFocusIn() {
+bool FloatingWebCanvas::focusContent() {
     if (!m_shown)
-        return;
+        return false;
     if (m_commandBar && m_commandBar->field().grab_focus())
-        return;
-    m_tabViews->focusActiveView();
+        return true;
+    return m_tabViews->focusActiveView();
 }
 
 void FloatingWebCanvas::setTopInset(int inset) {
@@ -202,7 +202,7 @@ void FloatingWebCanvas::refreshCommandBar() {
         dismiss(m_commandBarLayer);
         // The keys go back to the page the bar was opened over.
         if (hadFocus)
-            moveFocusIn();
+            focusContent();
         return;
     }
     m_commandBar = Gtk::make_managed<CommandBarOverlay>(m_activeTab, spaceTint(),
@@ -217,7 +217,7 @@ void FloatingWebCanvas::refreshCommandBar() {
     add_overlay(*m_commandBarLayer);
     m_commandBarLayer->enter();
     // A bar opened in a hidden canvas cannot take the focus; it asks again when shown.
-    moveFocusIn();
+    focusContent();
 }
 
 void FloatingWebCanvas::dismiss(TransitionBin*& layer) {
@@ -272,7 +272,7 @@ void FloatingWebCanvas::activeTabChanged() {
 
 void FloatingWebCanvas::activeViewChanged() {
     if (!m_showCommandBar)
-        moveFocusIn();
+        focusContent();
 }
 
 void FloatingWebCanvas::refreshPopupBanner() {

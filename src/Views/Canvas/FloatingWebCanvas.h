@@ -58,6 +58,9 @@ public:
     // the root view's.
     void setShown(bool shown);
     bool isShown() const { return m_shown; }
+    // Puts the keyboard focus on the open command bar, else on the active tab's page; false
+    // while hidden or when neither can take it.
+    bool focusContent();
 
     // The height of the window's title-bar area over the canvas: the strip, the panel, the
     // banners and the command bar lie below it; the click catchers reach into it.
@@ -101,7 +104,6 @@ private:
     void refreshDownloads();
     void refreshCommandBar();
     void activeViewChanged();
-    void moveFocusIn();
     Gdk::RGBA spaceTint() const;
     // Puts a banner into the column at the position, entering from the top.
     TransitionBin* addBanner(Gtk::Widget& banner, bool first, Motion motion);

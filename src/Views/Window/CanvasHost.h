@@ -16,6 +16,9 @@ public:
 
     void setShown(bool shown);
     bool isShown() const { return m_shown; }
+    // Puts the keyboard focus where a user expects it in the shown canvas: a browsing canvas's
+    // open command bar or page, any other canvas's first control. False when nothing took it.
+    bool focusContent();
     Gtk::Widget& canvas() { return *m_canvas; }
 
 protected:

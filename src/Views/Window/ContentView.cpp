@@ -318,7 +318,7 @@ void ContentView::showSelectedCanvas() {
         if (!host->isShown() && focus && (focus == host.get() || focus->is_ancestor(*host)))
             focusHidden = true;
     bool focusShown = shown && focus && focus->is_ancestor(*shown);
-    if (shown && !focusShown && shown->child_focus(Gtk::DirectionType::TAB_FORWARD))
+    if (shown && !focusShown && shown->focusContent())
         return;
     if (focusHidden)
         window->unset_focus();
