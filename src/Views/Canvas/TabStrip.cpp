@@ -464,8 +464,12 @@ void TabStrip::setShowExtensions(bool show) {
     m_sheet->set_decorated(false);
     m_sheet->set_resizable(false);
     m_sheet->set_default_size(ExtensionsPanelPlaceholder::kWidth, ExtensionsPanelPlaceholder::kHeight);
-    if (auto* window = dynamic_cast<Gtk::Window*>(get_root()))
+    if (auto* window = dynamic_cast<Gtk::Window*>(get_root())) {
         m_sheet->set_transient_for(*window);
+        // One of the application's windows, so the shortcuts act while it has the keys.
+        if (auto application = window->get_application())
+            m_sheet->set_application(application);
+    }
     auto* panel = Gtk::make_managed<ExtensionsPanelPlaceholder>(m_services.extensions);
     panel->closeRequested.connect([this] { setShowExtensions(false); });
     m_sheet->set_child(*panel);

@@ -12,6 +12,9 @@ AboutSheet::AboutSheet(Gtk::Window& parent, AppState& appState) {
     set_name("AboutSheet");
     set_title(windowTitle);
     set_transient_for(parent);
+    // One of the application's windows, so the shortcuts act while it has the keys.
+    if (auto application = parent.get_application())
+        set_application(application);
     set_modal(true);
     set_decorated(false);
     set_resizable(false);
