@@ -84,7 +84,7 @@ const std::initializer_list<std::pair<std::string_view, std::string_view>>& tabl
         {"shield.checkered", "security-high-symbolic"},
         {"shield.fill", "security-high-symbolic"},
         {"shield.lefthalf.filled", "security-medium-symbolic"},
-        {"shield.slash", "security-low-symbolic"},
+        {"shield.slash", "mivo-shield-slash-symbolic"},
         {"sidebar.left", "sidebar-show-symbolic"},
         {"slider.horizontal.3", "preferences-other-symbolic"},
         {"square.and.arrow.down.fill", "document-save-symbolic"},
