@@ -54,7 +54,10 @@ ExtensionPopupView::~ExtensionPopupView() {
     webkit_user_content_manager_unregister_script_message_handler(m_contentManager.get(), PopupBridge::kName,
                                                                   nullptr);
     webkit_web_view_stop_loading(m_view.get());
-    if (m_hosted)
+    // Deleted directly, the box still holds the page and lets it go here. Destroyed by the
+    // toolkit (its popover let it go), the box has released its children already and is no box
+    // any more by the time this runs.
+    if (m_hosted && gobj() && m_hosted->get_parent() == this)
         remove(*m_hosted);
 }
 

@@ -8,6 +8,7 @@
 #include "Views/Canvas/ToolbarButton.h"
 #include "Views/Kit/Palette.h"
 #include "Views/Kit/SymbolIcons.h"
+#include "support/LogCapture.h"
 #include "support/RenderedWidget.h"
 
 #include <gtkmm/window.h>
@@ -74,6 +75,33 @@ TEST_F(TabStripTest, PinnedOnDemandExtensionsGetButtonsThatRunInTheActiveTab) {
     extensionManager.togglePinned("off");
     EXPECT_EQ(pinnedIds(strip), (std::vector<std::string>{"odd"}));
     EXPECT_EQ(pinned(strip, "odd"), kept);
+}
+
+TEST_F(TabStripTest, APopupComesAndGoesWithoutAToolkitAssertion) {
+    FloatingWebCanvas& canvas = openCanvas({server.url("/a")});
+    TabStrip& strip = canvas.tabStrip();
+    extensionManager.install(onDemand("e", true, "<p>e</p>"));
+    PinnedExtensionButton* e = pinned(strip, "e");
+    ASSERT_TRUE(e && e->hasPopup());
+    LogCapture toolkit("Gtk");
+    // Closed by its button, dismissed by the toolkit, and unpinned while open.
+    for (int way = 0; way < 3; ++way) {
+        // A click focuses the button. (The toolkit asserts when a popover opens in a window
+        // that has no focus at all.)
+        e->button().grab_focus();
+        clickButton(&e->button());
+        ASSERT_TRUE(e->popupShown());
+        ASSERT_NE(e->popover()->get_child(), nullptr);
+        if (way == 0)
+            clickButton(&e->button());
+        else if (way == 1)
+            e->popover()->popdown();
+        else
+            extensionManager.togglePinned("e");
+        drainMainLoop();
+        EXPECT_EQ(strip.activePopupExt(), std::nullopt) << way;
+    }
+    EXPECT_EQ(toolkit.messages(), std::vector<std::string>{});
 }
 
 TEST_F(TabStripTest, PopupButtonsToggleAndSwitchTheirPopovers) {
