@@ -67,4 +67,21 @@ void release() {
     XSync(d, False);
 }
 
+void moveTo(Gtk::Widget& widget, double x, double y) {
+    auto* window = dynamic_cast<Gtk::Window*>(widget.get_root());
+    if (!window)
+        throw std::runtime_error("the widget is in no window");
+    double wx = x, wy = y;
+    widget.translate_coordinates(*window, x, y, wx, wy);
+    double surfaceX = 0, surfaceY = 0;
+    window->get_surface_transform(surfaceX, surfaceY);
+    Display* d = XDisplay::connection();
+    ::Window child = 0;
+    int rootX = 0, rootY = 0;
+    XTranslateCoordinates(d, XDisplay::xid(*window), DefaultRootWindow(d), static_cast<int>(wx + surfaceX),
+                          static_cast<int>(wy + surfaceY), &rootX, &rootY, &child);
+    XTestFakeMotionEvent(d, -1, rootX, rootY, CurrentTime);
+    XSync(d, False);
+}
+
 } // namespace PointerInput

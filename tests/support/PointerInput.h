@@ -18,4 +18,6 @@ void press(Gtk::Widget& widget, double x, double y);
 void moveBy(int dx, int dy);
 // Lets the primary button go where the pointer is.
 void release();
+// Moves the pointer to the point of the widget (in its own coordinates), no button pressed.
+void moveTo(Gtk::Widget& widget, double x, double y);
 } // namespace PointerInput
