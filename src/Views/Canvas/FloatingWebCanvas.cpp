@@ -48,14 +48,14 @@ FloatingWebCanvas::FloatingWebCanvas(const Profile& profile, std::shared_ptr<Bro
 
     // Main column: the strip above the web panel.
     auto* column = Gtk::make_managed<Gtk::Box>(Gtk::Orientation::VERTICAL);
-    m_strip = std::make_unique<TabStrip>(
+    m_strip = Gtk::make_managed<TabStrip>(
         m_viewModel, TabStripServices{services.downloads, services.extensions, services.adBlock});
     m_strip->setProfile(m_profile.name, spaceTint());
     m_strip->sidebarToggleRequested.connect([this] { sidebarToggleRequested.emit(); });
     m_strip->commandBarRequested.connect([this] { setShowCommandBar(true); });
     column->append(*m_strip);
-    m_tabViews = std::make_unique<TabViewStack>(m_profile, m_viewModel, services.webViews);
-    m_panel = std::make_unique<WebPanel>(*m_tabViews);
+    m_tabViews = Gtk::make_managed<TabViewStack>(m_profile, m_viewModel, services.webViews);
+    m_panel = Gtk::make_managed<WebPanel>(*m_tabViews);
     column->append(*m_panel);
     set_child(*column);
 
@@ -103,28 +103,6 @@ FloatingWebCanvas::FloatingWebCanvas(const Profile& profile, std::shared_ptr<Bro
     observeActiveTab();
     refreshCredentialBanner();
     refreshDownloads();
-    signal_destroy().connect(sigc::mem_fun(*this, &FloatingWebCanvas::tearDown));
-}
-
-FloatingWebCanvas::~FloatingWebCanvas() {
-    // Made managed, the canvas was finalized before this runs and has been taken apart already.
-    if (gobj())
-        tearDown();
-}
-
-void FloatingWebCanvas::tearDown() {
-    if (m_tornDown)
-        return;
-    m_tornDown = true;
-    m_activeTabConnection.disconnect();
-    // Every layer and the column go while the tab list and the services are still held.
-    std::vector<Gtk::Widget*> layers;
-    for (Gtk::Widget* child = get_first_child(); child; child = child->get_next_sibling())
-        if (child != get_child())
-            layers.push_back(child);
-    for (Gtk::Widget* layer : layers)
-        remove_overlay(*layer);
-    unset_child();
 }
 
 void FloatingWebCanvas::setProfile(const Profile& profile) {
@@ -139,27 +117,15 @@ Gdk::RGBA FloatingWebCanvas::spaceTint() const {
     return hexToColor(m_profile.tintColorHex);
 }
 
-void FloatingWebCanvas::setShown(bool shown) {
-    bool focusWasInside = false;
-    if (auto* root = get_root(); root && root->get_focus())
-        focusWasInside = root->get_focus()->is_ancestor(*this);
-    m_shown = shown;
-    set_opacity(shown ? 1 : 0);
-    set_can_target(shown);
-    set_can_focus(shown);
-    m_tabViews->setShown(shown);
-    if (shown)
-        moveFocusIn();
-    else if (focusWasInside)
-        get_root()->unset_focus();
+bool FloatingWebCanvas::grab_focus_vfunc() {
+    return moveFocusIn();
 }
 
-void FloatingWebCanvas::moveFocusIn() {
-    if (!m_shown)
-        return;
+bool FloatingWebCanvas::moveFocusIn() {
+    // In a hidden canvas neither can take it.
     if (m_commandBar && m_commandBar->field().grab_focus())
-        return;
-    m_tabViews->focusActiveView();
+        return true;
+    return m_tabViews->focusActiveView();
 }
 
 void FloatingWebCanvas::setSidebarMode(SidebarMode mode) {

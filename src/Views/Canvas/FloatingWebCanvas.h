@@ -38,12 +38,11 @@ struct CanvasServices {
 // The browsing area of one awake space: the tab strip over the web panel with one live web view
 // per tab, the downloads panel in its corner while downloads are shown, the pop-up and credential
 // banners, and the command bar while it is open. The root view keeps one per awake space mounted
-// and shows only the selected one.
+// and shows only the selected one; a hidden canvas's pages keep running, and it can take no focus.
 class FloatingWebCanvas : public Gtk::Overlay {
 public:
     FloatingWebCanvas(const Profile& profile, std::shared_ptr<BrowserViewModel> viewModel,
                       CanvasServices& services);
-    ~FloatingWebCanvas() override;
     FloatingWebCanvas(const FloatingWebCanvas&) = delete;
     FloatingWebCanvas& operator=(const FloatingWebCanvas&) = delete;
 
@@ -51,13 +50,6 @@ public:
     void setProfile(const Profile& profile);
     const Profile& profile() const { return m_profile; }
     const std::shared_ptr<BrowserViewModel>& viewModel() const { return m_viewModel; }
-
-    // Shown: drawn, takes clicks and keyboard focus, and focus moves to the command bar when it is
-    // open, else to the active tab's web view. Hidden: transparent, takes no clicks and no focus,
-    // and gives up the focus it held; its pages keep running. Where a hidden canvas is placed is
-    // the root view's.
-    void setShown(bool shown);
-    bool isShown() const { return m_shown; }
 
     // The root view's sidebar mode, for the strip's toggle symbol.
     void setSidebarMode(SidebarMode mode);
@@ -81,8 +73,11 @@ public:
     TabViewStack& tabViews() { return *m_tabViews; }
     WebPanel& webPanel() { return *m_panel; }
 
+protected:
+    // The focus goes to the command bar when it is open, else to the active tab's web view.
+    bool grab_focus_vfunc() override;
+
 private:
-    void tearDown();
     void openCommandBar();
     void listChanged();
     void observeActiveTab();
@@ -92,7 +87,7 @@ private:
     void refreshDownloads();
     void refreshCommandBar();
     void activeViewChanged();
-    void moveFocusIn();
+    bool moveFocusIn();
     Gdk::RGBA spaceTint() const;
     // Puts a banner into the column at the position, entering from the top.
     TransitionBin* addBanner(Gtk::Widget& banner, bool first, Motion motion);
@@ -102,13 +97,11 @@ private:
     Profile m_profile;
     std::shared_ptr<BrowserViewModel> m_viewModel;
     CanvasServices& m_services;
-    bool m_shown = true;
     bool m_showCommandBar = false;
-    bool m_tornDown = false;
 
-    std::unique_ptr<TabViewStack> m_tabViews;
-    std::unique_ptr<WebPanel> m_panel;
-    std::unique_ptr<TabStrip> m_strip;
+    TabViewStack* m_tabViews;
+    WebPanel* m_panel;
+    TabStrip* m_strip;
     Gtk::Widget* m_downloadsLayer = nullptr;
     Gtk::Box* m_bannerColumn = nullptr;
     TransitionBin* m_popupBanner = nullptr;

@@ -101,6 +101,10 @@ WebKitWebView* BrowserWebView::webView() const {
     return m_webView ? m_webView->view() : nullptr;
 }
 
+bool BrowserWebView::grab_focus_vfunc() {
+    return m_hosted && m_hosted->grab_focus();
+}
+
 void BrowserWebView::setProfile(const Profile& profile) {
     m_profile = profile;
     if (m_webView->customUserAgent() == spaceUserAgent(profile))

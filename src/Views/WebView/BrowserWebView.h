@@ -49,6 +49,10 @@ public:
     const std::shared_ptr<EngineWebView>& engineWebView() const { return m_webView; }
     WebKitWebView* webView() const;
 
+protected:
+    // The focus goes to the page.
+    bool grab_focus_vfunc() override;
+
 private:
     Profile m_profile;
     std::shared_ptr<BrowserTab> m_browserTab;

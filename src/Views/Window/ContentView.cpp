@@ -11,8 +11,6 @@
 #include <gtkmm/gestureclick.h>
 #include <gtkmm/window.h>
 
-#include <set>
-
 namespace {
 constexpr Motion kSidebarSpring = Motion::spring(0.3);
 constexpr Motion kDimIn = Motion::easeIn(0.05);
@@ -64,6 +62,14 @@ ContentView::ContentView(ProfileManager& profiles, AppState& appState, WindowOpe
       m_dockedSidebar(
           profiles, [this] { return m_selectedProfileID; }, [this](const Uuid& id) { switchTo(id); }),
       m_dockedBin(TransitionBin::Kind::slideAndFade, kSidebarSpring),
+      m_canvases(m_canvasStack, {.key = [](const Profile& profile) { return profile.id; },
+                                 .make = [this](const Profile& profile) { return newCanvas(profile); },
+                                 .update =
+                                     [](Gtk::Widget& canvas, const Profile& profile) {
+                                         if (auto* browsing = dynamic_cast<FloatingWebCanvas*>(&canvas))
+                                             browsing->setProfile(profile);
+                                     },
+                                 .wanted = [](const Profile& profile) { return !profile.isSleeping; }}),
       m_dimBin(TransitionBin::Kind::fade, kDimIn), m_scrimBin(TransitionBin::Kind::fade, kSidebarSpring),
       m_floatingSidebar(
           profiles, [this] { return m_selectedProfileID; }, [this](const Uuid& id) { switchTo(id); }),
@@ -97,10 +103,8 @@ ContentView::ContentView(ProfileManager& profiles, AppState& appState, WindowOpe
     m_contentArea.set_child(m_contentSpacer);
     m_emptyState = std::make_unique<AbyssEmptyState>(activeTint());
     m_contentArea.add_overlay(*m_emptyState);
-    m_canvasSpacer.set_hexpand(true);
-    m_canvasSpacer.set_vexpand(true);
-    m_canvasLayer.set_child(m_canvasSpacer);
-    m_contentArea.add_overlay(m_canvasLayer);
+    m_canvasStack.set_name("CanvasStack");
+    m_contentArea.add_overlay(m_canvasStack);
     m_dim.add_css_class("mivo-dim");
     m_dim.set_can_target(false);
     m_dimBin.setChild(&m_dim);
@@ -148,29 +152,15 @@ ContentView::ContentView(ProfileManager& profiles, AppState& appState, WindowOpe
     startAbsent(m_farmBin, kFarmSpring);
     add_overlay(m_farmBin);
 
-    m_profiles.changed.connect([this] {
-        reconcileCanvases();
-        refreshTint();
-    });
-    m_appState.changed.connect([this] {
-        // The light-mode switch tells before it flips: look on the next turn.
-        if (!m_appStateIdle.connected())
-            m_appStateIdle = Glib::signal_idle().connect([this] {
-                refreshAppState();
-                return false;
-            });
-        refreshAppState();
-    });
-    reconcileCanvases();
-    refreshTint();
+    m_profiles.changed.connect(sigc::mem_fun(*this, &ContentView::profilesChanged));
+    m_appState.changed.connect(sigc::mem_fun(*this, &ContentView::refreshAppState));
+    profilesChanged();
     refreshSidebar();
     refreshAppState();
 }
 
 ContentView::~ContentView() {
-    m_appStateIdle.disconnect();
-    for (auto& [id, host] : m_canvases)
-        m_canvasLayer.remove_overlay(*host);
+    m_canvases.clear();
     m_plasmaBin.setChild(nullptr);
     m_lightBin.setChild(nullptr);
     m_dockedBin.setChild(nullptr);
@@ -223,8 +213,8 @@ void ContentView::setSidebarMode(SidebarMode mode) {
     m_sidebarMode = mode;
     if (mode != SidebarMode::overlay)
         m_dockedSidebar.set_size_request(static_cast<int>(SidebarModes::width(mode)), -1);
-    for (auto& [id, host] : m_canvases)
-        if (auto* browsing = dynamic_cast<FloatingWebCanvas*>(&host->canvas()))
+    for (auto* canvas : m_canvases.rows())
+        if (auto* browsing = dynamic_cast<FloatingWebCanvas*>(canvas))
             browsing->setSidebarMode(mode);
     refreshSidebar();
 }
@@ -259,67 +249,33 @@ void ContentView::setPrimaryMenu(const Glib::RefPtr<Gio::MenuModel>& menu) {
     m_primaryMenu.set_menu_model(menu);
 }
 
-CanvasHost* ContentView::canvasHost(const Uuid& id) const {
-    auto found = m_canvases.find(id);
-    return found != m_canvases.end() ? found->second.get() : nullptr;
+void ContentView::profilesChanged() {
+    m_canvases.reconcile(m_profiles.profiles());
+    showSelectedCanvas();
+    refreshTint();
 }
 
-void ContentView::reconcileCanvases() {
-    // One canvas per awake space, by id: a stored list may name one id twice, and the first
-    // record stands for it, as everywhere else.
-    std::set<Uuid> awake, seen;
-    for (const auto& profile : m_profiles.profiles()) {
-        if (!seen.insert(profile.id).second)
-            continue;
-        if (profile.isSleeping)
-            continue;
-        awake.insert(profile.id);
-        if (auto found = m_canvases.find(profile.id); found != m_canvases.end()) {
-            if (auto* browsing = dynamic_cast<FloatingWebCanvas*>(&found->second->canvas()))
-                browsing->setProfile(profile);
-            continue;
-        }
-        auto host = std::make_unique<CanvasHost>(m_makeCanvas(profile, m_profiles.viewModel(profile)));
-        if (auto* browsing = dynamic_cast<FloatingWebCanvas*>(&host->canvas())) {
-            browsing->setSidebarMode(m_sidebarMode);
-            browsing->sidebarToggleRequested.connect([this] { toggleSidebar(); });
-        }
-        m_canvasLayer.add_overlay(*host);
-        m_canvases.emplace(profile.id, std::move(host));
+Gtk::Widget* ContentView::newCanvas(const Profile& profile) {
+    // Managed: the stack holds it, and it goes with its space.
+    Gtk::Widget* canvas = Gtk::manage(m_makeCanvas(profile, m_profiles.viewModel(profile)).release());
+    if (auto* browsing = dynamic_cast<FloatingWebCanvas*>(canvas)) {
+        browsing->setSidebarMode(m_sidebarMode);
+        browsing->sidebarToggleRequested.connect([this] { toggleSidebar(); });
     }
-    for (auto it = m_canvases.begin(); it != m_canvases.end();) {
-        if (awake.count(it->first)) {
-            ++it;
-            continue;
-        }
-        m_canvasLayer.remove_overlay(*it->second);
-        it = m_canvases.erase(it);
-    }
-    showSelectedCanvas();
+    return canvas;
 }
 
 void ContentView::showSelectedCanvas() {
-    CanvasHost* shown = nullptr;
-    for (auto& [id, host] : m_canvases) {
-        bool selected = m_selectedProfileID == id;
-        host->setShown(selected);
-        if (selected)
-            shown = host.get();
-    }
+    Gtk::Widget* shown = m_selectedProfileID ? canvas(*m_selectedProfileID) : nullptr;
     // Hidden canvases never hold the keyboard focus: it moves to the shown one, or nowhere.
-    auto* window = dynamic_cast<Gtk::Window*>(get_root());
-    if (!window)
+    m_canvasStack.setShownChild(shown);
+    if (!shown || m_canvasStack.focusShown())
         return;
-    Gtk::Widget* focus = window->get_focus();
-    bool focusHidden = false;
-    for (auto& [id, host] : m_canvases)
-        if (!host->isShown() && focus && (focus == host.get() || focus->is_ancestor(*host)))
-            focusHidden = true;
-    bool focusShown = shown && focus && focus->is_ancestor(*shown);
-    if (shown && !focusShown && shown->child_focus(Gtk::DirectionType::TAB_FORWARD))
-        return;
-    if (focusHidden)
-        window->unset_focus();
+    // A canvas that puts the focus nowhere itself gets it on the first control the Tab key reaches.
+    auto* root = get_root();
+    Gtk::Widget* focus = root ? root->get_focus() : nullptr;
+    if (!(focus && focus->is_ancestor(*shown)))
+        shown->child_focus(Gtk::DirectionType::TAB_FORWARD);
 }
 
 void ContentView::refreshTint() {

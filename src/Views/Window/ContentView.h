@@ -7,9 +7,10 @@
 #include "Views/Backdrop/PlasmaField.h"
 #include "Views/Backdrop/TintedDrawing.h"
 #include "Views/Kit/ClickThrough.h"
+#include "Views/Kit/ListReconciler.h"
+#include "Views/Kit/MountedStack.h"
 #include "Views/Kit/TransitionBin.h"
 #include "Views/State/SidebarMode.h"
-#include "Views/Window/CanvasHost.h"
 #include "Views/Window/PhoneFarmPlaceholder.h"
 #include "Views/Window/ShortcutCommands.h"
 #include "Views/Window/SidebarPlaceholder.h"
@@ -21,7 +22,6 @@
 #include <gtkmm/windowcontrols.h>
 
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 
@@ -65,7 +65,9 @@ public:
     void setPrimaryMenu(const Glib::RefPtr<Gio::MenuModel>& menu);
     Gtk::MenuButton& primaryMenu() { return m_primaryMenu; }
 
-    CanvasHost* canvasHost(const Uuid& id) const;
+    // The canvas of an awake space, and the stack that shows the selected one.
+    Gtk::Widget* canvas(const Uuid& id) const { return m_canvases.rowOf(id); }
+    const MountedStack& canvasStack() const { return m_canvasStack; }
     std::size_t canvasCount() const { return m_canvases.size(); }
     const AbyssEmptyState* emptyState() const { return m_emptyState.get(); }
     const Gtk::Widget& dim() const { return m_dim; }
@@ -79,7 +81,8 @@ public:
 
 private:
     bool applySwitch(Uuid id);
-    void reconcileCanvases();
+    void profilesChanged();
+    Gtk::Widget* newCanvas(const Profile& profile);
     void showSelectedCanvas();
     void refreshTint();
     void refreshSidebar();
@@ -109,9 +112,10 @@ private:
     ClickThroughOverlay m_contentArea;
     ClickThroughBox m_contentSpacer;
     std::unique_ptr<AbyssEmptyState> m_emptyState;
-    ClickThroughOverlay m_canvasLayer;
-    ClickThroughBox m_canvasSpacer;
-    std::map<Uuid, std::unique_ptr<CanvasHost>> m_canvases;
+    MountedStack m_canvasStack;
+    // One canvas per awake space, by id; a stored list may name one id twice, and the first
+    // record stands for it, as everywhere else.
+    ListReconciler<Profile, Uuid> m_canvases;
     Gtk::Box m_dim;
     TransitionBin m_dimBin;
     Gtk::Box m_scrim;
@@ -125,6 +129,4 @@ private:
     TintedDrawing m_rim{TintedDrawing::Kind::rim};
     PhoneFarmPlaceholder m_farm;
     TransitionBin m_farmBin;
-
-    sigc::connection m_appStateIdle;
 };

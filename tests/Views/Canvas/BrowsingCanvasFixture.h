@@ -8,6 +8,7 @@
 #include "Views/Canvas/FloatingWebCanvas.h"
 #include "Views/Canvas/TabStrip.h"
 #include "Views/Canvas/TabViewStack.h"
+#include "Views/Kit/MountedStack.h"
 #include "Views/State/NotificationCenter.h"
 
 #include <gtkmm/button.h>
@@ -16,15 +17,27 @@
 #include <functional>
 #include <vector>
 
-// Canvases of real spaces, with the real managers, shown side by side in the fixture's window.
+// Canvases of real spaces, with the real managers, shown side by side in the fixture's window,
+// or mounted in one stack as the root view mounts them. They are managed and go with the window.
 class BrowsingCanvasFixture : public CanvasFixture {
 protected:
     BrowsingCanvasFixture() { server.page("/ads.txt", "", "text/plain"); }
     ~BrowsingCanvasFixture() override {
-        for (auto& canvas : canvases)
-            shelf->remove(*canvas);
+        removeShown();
         canvases.clear();
         drainMainLoop();
+    }
+
+    // Canvases opened from now on are mounted in one stack, every one hidden until shown.
+    void mountCanvases() {
+        stack = Gtk::make_managed<MountedStack>();
+        show(*stack);
+    }
+    // Shows the mounted canvas (none hides them all), and it takes the focus, as on a switch of
+    // spaces.
+    void showOnly(FloatingWebCanvas* canvas) {
+        stack->setShownChild(canvas);
+        stack->focusShown();
     }
 
     // A space restored with one tab per address (the first active) and its canvas.
@@ -38,9 +51,12 @@ protected:
         if (!space.savedTabs.empty())
             space.activeTabId = space.savedTabs.front().id;
         auto list = std::make_shared<BrowserViewModel>(space);
-        canvases.push_back(std::make_unique<FloatingWebCanvas>(space, list, canvasServices));
+        canvases.push_back(Gtk::make_managed<FloatingWebCanvas>(space, list, canvasServices));
         FloatingWebCanvas& canvas = *canvases.back();
-        shelf->append(canvas);
+        if (stack)
+            stack->placeRow(canvas, stack->get_last_child());
+        else
+            shelf->append(canvas);
         for (const auto& tab : list->tabs()) {
             if (tab->url()) {
                 EXPECT_TRUE(waitUntilShown(canvas.tabViews().viewOf(*tab)->webView(), tab->url()->string()));
@@ -70,5 +86,6 @@ protected:
                            filterStore};
     NotificationCenter notifications;
     CanvasServices canvasServices{services, vault, downloadList, extensionManager, adBlock, notifications};
-    std::vector<std::unique_ptr<FloatingWebCanvas>> canvases;
+    std::vector<FloatingWebCanvas*> canvases;
+    MountedStack* stack = nullptr;
 };

@@ -3,6 +3,7 @@
 #include "Models/Extensions/PinnedExtensions.h"
 #include "Views/Canvas/AddressChip.h"
 #include "Views/Canvas/PinnedExtensionButton.h"
+#include "Views/Canvas/PinnedRow.h"
 #include "Views/Canvas/TabPill.h"
 #include "Views/Kit/Palette.h"
 #include "Views/Kit/SymbolIcons.h"
@@ -31,12 +32,12 @@ protected:
     }
     std::vector<std::string> pinnedIds(TabStrip& strip) const {
         std::vector<std::string> ids;
-        for (auto* button : strip.pinnedButtons())
+        for (auto* button : strip.pinnedRow().buttons())
             ids.push_back(button->extensionId());
         return ids;
     }
     PinnedExtensionButton* pinned(TabStrip& strip, const std::string& id) const {
-        for (auto* button : strip.pinnedButtons())
+        for (auto* button : strip.pinnedRow().buttons())
             if (button->extensionId() == id)
                 return button;
         return nullptr;
@@ -82,12 +83,12 @@ TEST_F(TabStripTest, PopupButtonsToggleAndSwitchTheirPopovers) {
 
     clickButton(&e->button());
     EXPECT_TRUE(e->popupShown());
-    EXPECT_EQ(strip.activePopupExt(), "e");
+    EXPECT_EQ(strip.pinnedRow().activePopupExt(), "e");
     ASSERT_NE(e->popover()->get_child(), nullptr);
     EXPECT_EQ(e->popover()->get_child()->get_name(), "ExtensionPopupView");
     clickButton(&e->button());
     EXPECT_FALSE(e->popupShown());
-    EXPECT_EQ(strip.activePopupExt(), std::nullopt);
+    EXPECT_EQ(strip.pinnedRow().activePopupExt(), std::nullopt);
     // Its page goes with the popover.
     EXPECT_EQ(e->popover()->get_child(), nullptr);
 
@@ -95,16 +96,16 @@ TEST_F(TabStripTest, PopupButtonsToggleAndSwitchTheirPopovers) {
     clickButton(&f->button());
     EXPECT_FALSE(e->popupShown());
     EXPECT_TRUE(f->popupShown());
-    EXPECT_EQ(strip.activePopupExt(), "f");
+    EXPECT_EQ(strip.pinnedRow().activePopupExt(), "f");
     // Dismissed by the platform, the state follows.
     f->popover()->popdown();
-    EXPECT_EQ(strip.activePopupExt(), std::nullopt);
+    EXPECT_EQ(strip.pinnedRow().activePopupExt(), std::nullopt);
 
     // Unpinned while open, its button and popover go.
     clickButton(&e->button());
     extensionManager.togglePinned("e");
     EXPECT_EQ(pinnedIds(strip), (std::vector<std::string>{"f"}));
-    EXPECT_EQ(strip.activePopupExt(), std::nullopt);
+    EXPECT_EQ(strip.pinnedRow().activePopupExt(), std::nullopt);
     drainMainLoop();
 
     // Without an active tab the popover opens empty.
