@@ -1,6 +1,6 @@
 #include "Views/WebView/ExtensionPopupView.h"
 
-#include "Platform/MainQueue.h"
+#include "Views/Kit/Later.h"
 #include "Views/WebView/PageScriptRun.h"
 #include "Views/WebView/PopupBridge.h"
 
@@ -120,8 +120,7 @@ void ExtensionPopupView::received(JSCValue* body) {
     link->evaluate(message->script, m_life.guard([this, id = message->id](const ScriptOutcome& outcome) {
         if (!id)
             return;
-        MainQueue::post(
-            m_life.guard([this, id = *id, result = PopupBridge::resultText(outcome)] { reply(id, result); }));
+        later(*this, [this, id = *id, result = PopupBridge::resultText(outcome)] { reply(id, result); });
     }));
 }
 
