@@ -89,7 +89,9 @@ BrowserWebView::BrowserWebView(const Profile& profile, std::shared_ptr<BrowserTa
 }
 
 BrowserWebView::~BrowserWebView() {
-    if (m_hosted)
+    // Deleted directly, the page's view is still in the box; a managed box let it go when it was
+    // destroyed.
+    if (m_hosted && m_hosted->get_parent() == this)
         remove(*m_hosted);
     m_coordinator->detach();
     // The link goes with this view, so the tab's weak link empties.

@@ -54,7 +54,9 @@ ExtensionPopupView::~ExtensionPopupView() {
     webkit_user_content_manager_unregister_script_message_handler(m_contentManager.get(), PopupBridge::kName,
                                                                   nullptr);
     webkit_web_view_stop_loading(m_view.get());
-    if (m_hosted)
+    // Deleted directly, the page's view is still in the box; a managed box let it go when it was
+    // destroyed.
+    if (m_hosted && m_hosted->get_parent() == this)
         remove(*m_hosted);
 }
 
