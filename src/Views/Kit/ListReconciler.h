@@ -25,7 +25,8 @@ protected:
 // holds, a hover, an open popover, a running page, survives a change elsewhere in the list),
 // moved when the list is reordered, and removed when its key leaves. The first item with a key
 // stands for it: a later item repeating the key gets no row of its own. Rows are managed and
-// are the container's; the reconciler only observes them.
+// are the container's; the reconciler only observes them. In a box the rows come first, and
+// the box's own children (a trailing button) follow them.
 template <typename Item, typename Key, typename Row = Gtk::Widget> class ListReconciler {
 public:
     struct Rules {
