@@ -2,6 +2,7 @@
 
 #include "Views/Canvas/AddressChip.h"
 #include "Views/Canvas/PinnedExtensionButton.h"
+#include "Views/Canvas/PinnedRow.h"
 #include "Views/Canvas/TabPill.h"
 #include "Views/Canvas/TabStrip.h"
 #include "Views/Kit/ToolbarButton.h"
@@ -86,7 +87,7 @@ protected:
         add(placed, "the forward button", strip.forwardButton());
         add(placed, "the reload button", strip.reloadButton());
         add(placed, "the downloads button", strip.downloadsButton());
-        for (auto* pinned : strip.pinnedButtons())
+        for (auto* pinned : strip.pinnedRow().buttons())
             add(placed, "a pinned extension", *pinned);
         add(placed, "the extensions button", strip.extensionsButton());
         add(placed, "the shield", strip.shieldButton());

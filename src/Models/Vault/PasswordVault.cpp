@@ -45,10 +45,10 @@ void PasswordVault::offerToSave(const Uuid& profileID, const std::string& domain
     auto saved = findCredential(extractHost(pending.domain), profileID);
     if (saved && saved->username == pending.username && saved->password == pending.password)
         return;
-    MainQueue::post(m_life.watch(), [this, pending = std::move(pending)] {
+    MainQueue::post(m_life.guard([this, pending = std::move(pending)] {
         m_pendingCredential = pending;
         changed.emit();
-    });
+    }));
 }
 
 bool PasswordVault::acceptPending() {

@@ -92,7 +92,7 @@ CommandBarOverlay::CommandBarOverlay(std::shared_ptr<BrowserTab> tab, const Gdk:
     m_bar->setChild(row);
 
     auto* width = Gtk::make_managed<CappedWidthBin>(580, 40, false);
-    width->setChild(*m_bar);
+    width->setChild(m_bar);
     auto* column = Gtk::make_managed<ClickThroughBox>(Gtk::Orientation::VERTICAL, kDefaultSpacing);
     auto* top = Gtk::make_managed<Gtk::Box>();
     top->set_size_request(-1, 130);

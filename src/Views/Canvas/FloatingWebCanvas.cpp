@@ -54,14 +54,14 @@ FloatingWebCanvas::FloatingWebCanvas(const Uuid& spaceID, std::shared_ptr<Browse
     // The strip, the panel, the banners and the command bar lie below the window's title-bar
     // area; the click catchers reach into it.
     column->set_margin_top(WindowState::titleBarHeight);
-    m_strip = std::make_unique<TabStrip>(
+    m_strip = Gtk::make_managed<TabStrip>(
         m_spaceID, m_viewModel,
         TabStripServices{services.profiles, services.downloads, services.extensions, services.adBlock},
         window);
     m_strip->commandBarRequested.connect([this] { setShowCommandBar(true); });
     column->append(*m_strip);
-    m_tabViews = std::make_unique<TabViewStack>(m_spaceID, m_viewModel, services.webViews);
-    m_panel = std::make_unique<WebPanel>(*m_tabViews);
+    m_tabViews = Gtk::make_managed<TabViewStack>(m_spaceID, m_viewModel, services.webViews);
+    m_panel = Gtk::make_managed<WebPanel>(*m_tabViews);
     column->append(*m_panel);
     set_child(*column);
 
@@ -106,28 +106,6 @@ FloatingWebCanvas::FloatingWebCanvas(const Uuid& spaceID, std::shared_ptr<Browse
     observeActiveTab();
     refreshCredentialBanner();
     refreshDownloads();
-    signal_destroy().connect(sigc::mem_fun(*this, &FloatingWebCanvas::tearDown));
-}
-
-FloatingWebCanvas::~FloatingWebCanvas() {
-    // Made managed, the canvas was finalized before this runs and has been taken apart already.
-    if (gobj())
-        tearDown();
-}
-
-void FloatingWebCanvas::tearDown() {
-    if (m_tornDown)
-        return;
-    m_tornDown = true;
-    m_activeTabConnection.disconnect();
-    // Every layer and the column go while the tab list and the services are still held.
-    std::vector<Gtk::Widget*> layers;
-    for (Gtk::Widget* child = get_first_child(); child; child = child->get_next_sibling())
-        if (child != get_child())
-            layers.push_back(child);
-    for (Gtk::Widget* layer : layers)
-        remove_overlay(*layer);
-    unset_child();
 }
 
 const Profile& FloatingWebCanvas::space() const {
@@ -144,30 +122,19 @@ void FloatingWebCanvas::spaceChanged() {
     refreshCredentialBanner();
 }
 
-void FloatingWebCanvas::setShown(bool shown) {
-    bool focusWasInside = false;
-    if (auto* root = get_root(); root && root->get_focus())
-        focusWasInside = root->get_focus()->is_ancestor(*this);
-    m_shown = shown;
-    set_opacity(shown ? 1 : 0);
-    set_can_target(shown);
-    set_can_focus(shown);
-    m_tabViews->setShown(shown);
-    if (shown) {
-        // The shown canvas holds the window's downloads panel.
-        if (!m_tornDown)
-            m_downloadsSlot->claim();
-        focusContent();
-    } else if (focusWasInside)
-        get_root()->unset_focus();
+bool FloatingWebCanvas::grab_focus_vfunc() {
+    return moveFocusIn();
 }
 
-bool FloatingWebCanvas::focusContent() {
-    if (!m_shown)
-        return false;
+bool FloatingWebCanvas::moveFocusIn() {
+    // In a hidden canvas neither can take it.
     if (m_commandBar && m_commandBar->field().grab_focus())
         return true;
     return m_tabViews->focusActiveView();
+}
+
+bool FloatingWebCanvas::isSelected() const {
+    return m_window.selectedProfileID() == m_spaceID;
 }
 
 void FloatingWebCanvas::openCommandBar() {
@@ -195,7 +162,7 @@ void FloatingWebCanvas::refreshCommandBar() {
         dismiss(m_commandBarLayer);
         // The keys go back to the page the bar was opened over.
         if (hadFocus)
-            focusContent();
+            moveFocusIn();
         return;
     }
     m_commandBar = Gtk::make_managed<CommandBarOverlay>(m_activeTab, spaceTint(),
@@ -210,7 +177,7 @@ void FloatingWebCanvas::refreshCommandBar() {
     add_overlay(*m_commandBarLayer);
     m_commandBarLayer->enter();
     // A bar opened in a hidden canvas cannot take the focus; it asks again when shown.
-    focusContent();
+    moveFocusIn();
 }
 
 void FloatingWebCanvas::dismiss(TransitionBin*& layer) {
@@ -265,7 +232,7 @@ void FloatingWebCanvas::activeTabChanged() {
 
 void FloatingWebCanvas::activeViewChanged() {
     if (!m_showCommandBar)
-        focusContent();
+        moveFocusIn();
 }
 
 void FloatingWebCanvas::refreshPopupBanner() {
@@ -320,11 +287,10 @@ void FloatingWebCanvas::refreshCredentialBanner() {
 }
 
 void FloatingWebCanvas::refreshDownloads() {
-    if (m_tornDown)
-        return;
     m_downloadsLayer->set_visible(m_window.isPresented(Presentation::downloads));
-    if (m_shown)
-        m_downloadsSlot->claimIfFree();
+    // The selected space's canvas, the one shown, holds the window's downloads panel.
+    if (isSelected())
+        m_downloadsSlot->claim();
 }
 
 bool FloatingWebCanvas::showsDownloadsPanel() const {

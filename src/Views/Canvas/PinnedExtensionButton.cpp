@@ -37,18 +37,6 @@ PinnedExtensionButton::PinnedExtensionButton(const MivoExtension& extension)
     update(extension);
 }
 
-PinnedExtensionButton::~PinnedExtensionButton() {
-    // Deleted directly, the popover and the popup page in it go before the button they hang
-    // from. Made managed, the box has let its menu button go already, and the menu button its
-    // popover, by the time this runs.
-    if (!gobj() || !m_menu)
-        return;
-    m_popover->unset_child();
-    m_menu->unset_popover();
-    m_popover = nullptr;
-    m_menu = nullptr;
-}
-
 void PinnedExtensionButton::update(const MivoExtension& extension) {
     Gdk::RGBA accent = hexToColor(extension.accentHex);
     m_symbol->setSymbol(extension.icon);

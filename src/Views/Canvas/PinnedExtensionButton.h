@@ -25,7 +25,6 @@ public:
     static constexpr int kPopupHeight = 460;
 
     explicit PinnedExtensionButton(const MivoExtension& extension);
-    ~PinnedExtensionButton() override;
 
     const std::string& extensionId() const { return m_id; }
     bool hasPopup() const { return m_hasPopup; }

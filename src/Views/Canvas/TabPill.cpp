@@ -1,9 +1,9 @@
 #include "Views/Canvas/TabPill.h"
 
 #include "Models/Browsing/TabReordering.h"
-#include "Platform/MainQueue.h"
 #include "Views/Kit/Color.h"
 #include "Views/Kit/Hover.h"
+#include "Views/Kit/Later.h"
 #include "Views/Kit/LoadIndicator.h"
 #include "Views/Kit/SymbolView.h"
 
@@ -131,7 +131,7 @@ bool TabPill::drop(const std::string& text) {
         return true;
     Uuid target = m_tab->id();
     BrowserViewModel& tabs = m_tabs;
-    MainQueue::post(m_life.watch(), [&tabs, dragged = *dragged, target] {
+    later(*this, [&tabs, dragged = *dragged, target] {
         if (auto move = TabReordering::moveOnto(tabs.tabs(), dragged, target))
             tabs.moveTab({move->from}, move->destination);
     });

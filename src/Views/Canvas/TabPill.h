@@ -2,7 +2,6 @@
 
 #include "Models/Browsing/BrowserTab.h"
 #include "Models/Browsing/BrowserViewModel.h"
-#include "Platform/LifeToken.h"
 #include "Views/Kit/Surface.h"
 
 #include <gtkmm/button.h>
@@ -36,8 +35,8 @@ public:
 
 private:
     void refresh();
-    // A drop of the text on this pill: true when it is accepted, the move following on the main
-    // queue.
+    // A drop of the text on this pill: true when it is accepted, the move following on a later
+    // turn.
     bool drop(const std::string& text);
 
     std::shared_ptr<BrowserTab> m_tab;
@@ -49,5 +48,4 @@ private:
     SymbolView* m_closeMark;
     bool m_active = false;
     bool m_hovered = false;
-    LifeToken m_life;
 };

@@ -99,7 +99,7 @@ gboolean EngineWebView::onRelatedLoadFailed(WebKitWebView*, WebKitLoadEvent, gch
 
 void EngineWebView::relatedPageSettled() {
     // Not inside the related view's own signal: the load may start another of its emissions.
-    MainQueue::post(m_life.watch(), [this] { runFirstLoad(); });
+    MainQueue::post(m_life.guard([this] { runFirstLoad(); }));
 }
 
 void EngineWebView::runFirstLoad() {

@@ -1,7 +1,7 @@
 #include "Views/WebView/ExtensionPopupView.h"
 
 #include "Platform/Engine/EngineDataStores.h"
-#include "Platform/MainQueue.h"
+#include "Views/Kit/Later.h"
 #include "Views/WebView/PageScriptRun.h"
 #include "Views/WebView/PopupBridge.h"
 
@@ -113,14 +113,11 @@ void ExtensionPopupView::received(JSCValue* body) {
     auto link = m_tab->webView();
     if (!link)
         return;
-    link->evaluate(message->script,
-                   [this, alive = m_life.watch(), id = message->id](const ScriptOutcome& outcome) {
-                       if (!id)
-                           return;
-                       MainQueue::post(alive, [this, id = *id, result = PopupBridge::resultText(outcome)] {
-                           reply(id, result);
-                       });
-                   });
+    link->evaluate(message->script, m_life.guard([this, id = message->id](const ScriptOutcome& outcome) {
+        if (!id)
+            return;
+        later(*this, [this, id = *id, result = PopupBridge::resultText(outcome)] { reply(id, result); });
+    }));
 }
 
 void ExtensionPopupView::reply(const std::string& id, const std::string& result) {

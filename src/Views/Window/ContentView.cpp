@@ -10,8 +10,6 @@
 #include <gtkmm/gestureclick.h>
 #include <gtkmm/window.h>
 
-#include <set>
-
 namespace {
 constexpr Motion kSidebarSpring = Motion::spring(0.3);
 constexpr Motion kDimIn = Motion::easeIn(0.05);
@@ -61,6 +59,9 @@ ContentView::ContentView(ProfileManager& profiles, AppState& appState, WindowSta
       m_lightMode(appState.lightMode()), m_plasmaBin(TransitionBin::Kind::fade, kLightMode),
       m_lightBin(TransitionBin::Kind::fade, kLightMode), m_zoomLayer(operations),
       m_dockedSidebar(profiles, window), m_dockedBin(TransitionBin::Kind::slideAndFade, kSidebarSpring),
+      m_canvases(m_canvasStack, {.key = [](const Profile& profile) { return profile.id; },
+                                 .make = [this](const Profile& profile) { return newCanvas(profile); },
+                                 .wanted = [](const Profile& profile) { return !profile.isSleeping; }}),
       m_dimBin(TransitionBin::Kind::fade, kDimIn), m_scrimBin(TransitionBin::Kind::fade, kSidebarSpring),
       m_floatingSidebar(profiles, window), m_floatingBin(TransitionBin::Kind::slideAndFade, kSidebarSpring),
       m_coverBin(TransitionBin::Kind::slideAndFade, kFarmSpring) {
@@ -92,10 +93,8 @@ ContentView::ContentView(ProfileManager& profiles, AppState& appState, WindowSta
     m_emptyState = std::make_unique<AbyssEmptyState>(activeTint());
     m_emptyState->set_margin_top(titleBarHeight);
     m_contentArea.add_overlay(*m_emptyState);
-    m_canvasSpacer.set_hexpand(true);
-    m_canvasSpacer.set_vexpand(true);
-    m_canvasLayer.set_child(m_canvasSpacer);
-    m_contentArea.add_overlay(m_canvasLayer);
+    m_canvasStack.set_name("CanvasStack");
+    m_contentArea.add_overlay(m_canvasStack);
     m_dim.add_css_class("mivo-dim");
     m_dim.set_can_target(false);
     m_dimBin.setChild(&m_dim);
@@ -146,13 +145,12 @@ ContentView::ContentView(ProfileManager& profiles, AppState& appState, WindowSta
     m_profiles.changed.connect(sigc::mem_fun(*this, &ContentView::profilesChanged));
     m_appState.changed.connect(sigc::mem_fun(*this, &ContentView::refreshLightMode));
     m_window.changed.connect(sigc::mem_fun(*this, &ContentView::refresh));
-    reconcileCanvases();
+    profilesChanged();
     refresh();
 }
 
 ContentView::~ContentView() {
-    for (auto& [id, host] : m_canvases)
-        m_canvasLayer.remove_overlay(*host);
+    m_canvases.clear();
     m_plasmaBin.setChild(nullptr);
     m_lightBin.setChild(nullptr);
     m_dockedBin.setChild(nullptr);
@@ -183,7 +181,9 @@ void ContentView::refresh() {
 }
 
 void ContentView::profilesChanged() {
-    reconcileCanvases();
+    // A canvas reads its space's record itself: only which spaces are awake matters here.
+    m_canvases.reconcile(m_profiles.profiles());
+    showSelectedCanvas();
     refreshTint();
 }
 
@@ -217,61 +217,18 @@ void ContentView::setPrimaryMenu(const Glib::RefPtr<Gio::MenuModel>& menu) {
     m_primaryMenu.set_menu_model(menu);
 }
 
-CanvasHost* ContentView::canvasHost(const Uuid& id) const {
-    auto found = m_canvases.find(id);
-    return found != m_canvases.end() ? found->second.get() : nullptr;
-}
-
-void ContentView::reconcileCanvases() {
-    // One canvas per awake space, by id: a stored list may name one id twice, and the first
-    // record stands for it, as everywhere else.
-    std::set<Uuid> awake, seen;
-    for (const auto& profile : m_profiles.profiles()) {
-        if (!seen.insert(profile.id).second)
-            continue;
-        if (profile.isSleeping)
-            continue;
-        awake.insert(profile.id);
-        // A canvas reads its space's record itself.
-        if (m_canvases.count(profile.id))
-            continue;
-        auto host = std::make_unique<CanvasHost>(m_makeCanvas(profile.id, m_profiles.viewModel(profile)));
-        m_canvasLayer.add_overlay(*host);
-        m_canvases.emplace(profile.id, std::move(host));
-    }
-    for (auto it = m_canvases.begin(); it != m_canvases.end();) {
-        if (awake.count(it->first)) {
-            ++it;
-            continue;
-        }
-        m_canvasLayer.remove_overlay(*it->second);
-        it = m_canvases.erase(it);
-    }
-    showSelectedCanvas();
+Gtk::Widget* ContentView::newCanvas(const Profile& profile) {
+    // Managed: the stack holds it, and it goes with its space.
+    return Gtk::manage(m_makeCanvas(profile.id, m_profiles.viewModel(profile)).release());
 }
 
 void ContentView::showSelectedCanvas() {
-    CanvasHost* shown = nullptr;
-    for (auto& [id, host] : m_canvases) {
-        bool selected = m_window.selectedProfileID() == id;
-        host->setShown(selected);
-        if (selected)
-            shown = host.get();
-    }
-    // Hidden canvases never hold the keyboard focus: it moves to the shown one, or nowhere.
-    auto* window = dynamic_cast<Gtk::Window*>(get_root());
-    if (!window)
-        return;
-    Gtk::Widget* focus = window->get_focus();
-    bool focusHidden = false;
-    for (auto& [id, host] : m_canvases)
-        if (!host->isShown() && focus && (focus == host.get() || focus->is_ancestor(*host)))
-            focusHidden = true;
-    bool focusShown = shown && focus && focus->is_ancestor(*shown);
-    if (shown && !focusShown && shown->focusContent())
-        return;
-    if (focusHidden)
-        window->unset_focus();
+    const auto& selected = m_window.selectedProfileID();
+    Gtk::Widget* shown = selected ? canvas(*selected) : nullptr;
+    // Hidden canvases never hold the keyboard focus: it moves to the shown one (its open command
+    // bar, else its page), or nowhere.
+    m_canvasStack.setShownChild(shown);
+    m_canvasStack.focusShown();
 }
 
 void ContentView::refreshTint() {

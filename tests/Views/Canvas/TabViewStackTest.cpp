@@ -87,12 +87,12 @@ TEST_F(TabViewStackTest, FocusFollowsTheShownTabAndNeverStaysInAHiddenOne) {
     EXPECT_TRUE(focusIsIn(1));
 
     // Hidden as a whole (another space shown), no view keeps or takes focus.
-    stack->setShown(false);
+    stack->setFocusable(false);
     EXPECT_EQ(focus(), nullptr);
     EXPECT_FALSE(stack->focusActiveView());
     for (const auto& tab : list->tabs())
         EXPECT_FALSE(stack->viewOf(*tab)->get_can_focus());
-    stack->setShown(true);
+    stack->setFocusable(true);
     EXPECT_TRUE(stack->focusActiveView());
     EXPECT_TRUE(focusIsIn(1));
 }
