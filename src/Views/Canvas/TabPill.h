@@ -21,7 +21,7 @@ public:
     static constexpr int kWidth = 155;
 
     // `tabs` is the list the tab is in; the pill is active while the list's active id is its tab's.
-    TabPill(std::shared_ptr<BrowserTab> tab, BrowserViewModel& tabs, const Gdk::RGBA& tint);
+    TabPill(std::shared_ptr<BrowserTab> tab, BrowserViewModel& viewModel, const Gdk::RGBA& tint);
 
     const std::shared_ptr<BrowserTab>& tab() const { return m_tab; }
     void setTint(const Gdk::RGBA& tint);
@@ -40,7 +40,7 @@ private:
     bool drop(const std::string& text);
 
     std::shared_ptr<BrowserTab> m_tab;
-    BrowserViewModel& m_tabs;
+    BrowserViewModel& m_viewModel;
     Gdk::RGBA m_tint;
     LoadIndicator* m_indicator;
     Gtk::Label* m_title;

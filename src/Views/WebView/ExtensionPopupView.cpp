@@ -26,8 +26,8 @@ WebViewConfiguration popupConfiguration() {
 } // namespace
 
 ExtensionPopupView::ExtensionPopupView(const std::string& html, std::shared_ptr<BrowserTab> tab,
-                                       BrowserViewModel& tabs)
-    : m_tab(std::move(tab)), m_tabs(tabs), m_engine(popupConfiguration()) {
+                                       BrowserViewModel& viewModel)
+    : m_tab(std::move(tab)), m_viewModel(viewModel), m_engine(popupConfiguration()) {
     set_name("ExtensionPopupView");
     set_size_request(kWidth, kHeight);
 
@@ -43,7 +43,7 @@ ExtensionPopupView::ExtensionPopupView(const std::string& html, std::shared_ptr<
     m_hosted->set_vexpand(true);
     append(*m_hosted);
 
-    m_tabs.changed.connect(sigc::mem_fun(*this, &ExtensionPopupView::listChanged));
+    m_viewModel.changed.connect(sigc::mem_fun(*this, &ExtensionPopupView::listChanged));
 }
 
 ExtensionPopupView::~ExtensionPopupView() {
@@ -94,7 +94,7 @@ bool ExtensionPopupView::showsItsOwnPage() const {
 }
 
 bool ExtensionPopupView::tabIsListed() const {
-    const auto& tabs = m_tabs.tabs();
+    const auto& tabs = m_viewModel.tabs();
     return m_tab && std::any_of(tabs.begin(), tabs.end(), [&](const auto& tab) { return tab == m_tab; });
 }
 

@@ -35,8 +35,8 @@ class WindowState;
 // the sidebar's visibility and mode, the dim); the state itself is the window's.
 class ContentView : public Gtk::Overlay {
 public:
-    using CanvasFactory = std::function<std::unique_ptr<Gtk::Widget>(const Uuid& spaceID,
-                                                                     std::shared_ptr<BrowserViewModel> tabs)>;
+    using CanvasFactory = std::function<std::unique_ptr<Gtk::Widget>(
+        const Uuid& spaceID, std::shared_ptr<BrowserViewModel> viewModel)>;
 
     static constexpr int minimumWidth = 1000;
     static constexpr int minimumHeight = 700;

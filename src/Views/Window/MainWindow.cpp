@@ -25,7 +25,7 @@ MainWindow::MainWindow(Services services)
 MainWindow::~MainWindow() = default;
 
 std::unique_ptr<Gtk::Widget> MainWindow::makeCanvas(const Uuid& spaceID,
-                                                    std::shared_ptr<BrowserViewModel> tabs) {
-    return std::make_unique<FloatingWebCanvas>(spaceID, std::move(tabs), m_services.canvases, m_state,
+                                                    std::shared_ptr<BrowserViewModel> viewModel) {
+    return std::make_unique<FloatingWebCanvas>(spaceID, std::move(viewModel), m_services.canvases, m_state,
                                                m_downloadsPanel);
 }
