@@ -10,7 +10,7 @@
 #include <cmath>
 
 namespace {
-constexpr double kRingSegments = 180;
+constexpr double ringSegments = 180;
 
 Gdk::RGBA clear() {
     return Gdk::RGBA(0, 0, 0, 0);
@@ -126,9 +126,9 @@ Glib::RefPtr<Gdk::Texture> AbyssEmptyState::ring(double diameter, double lineWid
         double c = static_cast<double>(side) / scale / 2, radius = diameter / 2;
         cr->set_line_width(lineWidth);
         // Angle 0 points to the trailing edge; the gradient runs clockwise.
-        for (int i = 0; i < kRingSegments; ++i) {
-            double a0 = 2 * M_PI * i / kRingSegments, a1 = 2 * M_PI * (i + 1) / kRingSegments;
-            auto colour = colourAt(colours, (i + 0.5) / kRingSegments);
+        for (int i = 0; i < ringSegments; ++i) {
+            double a0 = 2 * M_PI * i / ringSegments, a1 = 2 * M_PI * (i + 1) / ringSegments;
+            auto colour = colourAt(colours, (i + 0.5) / ringSegments);
             cr->set_source_rgba(colour.get_red(), colour.get_green(), colour.get_blue(), colour.get_alpha());
             cr->begin_new_path();
             cr->arc(c, c, radius, a0, a1 + 0.002);

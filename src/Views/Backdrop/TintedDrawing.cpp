@@ -22,10 +22,10 @@ void glow(const Cairo::RefPtr<Cairo::Context>& cr, double x, double y, double ra
     cr->paint();
 }
 
-constexpr int kBackdropDownscale = 8;
+constexpr int backdropDownscale = 8;
 
 // The rim's corners are squircles of radius 10: a band of 12 points holds the whole stroke.
-constexpr float kRimBand = 12;
+constexpr float rimBand = 12;
 
 void strokeRim(const Cairo::RefPtr<Cairo::Context>& cr, float w, float h, const Gdk::RGBA& tint) {
     graphene_rect_t edge = GRAPHENE_RECT_INIT(0.5f, 0.5f, w - 1, h - 1);
@@ -58,10 +58,10 @@ void TintedDrawing::setTint(const Gdk::RGBA& tint) {
 }
 
 Glib::RefPtr<Gdk::Texture> TintedDrawing::renderBackdrop(int width, int height) const {
-    int w = std::max(1, (width + kBackdropDownscale - 1) / kBackdropDownscale);
-    int h = std::max(1, (height + kBackdropDownscale - 1) / kBackdropDownscale);
+    int w = std::max(1, (width + backdropDownscale - 1) / backdropDownscale);
+    int h = std::max(1, (height + backdropDownscale - 1) / backdropDownscale);
     return Pixels::draw(w, h, [&](const Cairo::RefPtr<Cairo::Context>& cr) {
-        cr->scale(1.0 / kBackdropDownscale, 1.0 / kBackdropDownscale);
+        cr->scale(1.0 / backdropDownscale, 1.0 / backdropDownscale);
         cr->set_source_rgb(0, 0, 0);
         cr->paint();
         glow(cr, 0, 0, 0.7 * width, m_tint, 0.08);
@@ -96,7 +96,7 @@ void TintedDrawing::snapshot_vfunc(const Glib::RefPtr<Gtk::Snapshot>& snapshot) 
     case Kind::rim: {
         // Only the window's edges are drawn: a window-sized drawing would be blended whole with
         // every frame of the backdrop beneath it.
-        const float band = std::min({kRimBand, w / 2, h / 2});
+        const float band = std::min({rimBand, w / 2, h / 2});
         const graphene_rect_t strips[4] = {GRAPHENE_RECT_INIT(0, 0, w, band),
                                            GRAPHENE_RECT_INIT(0, h - band, w, band),
                                            GRAPHENE_RECT_INIT(0, band, band, h - 2 * band),

@@ -25,11 +25,11 @@
 
 namespace {
 // The banner column sits this far below the middle of the canvas.
-constexpr int kBannerDrop = 82;
+constexpr int bannerDrop = 82;
 // The banner column animates with a spring when a login is captured or settled.
-constexpr Motion kBannerMotion = Motion::spring(0.3);
+constexpr Motion bannerMotion = Motion::spring(0.3);
 // The whole canvas animates the command bar's opening and closing.
-constexpr Motion kCommandBarMotion = Motion::easeInOut(0.15);
+constexpr Motion commandBarMotion = Motion::easeInOut(0.15);
 
 // What the credential banner shows of a pending login; its password is not kept here.
 std::optional<PendingCredential> shownPart(const std::optional<PendingCredential>& pending) {
@@ -91,7 +91,7 @@ FloatingWebCanvas::FloatingWebCanvas(const Uuid& spaceID, std::shared_ptr<Browse
     m_bannerColumn->set_name("BannerColumn");
     m_bannerColumn->set_valign(Gtk::Align::CENTER);
     m_bannerColumn->set_halign(Gtk::Align::FILL);
-    m_bannerColumn->set_margin_top(kBannerDrop + WindowState::titleBarHeight);
+    m_bannerColumn->set_margin_top(bannerDrop + WindowState::titleBarHeight);
     add_overlay(*m_bannerColumn);
 
     m_viewModel->changed.connect(sigc::mem_fun(*this, &FloatingWebCanvas::listChanged));
@@ -169,8 +169,7 @@ void FloatingWebCanvas::refreshCommandBar() {
                                                         m_services.webViews.configuration.settings);
     m_commandBar->setTopInset(WindowState::titleBarHeight);
     m_commandBar->closeRequested.connect([this] { setShowCommandBar(false); });
-    m_commandBarLayer =
-        Gtk::make_managed<TransitionBin>(TransitionBin::Kind::scaleAndFade, kCommandBarMotion);
+    m_commandBarLayer = Gtk::make_managed<TransitionBin>(TransitionBin::Kind::scaleAndFade, commandBarMotion);
     m_commandBarLayer->set_name("CommandBarLayer");
     m_commandBarLayer->setScaleFrom(0.95);
     m_commandBarLayer->setChild(m_commandBar);
@@ -283,7 +282,7 @@ void FloatingWebCanvas::refreshCredentialBanner() {
     if (!show)
         return;
     auto* banner = Gtk::make_managed<CredentialBanner>(*pending, spaceTint(), m_services.vault);
-    m_credentialBanner = addBanner(*banner, false, kBannerMotion);
+    m_credentialBanner = addBanner(*banner, false, bannerMotion);
 }
 
 void FloatingWebCanvas::refreshDownloads() {

@@ -10,7 +10,7 @@ PinnedExtensionButton::PinnedExtensionButton(const MivoExtension& extension)
     set_valign(Gtk::Align::CENTER);
     m_face = Gtk::make_managed<Surface>();
     m_face->setShape(Squircle(5));
-    m_face->set_size_request(kSize, kSize);
+    m_face->set_size_request(buttonSize, buttonSize);
     m_symbol = Gtk::make_managed<SymbolView>(extension.icon, 10, hexToColor(extension.accentHex));
     m_symbol->set_halign(Gtk::Align::CENTER);
     m_symbol->set_valign(Gtk::Align::CENTER);

@@ -27,7 +27,7 @@ TabPill::TabPill(std::shared_ptr<BrowserTab> tab, BrowserViewModel& viewModel, c
     : m_tab(std::move(tab)), m_viewModel(viewModel), m_tint(tint) {
     set_name("TabPill");
     setShape(Squircle(6));
-    set_size_request(kWidth, -1);
+    set_size_request(pillWidth, -1);
     set_hexpand(false);
 
     auto* row = Gtk::make_managed<Gtk::Box>(Gtk::Orientation::HORIZONTAL, 4);

@@ -18,7 +18,7 @@ class SymbolView;
 // same list to its place.
 class TabPill : public Surface {
 public:
-    static constexpr int kWidth = 155;
+    static constexpr int pillWidth = 155;
 
     // `tabs` is the list the tab is in; the pill is active while the list's active id is its tab's.
     TabPill(std::shared_ptr<BrowserTab> tab, BrowserViewModel& viewModel, const Gdk::RGBA& tint);

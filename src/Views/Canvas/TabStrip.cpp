@@ -62,7 +62,7 @@ TabStrip::TabStrip(const Uuid& spaceID, std::shared_ptr<BrowserViewModel> viewMo
       m_pills(*m_tabRow, {.key = [](const std::shared_ptr<BrowserTab>& tab) { return tab.get(); },
                           .make = [this](const std::shared_ptr<BrowserTab>& tab) { return makePill(tab); }}) {
     set_name("TabStrip");
-    set_size_request(-1, kHeight);
+    set_size_request(-1, stripHeight);
     set_vexpand(false);
     set_margin_start(16);
     set_margin_end(16);

@@ -42,7 +42,7 @@ struct TabStripServices {
 // repeated id never makes two tabs share one.
 class TabStrip : public Surface {
 public:
-    static constexpr int kHeight = 38;
+    static constexpr int stripHeight = 38;
 
     TabStrip(const Uuid& spaceID, std::shared_ptr<BrowserViewModel> viewModel, TabStripServices services,
              WindowState& window);

@@ -10,11 +10,11 @@
 
 namespace {
 // One full turn of the arc takes this long.
-constexpr double kTurnSeconds = 0.75;
+constexpr double turnSeconds = 0.75;
 
 void circle(const Cairo::RefPtr<Cairo::Context>& context, double diameter, const Gdk::RGBA& color, bool fill,
             double start = 0, double portion = 1) {
-    double centre = LoadIndicator::kSize / 2.0;
+    double centre = LoadIndicator::indicatorSize / 2.0;
     context->begin_new_path();
     context->arc(centre, centre, diameter / 2, start, start + portion * 2 * M_PI);
     context->set_source_rgba(color.get_red(), color.get_green(), color.get_blue(), color.get_alpha());
@@ -56,19 +56,19 @@ void LoadIndicator::updateSpinning() {
 
 bool LoadIndicator::tick(const Glib::RefPtr<Gdk::FrameClock>& clock) {
     double seconds = static_cast<double>(clock->get_frame_time()) / 1e6;
-    m_turn = std::fmod(seconds, kTurnSeconds) / kTurnSeconds;
+    m_turn = std::fmod(seconds, turnSeconds) / turnSeconds;
     queue_draw();
     return true;
 }
 
 void LoadIndicator::measure_vfunc(Gtk::Orientation, int, int& minimum, int& natural, int& minimumBaseline,
                                   int& naturalBaseline) const {
-    minimum = natural = kSize;
+    minimum = natural = indicatorSize;
     minimumBaseline = naturalBaseline = -1;
 }
 
 void LoadIndicator::snapshot_vfunc(const Glib::RefPtr<Gtk::Snapshot>& snapshot) {
-    graphene_rect_t bounds = GRAPHENE_RECT_INIT(0, 0, kSize, kSize);
+    graphene_rect_t bounds = GRAPHENE_RECT_INIT(0, 0, indicatorSize, indicatorSize);
     auto context = snapshot->append_cairo(&bounds);
     if (m_loading) {
         circle(context, 10, Gdk::RGBA(1, 1, 1, 0.06), false);

@@ -9,7 +9,7 @@
 // larger, brighter and haloed on the active tab.
 class LoadIndicator : public Gtk::Widget {
 public:
-    static constexpr int kSize = 12;
+    static constexpr int indicatorSize = 12;
 
     LoadIndicator();
 

@@ -88,7 +88,7 @@ void MountedStack::measure_vfunc(Gtk::Orientation, int, int& minimum, int& natur
 
 void MountedStack::size_allocate_vfunc(int width, int height, int baseline) {
     for (Gtk::Widget* child = get_first_child(); child; child = child->get_next_sibling()) {
-        int x = child == m_shown ? 0 : kHiddenOffset;
+        int x = child == m_shown ? 0 : hiddenOffset;
         child->size_allocate(Gtk::Allocation(x, 0, width, height), baseline);
     }
 }

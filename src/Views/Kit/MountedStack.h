@@ -11,7 +11,7 @@
 // uncovered area takes no clicks.
 class MountedStack : public ChildHost, public RowHost {
 public:
-    static constexpr int kHiddenOffset = 15000;
+    static constexpr int hiddenOffset = 15000;
 
     MountedStack();
 

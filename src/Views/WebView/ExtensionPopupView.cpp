@@ -9,18 +9,18 @@
 
 namespace {
 // The base address of the popup page: relative addresses in it lead nowhere.
-const char* const kBaseAddress = "about:blank";
+const char* const baseAddress = "about:blank";
 
 bool isPopupPage(WebKitNavigationPolicyDecision* decision) {
     WebKitNavigationAction* action = webkit_navigation_policy_decision_get_navigation_action(decision);
     WebKitURIRequest* request = action ? webkit_navigation_action_get_request(action) : nullptr;
     const char* uri = request ? webkit_uri_request_get_uri(request) : nullptr;
-    return uri && std::string(uri) == kBaseAddress;
+    return uri && std::string(uri) == baseAddress;
 }
 
 WebViewConfiguration popupConfiguration() {
     WebViewConfiguration configuration = makeBaseWebViewConfiguration(engineDefaultStore());
-    addBridge(configuration, PopupBridge::kName);
+    addBridge(configuration, PopupBridge::handlerName);
     return configuration;
 }
 } // namespace
@@ -29,14 +29,14 @@ ExtensionPopupView::ExtensionPopupView(const std::string& html, std::shared_ptr<
                                        BrowserViewModel& viewModel)
     : m_tab(std::move(tab)), m_viewModel(viewModel), m_engine(popupConfiguration()) {
     set_name("ExtensionPopupView");
-    set_size_request(kWidth, kHeight);
+    set_size_request(popupWidth, popupHeight);
 
     // The page is drawn on the popover's own background: the engine web view's is clear.
     WebKitWebView* view = m_engine.view();
     m_engine.setBridgeHandler([this](const std::string&, JSCValue* body) { received(body); });
     m_connections.emplace_back(view, "decide-policy", G_CALLBACK(onDecidePolicy), this);
     m_connections.emplace_back(view, "load-changed", G_CALLBACK(onLoadChanged), this);
-    webkit_web_view_load_html(view, html.c_str(), kBaseAddress);
+    webkit_web_view_load_html(view, html.c_str(), baseAddress);
 
     m_hosted = Glib::wrap(GTK_WIDGET(view));
     m_hosted->set_hexpand(true);
@@ -50,7 +50,7 @@ ExtensionPopupView::~ExtensionPopupView() {
     m_connections.clear();
     m_engine.setBridgeHandler(nullptr);
     webkit_user_content_manager_unregister_script_message_handler(
-        m_engine.configuration().userContentManager.get(), PopupBridge::kName, nullptr);
+        m_engine.configuration().userContentManager.get(), PopupBridge::handlerName, nullptr);
     webkit_web_view_stop_loading(m_engine.view());
     // Deleted directly, the box still holds the page and lets it go here. Destroyed by the
     // toolkit (its popover let it go), the box has released its children already.

@@ -19,8 +19,8 @@
 // tab it was opened for, and only for the popup's own page: the popup navigates nowhere else.
 class ExtensionPopupView : public Gtk::Box {
 public:
-    static constexpr int kWidth = 340;
-    static constexpr int kHeight = 460;
+    static constexpr int popupWidth = 340;
+    static constexpr int popupHeight = 460;
 
     // `viewModel` is the list the tab belongs to; the popup acts only while the tab is in it.
     ExtensionPopupView(const std::string& html, std::shared_ptr<BrowserTab> tab, BrowserViewModel& viewModel);

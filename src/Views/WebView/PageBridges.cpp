@@ -52,9 +52,9 @@ bool PageBridges::acceptsAutofill(const Url& url) {
 
 void PageBridges::received(const std::string& bridge, JSCValue* body) {
     // The body lives only during this call: everything needed is read from it now.
-    if (bridge == kCredentialsBridge)
+    if (bridge == credentialsBridgeName)
         capturedLogin(body);
-    else if (bridge == kThemeColorBridge)
+    else if (bridge == themeColorBridgeName)
         themeColor(body);
 }
 

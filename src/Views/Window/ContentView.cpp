@@ -11,11 +11,11 @@
 #include <gtkmm/window.h>
 
 namespace {
-constexpr Motion kSidebarSpring = Motion::spring(0.3);
-constexpr Motion kDimIn = Motion::easeIn(0.05);
-constexpr Motion kDimOut = Motion::easeOut(0.1);
-constexpr Motion kLightMode = Motion::easeInOut(0.4);
-constexpr Motion kFarmSpring = Motion::spring(0.35);
+constexpr Motion sidebarSpring = Motion::spring(0.3);
+constexpr Motion dimIn = Motion::easeIn(0.05);
+constexpr Motion dimOut = Motion::easeOut(0.1);
+constexpr Motion lightModeMotion = Motion::easeInOut(0.4);
+constexpr Motion farmSpring = Motion::spring(0.35);
 
 // A layer present only while its flag holds: it enters when the flag is set, and once it has
 // left it is not drawn (nor, in a row, laid out) at all.
@@ -56,15 +56,15 @@ void frameSidebar(SidebarPlaceholder& sidebar, bool floating) {
 ContentView::ContentView(ProfileManager& profiles, AppState& appState, WindowState& window,
                          WindowOperations& operations, CanvasFactory makeCanvas)
     : m_profiles(profiles), m_appState(appState), m_window(window), m_makeCanvas(std::move(makeCanvas)),
-      m_lightMode(appState.lightMode()), m_plasmaBin(TransitionBin::Kind::fade, kLightMode),
-      m_lightBin(TransitionBin::Kind::fade, kLightMode), m_zoomLayer(operations),
-      m_dockedSidebar(profiles, window), m_dockedBin(TransitionBin::Kind::slideAndFade, kSidebarSpring),
+      m_lightMode(appState.lightMode()), m_plasmaBin(TransitionBin::Kind::fade, lightModeMotion),
+      m_lightBin(TransitionBin::Kind::fade, lightModeMotion), m_zoomLayer(operations),
+      m_dockedSidebar(profiles, window), m_dockedBin(TransitionBin::Kind::slideAndFade, sidebarSpring),
       m_canvases(m_canvasStack, {.key = [](const Profile& profile) { return profile.id; },
                                  .make = [this](const Profile& profile) { return newCanvas(profile); },
                                  .wanted = [](const Profile& profile) { return !profile.isSleeping; }}),
-      m_dimBin(TransitionBin::Kind::fade, kDimIn), m_scrimBin(TransitionBin::Kind::fade, kSidebarSpring),
-      m_floatingSidebar(profiles, window), m_floatingBin(TransitionBin::Kind::slideAndFade, kSidebarSpring),
-      m_coverBin(TransitionBin::Kind::slideAndFade, kFarmSpring) {
+      m_dimBin(TransitionBin::Kind::fade, dimIn), m_scrimBin(TransitionBin::Kind::fade, sidebarSpring),
+      m_floatingSidebar(profiles, window), m_floatingBin(TransitionBin::Kind::slideAndFade, sidebarSpring),
+      m_coverBin(TransitionBin::Kind::slideAndFade, farmSpring) {
     set_name("ContentView");
     set_size_request(minimumWidth, minimumHeight);
     set_child(m_backdrop);
@@ -77,9 +77,9 @@ ContentView::ContentView(ProfileManager& profiles, AppState& appState, WindowSta
         add_overlay(*ambient);
     }
     if (m_lightMode)
-        startAbsent(m_plasmaBin, kLightMode);
+        startAbsent(m_plasmaBin, lightModeMotion);
     else
-        startAbsent(m_lightBin, kLightMode);
+        startAbsent(m_lightBin, lightModeMotion);
     add_overlay(m_zoomLayer);
 
     // The main row: the docked sidebar and the content area.
@@ -99,7 +99,7 @@ ContentView::ContentView(ProfileManager& profiles, AppState& appState, WindowSta
     m_dim.set_can_target(false);
     m_dimBin.setChild(&m_dim);
     m_dimBin.set_can_target(false);
-    startAbsent(m_dimBin, kDimIn);
+    startAbsent(m_dimBin, dimIn);
     m_contentArea.add_overlay(m_dimBin);
     m_scrim.add_css_class("mivo-scrim");
     auto scrimClick = Gtk::GestureClick::create();
@@ -109,13 +109,13 @@ ContentView::ContentView(ProfileManager& profiles, AppState& appState, WindowSta
     });
     m_scrim.add_controller(scrimClick);
     m_scrimBin.setChild(&m_scrim);
-    startAbsent(m_scrimBin, kSidebarSpring);
+    startAbsent(m_scrimBin, sidebarSpring);
     m_contentArea.add_overlay(m_scrimBin);
     frameSidebar(m_floatingSidebar, true);
     m_floatingSidebar.set_size_request(static_cast<int>(SidebarModes::width(SidebarMode::overlay)), -1);
     m_floatingBin.setChild(&m_floatingSidebar);
     m_floatingBin.set_halign(Gtk::Align::START);
-    startAbsent(m_floatingBin, kSidebarSpring);
+    startAbsent(m_floatingBin, sidebarSpring);
     m_contentArea.add_overlay(m_floatingBin);
     m_mainRow.append(m_contentArea);
     add_overlay(m_mainRow);
@@ -139,7 +139,7 @@ ContentView::ContentView(ProfileManager& profiles, AppState& appState, WindowSta
     add_overlay(m_rim);
     m_coverBin.set_name("CoverLayer");
     m_coverBin.setSlideOffset(0, minimumHeight); // in from the bottom edge
-    startAbsent(m_coverBin, kFarmSpring);
+    startAbsent(m_coverBin, farmSpring);
     add_overlay(m_coverBin);
 
     m_profiles.changed.connect(sigc::mem_fun(*this, &ContentView::profilesChanged));
@@ -164,7 +164,7 @@ void ContentView::refresh() {
     // The dim comes in with the switch and goes when it has been applied.
     bool dimmed = m_window.transitionPhase();
     if (dimmed != (m_dimBin.get_visible() && !m_dimBin.isLeaving())) {
-        m_dimBin.setMotion(dimmed ? kDimIn : kDimOut);
+        m_dimBin.setMotion(dimmed ? dimIn : dimOut);
         present(m_dimBin, dimmed);
     }
     if (m_window.selectedProfileID() != m_shownProfileID) {

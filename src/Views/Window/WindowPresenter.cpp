@@ -14,7 +14,8 @@
 #include <glibmm/main.h>
 
 namespace {
-constexpr Presentation kSheets[] = {Presentation::about, Presentation::extensions, Presentation::settings};
+constexpr Presentation sheetPresentations[] = {Presentation::about, Presentation::extensions,
+                                               Presentation::settings};
 
 template <typename View>
 std::unique_ptr<Sheet> sheetOf(Gtk::Window& parent, const Sheet::Style& style, View* view) {
@@ -56,7 +57,7 @@ Sheet* WindowPresenter::sheet(Presentation presentation) const {
 }
 
 void WindowPresenter::refresh() {
-    for (Presentation presentation : kSheets)
+    for (Presentation presentation : sheetPresentations)
         refreshSheet(presentation);
     refreshCover();
     refreshDownloads();
@@ -70,7 +71,7 @@ std::unique_ptr<Sheet> WindowPresenter::makeSheet(Presentation presentation) {
     case Presentation::extensions:
         return sheetOf(m_window,
                        {"ExtensionsSheet", ExtensionsPanelPlaceholder::windowTitle,
-                        ExtensionsPanelPlaceholder::kWidth, ExtensionsPanelPlaceholder::kHeight},
+                        ExtensionsPanelPlaceholder::panelWidth, ExtensionsPanelPlaceholder::panelHeight},
                        Gtk::make_managed<ExtensionsPanelPlaceholder>(m_services.extensions));
     case Presentation::settings:
         return sheetOf(m_window,

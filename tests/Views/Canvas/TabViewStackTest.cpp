@@ -58,7 +58,7 @@ TEST_F(TabViewStackTest, SwitchingTabsKeepsEveryPageRunningAndReloadsNothing) {
         ASSERT_TRUE(
             gtk_widget_compute_bounds(view->Gtk::Widget::gobj(), stack->Gtk::Widget::gobj(), &bounds));
         // Hidden views lie far outside the panel, so they are drawn nowhere in it.
-        EXPECT_EQ(bounds.origin.x, active ? 0 : TabViewStack::kHiddenOffset) << i;
+        EXPECT_EQ(bounds.origin.x, active ? 0 : TabViewStack::hiddenOffset) << i;
     }
 
     // A hidden page's timer keeps counting.

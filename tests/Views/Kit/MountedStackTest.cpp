@@ -98,7 +98,7 @@ TEST_F(MountedStackTest, TheShownChildTakesClicksAndFocusAndTheOthersStayMounted
         EXPECT_EQ(child.get_opacity(), shown ? 1 : 0) << id;
         EXPECT_EQ(child.get_can_target(), shown) << id;
         EXPECT_EQ(child.get_can_focus(), shown) << id;
-        EXPECT_EQ(bounds(child).origin.x, shown ? 0 : MountedStack::kHiddenOffset) << id;
+        EXPECT_EQ(bounds(child).origin.x, shown ? 0 : MountedStack::hiddenOffset) << id;
         EXPECT_EQ(child.field.grab_focus(), shown) << id << ": only the shown child's field takes the focus";
     }
     picked = window.pick(150, 100);
@@ -109,7 +109,7 @@ TEST_F(MountedStackTest, TheShownChildTakesClicksAndFocusAndTheOthersStayMounted
     EXPECT_EQ(page("d").get_opacity(), 0);
     EXPECT_FALSE(page("d").get_can_target());
     EXPECT_FALSE(page("d").field.grab_focus());
-    EXPECT_EQ(bounds(page("d")).origin.x, MountedStack::kHiddenOffset);
+    EXPECT_EQ(bounds(page("d")).origin.x, MountedStack::hiddenOffset);
 }
 
 TEST_F(MountedStackTest, TheFocusNeverStaysInAHiddenChild) {

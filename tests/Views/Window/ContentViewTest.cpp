@@ -134,7 +134,7 @@ TEST_F(ContentViewTest, LaunchShowsTheEmptyStateWithEveryAwakeCanvasBuiltAndHidd
         EXPECT_TRUE(canvas->get_mapped()) << "hidden canvases stay mounted";
         graphene_rect_t bounds;
         ASSERT_TRUE(gtk_widget_compute_bounds(canvas->gobj(), GTK_WIDGET(view->gobj()), &bounds));
-        EXPECT_GE(bounds.origin.x, MountedStack::kHiddenOffset);
+        EXPECT_GE(bounds.origin.x, MountedStack::hiddenOffset);
     }
     EXPECT_TRUE(state->isSidebarVisible());
     EXPECT_EQ(state->sidebarMode(), SidebarMode::expanded);
