@@ -81,7 +81,9 @@ protected:
     AppState appState{home.preferences()};
     WindowState windowState{profiles, appState, downloadList};
     SharedPanel downloadsPanel;
-    WindowPresenter presenter{
-        *window, windowState, {downloadsPanel}, {extensionManager, downloadList, settings}};
+    WindowPresenter presenter{*window,
+                              windowState,
+                              {downloadsPanel},
+                              {extensionManager, downloadList, settings, history, vault, profiles}};
     std::vector<std::unique_ptr<FloatingWebCanvas>> canvases;
 };
