@@ -1,11 +1,9 @@
 #include "Views/Panels/HistoryRow.h"
 
-#include "Views/Kit/SymbolIcons.h"
 #include "Views/Kit/SymbolView.h"
 
 #include <giomm/menu.h>
 #include <giomm/simpleactiongroup.h>
-#include <giomm/themedicon.h>
 #include <gtkmm/gestureclick.h>
 
 namespace {
@@ -71,10 +69,9 @@ void HistoryRow::openMenu(double x, double y) {
     actions->append("Open", "row.open");
     actions->append("Copy URL", "row.copy");
     menu->append_section(actions);
+    // Set apart from the others, as it cannot be undone.
     auto destructive = Gio::Menu::create();
-    auto remove = Gio::MenuItem::create("Delete", "row.delete");
-    remove->set_icon(Gio::ThemedIcon::create(SymbolIcons::iconName("trash")));
-    destructive->append_item(remove);
+    destructive->append("Delete", "row.delete");
     menu->append_section(destructive);
     if (m_menu)
         m_menu->unparent();

@@ -135,8 +135,8 @@ VaultView::VaultView(Services services, std::optional<Uuid> filterProfileID)
     append(*header);
     append(*rule());
 
-    m_warning = label("The logins could not be stored. Changes made now are lost when Mivo quits.",
-                      "mivo-vault-warning");
+    m_warning =
+        label("The logins could not be stored: changes are lost when Mivo quits.", "mivo-vault-warning");
     m_warning->set_name("VaultSaveWarning");
     m_warning->set_wrap(true);
     append(*m_warning);

@@ -113,6 +113,23 @@ TEST_F(VaultViewTest, AManualLoginIsSavedUnderTheSelectedSpaceWithItsDomainNorma
     EXPECT_TRUE(stored());
 }
 
+TEST_F(VaultViewTest, FoldedByTheAddButtonTheFormKeepsItsTextsAndCancelEmptiesThem) {
+    VaultView& panel = openPanel();
+    click(find(panel, "VaultAdd"));
+    type(find(panel, "VaultDomain"), "a.test");
+    type(find(panel, "VaultPassword"), "pw");
+    click(find(panel, "VaultAdd"));
+    EXPECT_FALSE(visible(panel, "VaultForm"));
+    click(find(panel, "VaultAdd"));
+    EXPECT_EQ(std::string(find<Gtk::Editable>(panel, "VaultDomain")->get_text()), "a.test");
+    click(find(panel, "VaultCancel"));
+    EXPECT_FALSE(visible(panel, "VaultForm"));
+    click(find(panel, "VaultAdd"));
+    EXPECT_EQ(std::string(find<Gtk::Editable>(panel, "VaultDomain")->get_text()), "");
+    EXPECT_EQ(std::string(find<Gtk::Editable>(panel, "VaultPassword")->get_text()), "");
+    EXPECT_TRUE(vault.credentials().empty()) << "nothing is stored";
+}
+
 // Without a space to file it under, the form asks for one: the spaces, the first chosen.
 TEST_F(VaultViewTest, WithoutASelectedSpaceTheFormPicksTheSpaceTheLoginIsSavedUnder) {
     const Uuid first = profiles.profiles().front().id;
