@@ -117,6 +117,12 @@ TEST_F(TitleBarAreaTest, NoWindowButtonLiesOverAControlInAnyModeOrSize) {
                                     (shown ? ", sidebar shown" : ", sidebar hidden");
                 auto buttons = windowButtons();
                 ASSERT_GE(buttons.size(), 4u) << where;
+                // A sidebar that leaves goes on a later turn.
+                auto sidebars = [&](const std::vector<Placed>& all) {
+                    return std::count_if(all.begin(), all.end(),
+                                         [](const Placed& p) { return p.first == "the sidebar"; });
+                };
+                runUntil([&] { return sidebars(controls()) == (shown ? 1 : 0); }, 5);
                 auto placed = controls();
                 ASSERT_GE(placed.size(), 10u) << where;
                 EXPECT_EQ(std::count_if(placed.begin(), placed.end(),

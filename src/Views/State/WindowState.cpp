@@ -61,6 +61,8 @@ bool WindowState::isPresented(Presentation presentation) const {
         return m_downloads.showPanel();
     case Presentation::extensions:
     case Presentation::settings:
+    case Presentation::history:
+    case Presentation::vault:
         break;
     }
     return m_presented.count(presentation) > 0;
@@ -82,6 +84,8 @@ void WindowState::setPresented(Presentation presentation, bool presented) {
         return;
     case Presentation::extensions:
     case Presentation::settings:
+    case Presentation::history:
+    case Presentation::vault:
         break;
     }
     if ((m_presented.count(presentation) > 0) == presented)

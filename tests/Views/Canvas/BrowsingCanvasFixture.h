@@ -97,8 +97,10 @@ protected:
     AppState appState{home.preferences()};
     WindowState windowState{profiles, appState, downloadList};
     SharedPanel downloadsPanel;
-    WindowPresenter presenter{
-        *window, windowState, {downloadsPanel}, {extensionManager, downloadList, settings}};
+    WindowPresenter presenter{*window,
+                              windowState,
+                              {downloadsPanel},
+                              {extensionManager, downloadList, settings, history, vault, profiles}};
     std::vector<FloatingWebCanvas*> canvases;
     MountedStack* stack = nullptr;
 };
