@@ -65,6 +65,7 @@ DownloadsView::DownloadsView(DownloadManager& manager)
     header->set_name("DownloadsHeader");
     header->add_css_class("mivo-downloads-header");
     auto* title = Gtk::make_managed<Gtk::Label>("Downloads");
+    title->set_name("DownloadsTitle");
     title->add_css_class("mivo-downloads-title");
     title->set_xalign(0);
     title->set_hexpand(true);
