@@ -9,7 +9,7 @@ namespace Palette {
 std::string defineColorBlock() {
     std::string block;
     std::vector<PaletteColor> colours(all.begin(), all.end());
-    colours.insert(colours.end(), system.begin(), system.end());
+    colours.insert(colours.end(), systemColours.begin(), systemColours.end());
     for (const auto& colour : colours) {
         // The C locale's decimal point, whatever the process locale says.
         char alpha[G_ASCII_DTOSTR_BUF_SIZE];

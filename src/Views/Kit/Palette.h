@@ -46,7 +46,7 @@ inline constexpr PaletteColor systemGreen{"systemGreen", 52 / 255.0, 199 / 255.0
 inline constexpr PaletteColor systemRed{"systemRed", 1, 59 / 255.0, 48 / 255.0, 1};
 
 // The standard colours the stylesheet names too.
-inline constexpr std::array system{systemPurple, systemBlue, systemOrange, systemGreen, systemRed};
+inline constexpr std::array systemColours{systemPurple, systemBlue, systemOrange, systemGreen, systemRed};
 
 // The @define-color block of the stylesheet, one line per palette and standard colour.
 std::string defineColorBlock();

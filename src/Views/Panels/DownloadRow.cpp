@@ -104,10 +104,6 @@ DownloadRow::DownloadRow() : Gtk::Box(Gtk::Orientation::HORIZONTAL, 12) {
     refresh();
 }
 
-DownloadRow::~DownloadRow() {
-    m_itemChanged.disconnect();
-}
-
 void DownloadRow::setItem(std::shared_ptr<DownloadItem> item) {
     m_itemChanged.disconnect();
     m_item = std::move(item);

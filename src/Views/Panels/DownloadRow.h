@@ -22,7 +22,6 @@ class SymbolView;
 class DownloadRow : public Gtk::Box {
 public:
     DownloadRow();
-    ~DownloadRow() override;
 
     // The item to show, or none while the row is not in use.
     void setItem(std::shared_ptr<DownloadItem> item);
