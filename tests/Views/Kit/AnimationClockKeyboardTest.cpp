@@ -12,8 +12,8 @@
 #include <gtkmm/window.h>
 
 #include <functional>
-#include <ostream>
 #include <memory>
+#include <ostream>
 
 namespace {
 // A small window with a clock of its own.
