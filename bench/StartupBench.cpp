@@ -57,6 +57,13 @@ struct Page {
     bool stored;
 };
 
+// STARTUP_BROWSER=path measures another build of the browser in place of this one's, for a look
+// at what a change did.
+std::string browserBinary() {
+    const char* other = std::getenv("STARTUP_BROWSER");
+    return other && *other ? other : MIVO_BROWSER_BINARY;
+}
+
 std::vector<std::string> commandFor(Program program, const Page& page) {
     switch (program) {
     case Program::floor:
@@ -64,7 +71,7 @@ std::vector<std::string> commandFor(Program program, const Page& page) {
     case Program::fairFloor:
         return {MIVO_FLOOR_BINARY, "--browser-drawing", page.url};
     case Program::browser:
-        return {MIVO_BROWSER_BINARY};
+        return {browserBinary()};
     }
     return {};
 }
@@ -152,11 +159,64 @@ std::optional<IdleRow> measureIdle(Program program, const Page& page, const std:
     return row;
 }
 
+// STARTUP_ONLY=idle measures only the idle windows.
+bool idleOnly() {
+    const char* only = std::getenv("STARTUP_ONLY");
+    return only && std::string(only) == "idle";
+}
+
 int runsFromEnvironment() {
     const char* runs = std::getenv("STARTUP_RUNS");
     int value = runs ? std::atoi(runs) : 0;
     return value > 0 ? value : 11;
 }
+// The start-up times on each page, warm and cold, printed beside both floors; false when a page
+// never loaded.
+bool measureStartUp(const std::vector<Page>& pages, int runs, const std::string& shaderCache) {
+    // Cold: each launch on an empty shader cache, the fresh home's own.
+    std::vector<std::vector<double>> cold(3);
+    for (int i = 0; i < kColdRuns; ++i)
+        for (Program program : kPrograms) {
+            LaunchedProgram launched;
+            auto seconds = startToOnload(launched, program, pages[0], nullptr);
+            if (!seconds)
+                return false;
+            cold[static_cast<std::size_t>(program)].push_back(*seconds);
+        }
+
+    // Warm: one shared cache, filled by a first launch of each program on each page.
+    for (const Page& page : pages)
+        for (Program program : kPrograms) {
+            LaunchedProgram launched;
+            if (!startToOnload(launched, program, page, &shaderCache))
+                return false;
+        }
+    std::vector<std::vector<std::vector<double>>> warm(pages.size(), std::vector<std::vector<double>>(3));
+    for (int i = 0; i < runs; ++i)
+        for (std::size_t p = 0; p < pages.size(); ++p)
+            for (Program program : kPrograms) {
+                LaunchedProgram launched;
+                auto seconds = startToOnload(launched, program, pages[p], &shaderCache);
+                if (!seconds)
+                    return false;
+                warm[p][static_cast<std::size_t>(program)].push_back(*seconds);
+            }
+
+    auto row = [](const char* name, const std::vector<std::vector<double>>& times) {
+        double floor = median(times[0]), fair = median(times[1]), browser = median(times[2]);
+        std::printf("%-30s %8.3f %10.3f %9.3f %8.2f %8.2f\n", name, floor, fair, browser, browser / floor,
+                    browser / fair);
+    };
+    std::printf("start-up, exec to onload, s     %8s %10s %9s %8s %8s\n", "floor", "fair floor", "browser",
+                "÷floor", "÷fair");
+    for (std::size_t p = 0; p < pages.size(); ++p)
+        row((std::string(pages[p].label) + ", warm, median of " + std::to_string(runs)).c_str(), warm[p]);
+    row(("simple page, cold, median of " + std::to_string(kColdRuns)).c_str(), cold);
+    std::printf("goal: warm, at most 1.0 of the fair floor on both pages\n");
+
+    return true;
+}
+
 } // namespace
 
 int main() {
@@ -180,50 +240,11 @@ int main() {
         {"heavy page", heavy.stillPageUrl(), [&] { return heavy.loadReports(); }, true},
     };
     const int runs = runsFromEnvironment();
-
-    // Cold: each launch on an empty shader cache, the fresh home's own.
-    std::vector<std::vector<double>> cold(3);
-    for (int i = 0; i < kColdRuns; ++i)
-        for (Program program : kPrograms) {
-            LaunchedProgram launched;
-            auto seconds = startToOnload(launched, program, pages[0], nullptr);
-            if (!seconds)
-                return 1;
-            cold[static_cast<std::size_t>(program)].push_back(*seconds);
-        }
-
-    // Warm: one shared cache, filled by a first launch of each program on each page.
     TempHome cacheHome;
     const std::string shaderCache = cacheHome.root() + "/mesa_shader_cache";
     std::filesystem::create_directories(shaderCache);
-    for (const Page& page : pages)
-        for (Program program : kPrograms) {
-            LaunchedProgram launched;
-            if (!startToOnload(launched, program, page, &shaderCache))
-                return 1;
-        }
-    std::vector<std::vector<std::vector<double>>> warm(pages.size(), std::vector<std::vector<double>>(3));
-    for (int i = 0; i < runs; ++i)
-        for (std::size_t p = 0; p < pages.size(); ++p)
-            for (Program program : kPrograms) {
-                LaunchedProgram launched;
-                auto seconds = startToOnload(launched, program, pages[p], &shaderCache);
-                if (!seconds)
-                    return 1;
-                warm[p][static_cast<std::size_t>(program)].push_back(*seconds);
-            }
-
-    auto row = [](const char* name, const std::vector<std::vector<double>>& times) {
-        double floor = median(times[0]), fair = median(times[1]), browser = median(times[2]);
-        std::printf("%-30s %8.3f %10.3f %9.3f %8.2f %8.2f\n", name, floor, fair, browser, browser / floor,
-                    browser / fair);
-    };
-    std::printf("start-up, exec to onload, s     %8s %10s %9s %8s %8s\n", "floor", "fair floor", "browser",
-                "÷floor", "÷fair");
-    for (std::size_t p = 0; p < pages.size(); ++p)
-        row((std::string(pages[p].label) + ", warm, median of " + std::to_string(runs)).c_str(), warm[p]);
-    row(("simple page, cold, median of " + std::to_string(kColdRuns)).c_str(), cold);
-    std::printf("goal: warm, at most 1.0 of the fair floor on both pages\n");
+    if (!idleOnly() && !measureStartUp(pages, runs, shaderCache))
+        return 1;
 
     // The idle windows, on the simple page.
     std::vector<std::optional<IdleRow>> idle;
