@@ -61,6 +61,10 @@ bool WindowState::isPresented(Presentation presentation) const {
         return m_downloads.showPanel();
     case Presentation::extensions:
     case Presentation::settings:
+    case Presentation::addProfile:
+    case Presentation::addGroup:
+    case Presentation::history:
+    case Presentation::vault:
         break;
     }
     return m_presented.count(presentation) > 0;
@@ -82,6 +86,10 @@ void WindowState::setPresented(Presentation presentation, bool presented) {
         return;
     case Presentation::extensions:
     case Presentation::settings:
+    case Presentation::addProfile:
+    case Presentation::addGroup:
+    case Presentation::history:
+    case Presentation::vault:
         break;
     }
     if ((m_presented.count(presentation) > 0) == presented)

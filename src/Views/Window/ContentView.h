@@ -7,8 +7,8 @@
 #include "Views/Backdrop/TintedDrawing.h"
 #include "Views/Kit/ClickThrough.h"
 #include "Views/Kit/TransitionBin.h"
+#include "Views/Sidebar/SidebarView.h"
 #include "Views/Window/CanvasHost.h"
-#include "Views/Window/SidebarPlaceholder.h"
 #include "Views/Window/WindowZoomLayer.h"
 
 #include <giomm/menumodel.h>
@@ -85,7 +85,7 @@ private:
     WindowZoomLayer m_zoomLayer;
 
     ClickThroughBox m_mainRow{Gtk::Orientation::HORIZONTAL, 0};
-    SidebarPlaceholder m_dockedSidebar;
+    SidebarView m_dockedSidebar;
     TransitionBin m_dockedBin;
     ClickThroughOverlay m_contentArea;
     ClickThroughBox m_contentSpacer;
@@ -97,7 +97,7 @@ private:
     TransitionBin m_dimBin;
     Gtk::Box m_scrim;
     TransitionBin m_scrimBin;
-    SidebarPlaceholder m_floatingSidebar;
+    SidebarView m_floatingSidebar;
     TransitionBin m_floatingBin;
 
     ClickThroughBox m_titleControls{Gtk::Orientation::HORIZONTAL, 6};

@@ -78,6 +78,10 @@ std::unique_ptr<Sheet> WindowPresenter::makeSheet(Presentation presentation) {
                        Gtk::make_managed<SettingsPlaceholder>());
     case Presentation::phoneFarm:
     case Presentation::downloads:
+    case Presentation::addProfile:
+    case Presentation::addGroup:
+    case Presentation::history:
+    case Presentation::vault:
         break;
     }
     return nullptr;

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "Platform/Uuid.h"
+
+#include <giomm/menu.h>
+#include <giomm/simpleactiongroup.h>
+#include <gtkmm/popovermenu.h>
+
+#include <string>
+
+class ProfileManager;
+class WindowState;
+
+// The context menu of a space's row: Open, Move to Group (None, then every group), Sleep or
+// Wake, Delete. It is built afresh each time it opens, so it lists the groups as they are then;
+// its actions ("space.open", "space.move" with a group id or "" for none, "space.sleep",
+// "space.delete") live on the row and read the space's current record when they run.
+class SpaceMenu {
+public:
+    SpaceMenu(Gtk::Widget& row, ProfileManager& profiles, WindowState& window, const Uuid& id);
+    ~SpaceMenu();
+    SpaceMenu(const SpaceMenu&) = delete;
+    SpaceMenu& operator=(const SpaceMenu&) = delete;
+
+    // The menu for the space as it is now; none once the space is gone.
+    static Glib::RefPtr<Gio::Menu> build(const ProfileManager& profiles, const Uuid& id);
+    // A text from outside as a menu label: menu labels make a mnemonic of a "_", so each is doubled.
+    static std::string menuLabel(const std::string& text);
+
+    // Opens the menu pointing at the point of the row.
+    void popup(double x, double y);
+    // The row calls this when it is allocated, so an open menu follows it.
+    void present();
+    // The menu shown now or last; none before it first opened.
+    Gtk::PopoverMenu* popover() const { return m_popover; }
+
+private:
+    void release();
+
+    Gtk::Widget& m_row;
+    ProfileManager& m_profiles;
+    WindowState& m_window;
+    Uuid m_id;
+    Gtk::PopoverMenu* m_popover = nullptr;
+    sigc::connection m_destroy;
+};
