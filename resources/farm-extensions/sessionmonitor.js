@@ -5,8 +5,34 @@
     var phrases = ['captcha', 'are you a human', 'verify you are human', 'session expired', 'please login',
         'unauthorized', 'access denied', 'checking your browser'];
     var alarmBorder = '8px solid rgba(255,59,48,0.8)';
-    // The page's own inline border, kept while the alarm border replaces it.
+    // Every property the alarm's border shorthand sets: each side's width, style and colour, and
+    // the border image it resets.
+    var borderProperties = [];
+    ['top', 'right', 'bottom', 'left'].forEach(function (side) {
+        ['width', 'style', 'color'].forEach(function (part) {
+            borderProperties.push('border-' + side + '-' + part);
+        });
+    });
+    ['source', 'slice', 'width', 'outset', 'repeat'].forEach(function (part) {
+        borderProperties.push('border-image-' + part);
+    });
+    // The page's own inline values of them, each with its priority, kept while the alarm border
+    // replaces them: a page's border need not be one shorthand the same on all sides.
     var replacedBorder = null;
+
+    function keepBorder(style) {
+        return borderProperties.map(function (name) {
+            return [name, style.getPropertyValue(name), style.getPropertyPriority(name)];
+        });
+    }
+    function restoreBorder(style, kept) {
+        kept.forEach(function (entry) {
+            if (entry[1])
+                style.setProperty(entry[0], entry[1], entry[2]);
+            else
+                style.removeProperty(entry[0]);
+        });
+    }
 
     function addKeyframes() {
         if (document.getElementById('__mfarm_flash__'))
@@ -38,13 +64,13 @@
         var found = phrases.some(function (phrase) { return text.indexOf(phrase) !== -1; });
         if (found) {
             if (replacedBorder === null)
-                replacedBorder = body.style.border;
+                replacedBorder = keepBorder(body.style);
             body.style.border = alarmBorder;
             showBanner(body);
             return;
         }
         if (replacedBorder !== null) {
-            body.style.border = replacedBorder;
+            restoreBorder(body.style, replacedBorder);
             replacedBorder = null;
         }
         var banner = document.getElementById('__mfarm_alert__');

@@ -40,11 +40,12 @@
       setTimeout(grab, 200);
   }, true);
 
+  // Posts the page's colour from its meta tags or its header; whether it found one.
   function extractTheme() {
     var metas = ['meta[name="theme-color"]', 'meta[name="msapplication-TileColor"]'];
     for (var i = 0; i < metas.length; i++) {
       var meta = document.querySelector(metas[i]);
-      if (meta && meta.content) { post("themeColorBridge", meta.content); return; }
+      if (meta && meta.content) { post("themeColorBridge", meta.content); return true; }
     }
     var places = ["header", "nav", '[role="banner"]', ".navbar", ".header", "#header"];
     var plain = ["rgba(0, 0, 0, 0)", "transparent", "rgb(255, 255, 255)", "rgb(0, 0, 0)"];
@@ -52,8 +53,9 @@
       var el = document.querySelector(places[j]);
       if (!el) continue;
       var colour = getComputedStyle(el).backgroundColor;
-      if (colour && plain.indexOf(colour) === -1) { post("themeColorBridge", colour); return; }
+      if (colour && plain.indexOf(colour) === -1) { post("themeColorBridge", colour); return true; }
     }
+    return false;
   }
 
   function extractFaviconColor() {
@@ -85,6 +87,15 @@
     };
     image.src = address;
   }
+
+  // The colour the tab shows once the timers below have run: the meta tags' or header's, else the
+  // icon's. The tab forgets it whenever its address changes, also when the page stays (a load
+  // that failed) or comes back from the back-forward cache, which runs no script again.
+  function reportTheme() {
+    if (!extractTheme()) extractFaviconColor();
+  }
+  window.__mivoReportTheme = reportTheme;
+  window.addEventListener("pageshow", function (event) { if (event.persisted) reportTheme(); });
 
   setTimeout(extractTheme, 500);
   setTimeout(extractTheme, 2000);

@@ -11,8 +11,9 @@
 #include <stdexcept>
 
 namespace PointerInput {
-
-void doubleClick(Gtk::Widget& widget, double x, double y) {
+namespace {
+// Activates the widget's window and moves the pointer onto the point of the widget.
+Display* pointAt(Gtk::Widget& widget, double x, double y) {
     auto* window = dynamic_cast<Gtk::Window*>(widget.get_root());
     if (!window)
         throw std::runtime_error("the widget is in no window");
@@ -27,10 +28,59 @@ void doubleClick(Gtk::Widget& widget, double x, double y) {
     XTranslateCoordinates(d, XDisplay::xid(*window), DefaultRootWindow(d), static_cast<int>(wx + surfaceX),
                           static_cast<int>(wy + surfaceY), &rootX, &rootY, &child);
     XTestFakeMotionEvent(d, -1, rootX, rootY, CurrentTime);
-    for (int click = 0; click < 2; ++click) {
+    return d;
+}
+
+void clicks(Gtk::Widget& widget, double x, double y, int count) {
+    Display* d = pointAt(widget, x, y);
+    for (int click = 0; click < count; ++click) {
         XTestFakeButtonEvent(d, 1, True, CurrentTime);
         XTestFakeButtonEvent(d, 1, False, CurrentTime);
     }
+    XSync(d, False);
+}
+} // namespace
+
+void doubleClick(Gtk::Widget& widget, double x, double y) {
+    clicks(widget, x, y, 2);
+}
+
+void click(Gtk::Widget& widget, double x, double y) {
+    clicks(widget, x, y, 1);
+}
+
+void press(Gtk::Widget& widget, double x, double y) {
+    Display* d = pointAt(widget, x, y);
+    XTestFakeButtonEvent(d, 1, True, CurrentTime);
+    XSync(d, False);
+}
+
+void moveBy(int dx, int dy) {
+    Display* d = XDisplay::connection();
+    XTestFakeRelativeMotionEvent(d, dx, dy, CurrentTime);
+    XSync(d, False);
+}
+
+void release() {
+    Display* d = XDisplay::connection();
+    XTestFakeButtonEvent(d, 1, False, CurrentTime);
+    XSync(d, False);
+}
+
+void moveTo(Gtk::Widget& widget, double x, double y) {
+    auto* window = dynamic_cast<Gtk::Window*>(widget.get_root());
+    if (!window)
+        throw std::runtime_error("the widget is in no window");
+    double wx = x, wy = y;
+    widget.translate_coordinates(*window, x, y, wx, wy);
+    double surfaceX = 0, surfaceY = 0;
+    window->get_surface_transform(surfaceX, surfaceY);
+    Display* d = XDisplay::connection();
+    ::Window child = 0;
+    int rootX = 0, rootY = 0;
+    XTranslateCoordinates(d, XDisplay::xid(*window), DefaultRootWindow(d), static_cast<int>(wx + surfaceX),
+                          static_cast<int>(wy + surfaceY), &rootX, &rootY, &child);
+    XTestFakeMotionEvent(d, -1, rootX, rootY, CurrentTime);
     XSync(d, False);
 }
 

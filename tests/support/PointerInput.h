@@ -5,8 +5,19 @@ class Widget;
 }
 
 // Real pointer clicks through the X server (its test extension), as a user's mouse makes them.
+// Each one that names a widget activates its window through the window manager first, so no
+// other test's window is in the way.
 namespace PointerInput {
-// Two clicks of the primary button at the point of the widget (in its own coordinates), its
-// window activated through the window manager first so no other test's window is in the way.
+// Two clicks of the primary button at the point of the widget (in its own coordinates).
 void doubleClick(Gtk::Widget& widget, double x, double y);
+// One click of the primary button at the point of the widget.
+void click(Gtk::Widget& widget, double x, double y);
+// Moves the pointer to the point of the widget and presses the primary button, keeping it down.
+void press(Gtk::Widget& widget, double x, double y);
+// Moves the pointer by the distance from where it is; the buttons stay as they are.
+void moveBy(int dx, int dy);
+// Lets the primary button go where the pointer is.
+void release();
+// Moves the pointer to the point of the widget (in its own coordinates), no button pressed.
+void moveTo(Gtk::Widget& widget, double x, double y);
 } // namespace PointerInput

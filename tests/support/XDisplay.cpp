@@ -73,4 +73,11 @@ void minimumSize(Gtk::Window& window, int& width, int& height) {
     }
 }
 
+void screenPosition(Gtk::Window& window, int& x, int& y) {
+    Display* d = connection();
+    ::Window child = 0;
+    x = y = 0;
+    XTranslateCoordinates(d, xid(window), DefaultRootWindow(d), 0, 0, &x, &y, &child);
+}
+
 } // namespace XDisplay

@@ -19,4 +19,6 @@ bool activate(Gtk::Window& window);
 bool waitForWindowManager(double timeoutSeconds = 10);
 // The smallest size the window tells the window manager it accepts; -1 without one.
 void minimumSize(Gtk::Window& window, int& width, int& height);
+// Where the window's top-left corner lies on the screen, as the X server has it now.
+void screenPosition(Gtk::Window& window, int& x, int& y);
 } // namespace XDisplay

@@ -1,8 +1,9 @@
 #include "Models/Browsing/PopupAllowRule.h"
 
+#include "Models/Browsing/InPlaceLoadRule.h"
+
 std::optional<Url> popupAddressToAllow(const PopupRequest& request) {
-    const std::string& scheme = request.url.scheme();
-    if (scheme != "http" && scheme != "https")
+    if (!loadsInPlaceOfANewWindow(request.url))
         return std::nullopt;
     return request.url;
 }

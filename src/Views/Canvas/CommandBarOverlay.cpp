@@ -100,6 +100,7 @@ CommandBarOverlay::CommandBarOverlay(std::shared_ptr<BrowserTab> tab, const Gdk:
     column->append(*top);
     column->append(*width);
     column->set_valign(Gtk::Align::START);
+    m_column = column;
     add_overlay(*column);
 
     auto keys = Gtk::EventControllerKey::create();
@@ -118,6 +119,10 @@ CommandBarOverlay::CommandBarOverlay(std::shared_ptr<BrowserTab> tab, const Gdk:
     m_field->set_text(m_tab && m_tab->url() ? m_tab->url()->string() : "");
     m_clear->set_visible(!m_field->get_text().empty());
     setTab(m_tab);
+}
+
+void CommandBarOverlay::setTopInset(int inset) {
+    m_column->set_margin_top(inset);
 }
 
 void CommandBarOverlay::setTab(std::shared_ptr<BrowserTab> tab) {

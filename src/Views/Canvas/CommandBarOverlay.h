@@ -20,6 +20,10 @@ class CommandBarOverlay : public Gtk::Overlay {
 public:
     CommandBarOverlay(std::shared_ptr<BrowserTab> tab, const Gdk::RGBA& tint, SettingsManager& settings);
 
+    // The height of the window's title-bar area over it: the bar keeps its place below it, the
+    // backdrop reaches into it.
+    void setTopInset(int inset);
+
     // The active tab changed while the bar is open: it acts on the new one and keeps its text.
     void setTab(std::shared_ptr<BrowserTab> tab);
     const std::shared_ptr<BrowserTab>& tab() const { return m_tab; }
@@ -49,6 +53,7 @@ private:
     SettingsManager& m_settings;
     Gtk::Widget* m_backdrop;
     Surface* m_bar;
+    Gtk::Widget* m_column;
     SymbolView* m_icon;
     Gtk::Entry* m_field;
     Gtk::Widget* m_clear;

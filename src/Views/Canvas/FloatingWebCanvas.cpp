@@ -24,6 +24,8 @@
 #include <gtkmm/root.h>
 
 namespace {
+// The banner column sits this far below the middle of the canvas.
+constexpr int kBannerDrop = 82;
 // The banner column animates with a spring when a login is captured or settled.
 constexpr Motion kBannerMotion = Motion::spring(0.3);
 // The whole canvas animates the command bar's opening and closing.
@@ -48,7 +50,10 @@ FloatingWebCanvas::FloatingWebCanvas(const Uuid& spaceID, std::shared_ptr<Browse
     set_vexpand(true);
 
     // Main column: the strip above the web panel.
-    auto* column = Gtk::make_managed<Gtk::Box>(Gtk::Orientation::VERTICAL);
+    auto* column = Gtk::make_managed<ClickThroughBox>(Gtk::Orientation::VERTICAL);
+    // The strip, the panel, the banners and the command bar lie below the window's title-bar
+    // area; the click catchers reach into it.
+    column->set_margin_top(WindowState::titleBarHeight);
     m_strip = std::make_unique<TabStrip>(
         m_spaceID, m_viewModel,
         TabStripServices{services.profiles, services.downloads, services.extensions, services.adBlock},
@@ -86,7 +91,7 @@ FloatingWebCanvas::FloatingWebCanvas(const Uuid& spaceID, std::shared_ptr<Browse
     m_bannerColumn->set_name("BannerColumn");
     m_bannerColumn->set_valign(Gtk::Align::CENTER);
     m_bannerColumn->set_halign(Gtk::Align::FILL);
-    m_bannerColumn->set_margin_top(82);
+    m_bannerColumn->set_margin_top(kBannerDrop + WindowState::titleBarHeight);
     add_overlay(*m_bannerColumn);
 
     m_viewModel->changed.connect(sigc::mem_fun(*this, &FloatingWebCanvas::listChanged));
@@ -152,17 +157,17 @@ void FloatingWebCanvas::setShown(bool shown) {
         // The shown canvas holds the window's downloads panel.
         if (!m_tornDown)
             m_downloadsSlot->claim();
-        moveFocusIn();
+        focusContent();
     } else if (focusWasInside)
         get_root()->unset_focus();
 }
 
-void FloatingWebCanvas::moveFocusIn() {
+bool FloatingWebCanvas::focusContent() {
     if (!m_shown)
-        return;
+        return false;
     if (m_commandBar && m_commandBar->field().grab_focus())
-        return;
-    m_tabViews->focusActiveView();
+        return true;
+    return m_tabViews->focusActiveView();
 }
 
 void FloatingWebCanvas::openCommandBar() {
@@ -190,11 +195,12 @@ void FloatingWebCanvas::refreshCommandBar() {
         dismiss(m_commandBarLayer);
         // The keys go back to the page the bar was opened over.
         if (hadFocus)
-            moveFocusIn();
+            focusContent();
         return;
     }
     m_commandBar = Gtk::make_managed<CommandBarOverlay>(m_activeTab, spaceTint(),
                                                         m_services.webViews.configuration.settings);
+    m_commandBar->setTopInset(WindowState::titleBarHeight);
     m_commandBar->closeRequested.connect([this] { setShowCommandBar(false); });
     m_commandBarLayer =
         Gtk::make_managed<TransitionBin>(TransitionBin::Kind::scaleAndFade, kCommandBarMotion);
@@ -204,7 +210,7 @@ void FloatingWebCanvas::refreshCommandBar() {
     add_overlay(*m_commandBarLayer);
     m_commandBarLayer->enter();
     // A bar opened in a hidden canvas cannot take the focus; it asks again when shown.
-    moveFocusIn();
+    focusContent();
 }
 
 void FloatingWebCanvas::dismiss(TransitionBin*& layer) {
@@ -259,7 +265,7 @@ void FloatingWebCanvas::activeTabChanged() {
 
 void FloatingWebCanvas::activeViewChanged() {
     if (!m_showCommandBar)
-        moveFocusIn();
+        focusContent();
 }
 
 void FloatingWebCanvas::refreshPopupBanner() {

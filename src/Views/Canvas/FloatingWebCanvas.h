@@ -61,6 +61,9 @@ public:
     // a hidden canvas is placed is the root view's.
     void setShown(bool shown);
     bool isShown() const { return m_shown; }
+    // Puts the keyboard focus on the open command bar, else on the active tab's page; false
+    // while hidden or when neither can take it.
+    bool focusContent();
 
     // Whether the command bar is open; it opens on the open-command-bar notice in every canvas.
     bool showCommandBar() const { return m_showCommandBar; }
@@ -79,6 +82,11 @@ public:
     TabViewStack& tabViews() { return *m_tabViews; }
     WebPanel& webPanel() { return *m_panel; }
 
+protected:
+    // The canvas lays its layers out and draws nothing itself: a press between its views
+    // reaches the window's background, which moves and zooms the window.
+    bool contains_vfunc(double, double) const override { return false; }
+
 private:
     void tearDown();
     void openCommandBar();
@@ -91,7 +99,6 @@ private:
     void spaceChanged();
     void refreshCommandBar();
     void activeViewChanged();
-    void moveFocusIn();
     // The space's record as it is now.
     const Profile& space() const;
     Gdk::RGBA spaceTint() const;

@@ -9,6 +9,7 @@
 #include "Views/Canvas/PinnedExtensionButton.h"
 #include "Views/Canvas/SpaceRecord.h"
 #include "Views/Canvas/TabPill.h"
+#include "Views/Kit/ClickThrough.h"
 #include "Views/Kit/Color.h"
 #include "Views/Kit/NonDraggableBackground.h"
 #include "Views/Kit/Palette.h"
@@ -73,7 +74,7 @@ TabStrip::TabStrip(const Uuid& spaceID, std::shared_ptr<BrowserViewModel> viewMo
     setShadows({{Gdk::RGBA(0, 0, 0, 0.35), 12, 0, 5}});
     setHairline(Hairline{0.5, Gradient::diagonal({white(0.25), white(0.04), white(0)})});
 
-    m_row = Gtk::make_managed<Gtk::Box>(Gtk::Orientation::HORIZONTAL, 0);
+    m_row = Gtk::make_managed<ClickThroughBox>(Gtk::Orientation::HORIZONTAL, 0);
     m_row->set_valign(Gtk::Align::FILL);
     setChild(m_row);
 
@@ -111,17 +112,17 @@ TabStrip::TabStrip(const Uuid& spaceID, std::shared_ptr<BrowserViewModel> viewMo
     background->setChild(scroller);
     m_row->append(*background);
 
-    auto* spacer = Gtk::make_managed<Gtk::Box>();
+    auto* spacer = Gtk::make_managed<ClickThroughBox>();
     spacer->set_hexpand(true);
     m_row->append(*spacer);
 
     // Tools.
-    auto* tools = Gtk::make_managed<Gtk::Box>(Gtk::Orientation::HORIZONTAL, 3);
+    auto* tools = Gtk::make_managed<ClickThroughBox>(Gtk::Orientation::HORIZONTAL, 3);
     tools->set_valign(Gtk::Align::CENTER);
     tools->set_margin_end(8);
     m_row->append(*tools);
 
-    m_navigation = Gtk::make_managed<Gtk::Box>(Gtk::Orientation::HORIZONTAL, 3);
+    m_navigation = Gtk::make_managed<ClickThroughBox>(Gtk::Orientation::HORIZONTAL, 3);
     m_back = Gtk::make_managed<ToolbarButton>("chevron.left");
     m_back->set_name("BackButton");
     m_back->signal_clicked().connect([this] {
@@ -155,7 +156,7 @@ TabStrip::TabStrip(const Uuid& spaceID, std::shared_ptr<BrowserViewModel> viewMo
         [this] { m_window.togglePresented(Presentation::downloads); });
     tools->append(*m_downloadsButton);
 
-    m_pinnedRow = Gtk::make_managed<Gtk::Box>(Gtk::Orientation::HORIZONTAL, 3);
+    m_pinnedRow = Gtk::make_managed<ClickThroughBox>(Gtk::Orientation::HORIZONTAL, 3);
     m_pinnedRow->set_name("PinnedExtensions");
     tools->append(*m_pinnedRow);
 
@@ -189,6 +190,8 @@ TabStrip::TabStrip(const Uuid& spaceID, std::shared_ptr<BrowserViewModel> viewMo
     label->setFills({white(0.02)});
     label->setHairline(Hairline{0.5, Gradient::diagonal({white(0.03), white(0.03)})});
     label->set_valign(Gtk::Align::CENTER);
+    // It does nothing when clicked: the window moves by it like by the strip's background.
+    label->set_can_target(false);
     auto* labelRow = Gtk::make_managed<Gtk::Box>(Gtk::Orientation::HORIZONTAL, 3);
     labelRow->set_margin_start(7);
     labelRow->set_margin_end(7);

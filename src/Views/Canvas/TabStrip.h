@@ -73,6 +73,11 @@ public:
     const SymbolView& shieldSymbol() const { return *m_shieldSymbol; }
     Gtk::Label& spaceName() { return *m_spaceName; }
 
+protected:
+    // The strip's background and the gaps between its controls take no clicks: a press there
+    // reaches the window's background and moves the window. The tab row keeps its presses.
+    bool contains_vfunc(double, double) const override { return false; }
+
 private:
     void refreshSpace();
     void refreshSidebarMode();

@@ -1,20 +1,31 @@
 #include "Views/Kit/SymbolIcons.h"
 
+#include "Platform/Resources.h"
+
+#include <gdkmm/display.h>
+#include <gtkmm/icontheme.h>
 #include <gtkmm/image.h>
 
+#include <algorithm>
 #include <initializer_list>
 
 namespace SymbolIcons {
+namespace {
+// Where the resources keep the browser's own icons, laid out as in the hicolor theme.
+const char* const kOwnIcons = "/org/mivo/browser/icons";
+} // namespace
 
 const std::initializer_list<std::pair<std::string_view, std::string_view>>& table() {
     static const std::initializer_list<std::pair<std::string_view, std::string_view>> entries = {
         {"antenna.radiowaves.left.and.right", "network-wireless-symbolic"},
         {"arrow.clockwise", "view-refresh-symbolic"},
+        {"arrow.clockwise.circle.fill", "view-refresh-symbolic"},
         {"arrow.down.circle", "folder-download-symbolic"},
+        {"arrow.down.circle.fill", "go-down-symbolic"},
         {"arrow.down.doc.fill", "document-save-symbolic"},
         {"arrow.right.circle", "go-next-symbolic"},
         {"arrow.right.circle.fill", "go-next-symbolic"},
-        {"bag.fill", "package-x-generic-symbolic"},
+        {"bag.fill", "system-software-install-symbolic"},
         {"bolt.fill", "thunderbolt-symbolic"},
         {"briefcase.fill", "x-office-document-symbolic"},
         {"checkmark", "object-select-symbolic"},
@@ -22,11 +33,15 @@ const std::initializer_list<std::pair<std::string_view, std::string_view>>& tabl
         {"chevron.left", "go-previous-symbolic"},
         {"chevron.right", "go-next-symbolic"},
         {"clock", "document-open-recent-symbolic"},
+        {"cpu", "mivo-cpu-symbolic"},
+        {"doc.on.doc", "edit-copy-symbolic"},
         {"doc.text.fill", "text-x-generic-symbolic"},
         {"ellipsis", "view-more-horizontal-symbolic"},
         {"exclamationmark.triangle.fill", "dialog-warning-symbolic"},
         {"externaldrive.badge.xmark", "drive-harddisk-symbolic"},
         {"externaldrive.fill.badge.checkmark", "drive-harddisk-system-symbolic"},
+        {"eye", "view-reveal-symbolic"},
+        {"eye.slash", "view-conceal-symbolic"},
         {"eye.slash.fill", "view-conceal-symbolic"},
         {"flame.fill", "weather-clear-symbolic"},
         {"folder.badge.plus", "folder-new-symbolic"},
@@ -37,9 +52,13 @@ const std::initializer_list<std::pair<std::string_view, std::string_view>>& tabl
         {"gear", "emblem-system-symbolic"},
         {"globe", "web-browser-symbolic"},
         {"hand.raised.fill", "security-high-symbolic"},
+        {"hand.tap.fill", "mivo-hand-tap-symbolic"},
         {"house.fill", "go-home-symbolic"},
+        {"info.bubble.fill", "help-about-symbolic"},
         {"iphone", "phone-apple-iphone-symbolic"},
+        {"iphone.badge.play", "phone-apple-iphone-symbolic"},
         {"key.fill", "dialog-password-symbolic"},
+        {"key.slash", "mivo-key-slash-symbolic"},
         {"leaf.fill", "emoji-nature-symbolic"},
         {"lightbulb.fill", "dialog-information-symbolic"},
         {"link", "insert-link-symbolic"},
@@ -61,10 +80,11 @@ const std::initializer_list<std::pair<std::string_view, std::string_view>>& tabl
         {"puzzlepiece.extension.fill", "application-x-addon-symbolic"},
         {"rectangle.on.rectangle", "focus-windows-symbolic"},
         {"rectangle.on.rectangle.angled", "focus-windows-symbolic"},
+        {"scroll.fill", "view-continuous-symbolic"},
         {"shield.checkered", "security-high-symbolic"},
         {"shield.fill", "security-high-symbolic"},
         {"shield.lefthalf.filled", "security-medium-symbolic"},
-        {"shield.slash", "security-low-symbolic"},
+        {"shield.slash", "mivo-shield-slash-symbolic"},
         {"sidebar.left", "sidebar-show-symbolic"},
         {"slider.horizontal.3", "preferences-other-symbolic"},
         {"square.and.arrow.down.fill", "document-save-symbolic"},
@@ -87,7 +107,29 @@ std::string iconName(std::string_view symbol) {
     return std::string(fallbackIcon);
 }
 
+Glib::RefPtr<Gtk::IconTheme> iconTheme(const Glib::RefPtr<Gdk::Display>& display) {
+    auto theme = Gtk::IconTheme::get_for_display(display);
+    // The application adds its resources' icons itself; anything else showing symbols (a test,
+    // a window made before it starts) needs them too.
+    auto paths = theme->get_resource_path();
+    if (std::find(paths.begin(), paths.end(), kOwnIcons) == paths.end()) {
+        registerResources();
+        theme->add_resource_path(kOwnIcons);
+    }
+    return theme;
+}
+
+Glib::RefPtr<Gtk::IconPaintable> lookupIcon(const Glib::RefPtr<Gdk::Display>& display,
+                                            std::string_view symbol, int pixelSize, int scale) {
+    // No fallback names: the theme tries every name in the desktop's icons before the browser's
+    // own, so a fallback would stand in for every icon of the browser's. An unknown symbol names
+    // the fallback icon already.
+    return iconTheme(display)->lookup_icon(iconName(symbol), {}, pixelSize, scale);
+}
+
 Gtk::Image* makeImage(std::string_view symbol, int pixelSize) {
+    if (auto display = Gdk::Display::get_default())
+        iconTheme(display);
     auto* image = Gtk::make_managed<Gtk::Image>();
     image->set_from_icon_name(iconName(symbol));
     image->set_pixel_size(pixelSize);

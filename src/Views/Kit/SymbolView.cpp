@@ -2,7 +2,7 @@
 
 #include "Views/Kit/SymbolIcons.h"
 
-#include <gtkmm/icontheme.h>
+#include <gtkmm/iconpaintable.h>
 #include <gtkmm/snapshot.h>
 
 SymbolView::SymbolView(std::string symbol, int pixelSize, Gdk::RGBA color)
@@ -31,9 +31,7 @@ void SymbolView::measure_vfunc(Gtk::Orientation, int, int& minimum, int& natural
 }
 
 void SymbolView::snapshot_vfunc(const Glib::RefPtr<Gtk::Snapshot>& snapshot) {
-    auto theme = Gtk::IconTheme::get_for_display(get_display());
-    auto icon = theme->lookup_icon(SymbolIcons::iconName(m_symbol), {std::string(SymbolIcons::fallbackIcon)},
-                                   m_pixelSize, get_scale_factor());
+    auto icon = SymbolIcons::lookupIcon(get_display(), m_symbol, m_pixelSize, get_scale_factor());
     if (!icon)
         return;
     GtkSnapshot* raw = snapshot->gobj();

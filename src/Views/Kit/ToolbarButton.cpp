@@ -1,6 +1,6 @@
 #include "Views/Kit/ToolbarButton.h"
 
-#include "Views/Kit/Hover.h"
+#include <gtkmm/eventcontrollermotion.h>
 
 ToolbarButton::ToolbarButton(const std::string& icon, bool enabled, std::optional<Gdk::RGBA> color)
     : m_color(color) {
@@ -16,10 +16,13 @@ ToolbarButton::ToolbarButton(const std::string& icon, bool enabled, std::optiona
     m_face->setChild(m_symbol);
     set_child(*m_face);
 
-    trackHover(*this, [this](bool inside) {
-        m_hovered = inside;
-        refresh();
-    });
+    auto motion = Gtk::EventControllerMotion::create();
+    motion->signal_enter().connect([this](double, double) { setHovered(true); });
+    // After the button was disabled, the toolkit may take the pointer to be on it still and
+    // send no enter: a move over it shows the hover all the same.
+    motion->signal_motion().connect([this](double, double) { setHovered(true); });
+    motion->signal_leave().connect([this] { setHovered(false); });
+    add_controller(motion);
     set_sensitive(enabled);
     refresh();
 }
@@ -29,7 +32,19 @@ void ToolbarButton::setIcon(const std::string& icon) {
 }
 
 void ToolbarButton::setEnabled(bool enabled) {
+    if (enabled == get_sensitive())
+        return;
     set_sensitive(enabled);
+    // A disabled button is sent no crossings, so the pointer may leave it unseen. Its hover
+    // starts afresh: the next move over it shows it again.
+    m_hovered = false;
+    refresh();
+}
+
+void ToolbarButton::setHovered(bool hovered) {
+    if (hovered == m_hovered)
+        return;
+    m_hovered = hovered;
     refresh();
 }
 

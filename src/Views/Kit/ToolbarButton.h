@@ -27,6 +27,7 @@ public:
     const Surface& face() const { return *m_face; }
 
 private:
+    void setHovered(bool hovered);
     void refresh();
 
     Surface* m_face;

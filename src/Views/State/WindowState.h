@@ -25,6 +25,9 @@ class ProfileManager;
 class WindowState : public sigc::trackable {
 public:
     static constexpr double switchDelay = 0.05;
+    // The height of the window's title-bar area, over the top of its content: the window's own
+    // buttons lie there, so no control of the sidebar or a canvas does.
+    static constexpr int titleBarHeight = 38;
 
     WindowState(ProfileManager& profiles, AppState& appState, DownloadManager& downloads);
     WindowState(const WindowState&) = delete;

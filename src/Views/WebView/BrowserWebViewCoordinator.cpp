@@ -229,6 +229,7 @@ void BrowserWebViewCoordinator::onLoadChanged(WebKitWebView* view, WebKitLoadEve
     if (self->m_loadFailed) {
         // The previous page is still shown; the failed one gets no after-load work.
         self->m_loadFailed = false;
+        MainQueue::post(self->m_life.watch(), [self] { self->pageKept.emit(); });
         return;
     }
     const char* uri = webkit_web_view_get_uri(view);

@@ -56,6 +56,8 @@ public:
     sigc::signal<void(const std::string& bridge, JSCValue* body)> scriptMessageReceived;
     // A page whose address has a host finished loading (not after a failed load).
     sigc::signal<void(const Url& url, const std::string& title)> pageFinished;
+    // A load failed and ended, and the page shown before it stays.
+    sigc::signal<void()> pageKept;
 
 private:
     static gboolean onDecidePolicy(WebKitWebView*, WebKitPolicyDecision*, WebKitPolicyDecisionType, gpointer);

@@ -52,7 +52,9 @@ ExtensionPopupView::~ExtensionPopupView() {
     webkit_user_content_manager_unregister_script_message_handler(
         m_engine.configuration().userContentManager.get(), PopupBridge::kName, nullptr);
     webkit_web_view_stop_loading(m_engine.view());
-    if (m_hosted)
+    // Deleted directly, the box still holds the page and lets it go here. Destroyed by the
+    // toolkit (its popover let it go), the box has released its children already.
+    if (m_hosted && m_hosted->get_parent() == this)
         remove(*m_hosted);
 }
 

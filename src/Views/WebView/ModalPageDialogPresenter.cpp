@@ -87,7 +87,11 @@ void ModalPageDialogPresenter::present(const PageDialogRequest& request, GtkWidg
                                        std::function<void(const PageDialogAnswer&)> answer) {
     auto* window = new PageDialogWindow(request, std::move(answer));
     if (origin)
-        if (GtkRoot* root = gtk_widget_get_root(origin); root && GTK_IS_WINDOW(root))
+        if (GtkRoot* root = gtk_widget_get_root(origin); root && GTK_IS_WINDOW(root)) {
             gtk_window_set_transient_for(window->gobj(), GTK_WINDOW(root));
+            // One of the application's windows, so the shortcuts act while it has the keys.
+            if (GtkApplication* application = gtk_window_get_application(GTK_WINDOW(root)))
+                gtk_window_set_application(window->gobj(), application);
+        }
     window->present();
 }

@@ -1,5 +1,6 @@
 #include "Views/WebView/NavigationPolicy.h"
 
+#include "Models/Browsing/InPlaceLoadRule.h"
 #include "Platform/Url.h"
 
 #include <algorithm>
@@ -36,7 +37,12 @@ NavigationActionDecision NavigationActionPolicy::decide(const NavigationActionRe
             }
         }
     }
-    if (!request.hasTargetFrame)
+    if (!request.hasTargetFrame) {
+        // Loaded in place of the window the page asked for, so only where a tab may load that.
+        auto url = request.address ? Url::parse(*request.address) : std::nullopt;
+        if (!url || !loadsInPlaceOfANewWindow(*url))
+            return {false, std::nullopt};
         return {false, request.address};
+    }
     return {true, std::nullopt};
 }

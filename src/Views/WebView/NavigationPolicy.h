@@ -19,7 +19,8 @@ struct NavigationActionRequest {
 
 struct NavigationActionDecision {
     bool allow = true;
-    // Loaded into the same web view in place of the cancelled navigation.
+    // Loaded into the same web view in place of the cancelled navigation: the https form of an
+    // upgraded address, or a web page the page asked to open in a new window.
     std::optional<std::string> loadInstead;
 
     bool operator==(const NavigationActionDecision&) const = default;

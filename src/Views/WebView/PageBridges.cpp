@@ -43,6 +43,7 @@ PageBridges::PageBridges(BrowserWebViewCoordinator& coordinator, HistoryManager&
     : m_coordinator(coordinator), m_history(history), m_vault(vault) {
     coordinator.scriptMessageReceived.connect(sigc::mem_fun(*this, &PageBridges::received));
     coordinator.pageFinished.connect(sigc::mem_fun(*this, &PageBridges::pageFinished));
+    coordinator.pageKept.connect(sigc::mem_fun(*this, &PageBridges::pageKept));
 }
 
 bool PageBridges::acceptsAutofill(const Url& url) {
@@ -94,6 +95,13 @@ void PageBridges::pageFinished(const Url& url, const std::string& title) {
                       if (!alive.expired())
                           afterLoad(url, Jsc::text(value).value_or(""));
                   });
+}
+
+void PageBridges::pageKept() {
+    // The failed load's addresses cleared the tab's theme colour; the page still shown has it.
+    if (WebKitWebView* view = m_coordinator.webView())
+        runPageScript(view, "if (window.__mivoReportTheme) window.__mivoReportTheme(); true",
+                      m_coordinator.bridgeWorld());
 }
 
 void PageBridges::afterLoad(const Url& url, const std::string& title) {

@@ -29,6 +29,7 @@ private:
     void capturedLogin(JSCValue* body);
     void themeColor(JSCValue* body);
     void pageFinished(const Url& url, const std::string& title);
+    void pageKept();
     void afterLoad(const Url& url, const std::string& title);
 
     BrowserWebViewCoordinator& m_coordinator;

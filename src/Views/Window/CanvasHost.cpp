@@ -18,13 +18,25 @@ CanvasHost::~CanvasHost() {
 
 void CanvasHost::setShown(bool shown) {
     m_shown = shown;
-    // A browsing canvas also hides its own parts and gives up the focus; the host places it.
-    if (auto* browsing = dynamic_cast<FloatingWebCanvas*>(m_canvas.get()))
-        browsing->setShown(shown);
+    auto* browsing = dynamic_cast<FloatingWebCanvas*>(m_canvas.get());
+    // A browsing canvas also hides its own parts and gives up the focus, or, shown, puts it on
+    // its page or open bar, which it can only do once the host takes focus again.
+    if (browsing && !shown)
+        browsing->setShown(false);
     set_opacity(shown ? 1 : 0);
     set_can_target(shown);
     set_can_focus(shown);
+    if (browsing && shown)
+        browsing->setShown(true);
     queue_allocate();
+}
+
+bool CanvasHost::focusContent() {
+    if (!m_shown)
+        return false;
+    if (auto* browsing = dynamic_cast<FloatingWebCanvas*>(m_canvas.get()))
+        return browsing->focusContent();
+    return m_canvas->child_focus(Gtk::DirectionType::TAB_FORWARD);
 }
 
 Gtk::SizeRequestMode CanvasHost::get_request_mode_vfunc() const {

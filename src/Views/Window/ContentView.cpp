@@ -49,7 +49,7 @@ void frameSidebar(SidebarView& sidebar, bool floating) {
         Hairline{0.5, Gradient::diagonal({white(floating ? 0.4 : 0.35), white(0.08), white(0)})});
     int outer = floating ? 6 : 12;
     sidebar.set_margin_start(outer);
-    sidebar.set_margin_top(outer);
+    sidebar.set_margin_top(ContentView::titleBarHeight + outer);
     sidebar.set_margin_bottom(outer);
     sidebar.set_margin_end(floating ? 0 : 4);
 }
@@ -92,6 +92,7 @@ ContentView::ContentView(ProfileManager& profiles, AppState& appState, WindowSta
     m_contentSpacer.set_vexpand(true);
     m_contentArea.set_child(m_contentSpacer);
     m_emptyState = std::make_unique<AbyssEmptyState>(activeTint());
+    m_emptyState->set_margin_top(titleBarHeight);
     m_contentArea.add_overlay(*m_emptyState);
     m_canvasSpacer.set_hexpand(true);
     m_canvasSpacer.set_vexpand(true);
@@ -125,7 +126,7 @@ ContentView::ContentView(ProfileManager& profiles, AppState& appState, WindowSta
     // The title strip's controls: the window buttons and the primary menu at the leading edge.
     m_titleControls.set_name("TitleStripControls");
     m_titleControls.set_valign(Gtk::Align::START);
-    m_titleControls.set_size_request(-1, static_cast<int>(WindowZoomLayer::titleStripHeight));
+    m_titleControls.set_size_request(-1, titleBarHeight);
     m_titleControls.set_margin_start(12);
     m_windowButtons.set_decoration_layout("close,minimize,maximize:");
     m_windowButtons.set_valign(Gtk::Align::CENTER);
@@ -269,7 +270,7 @@ void ContentView::showSelectedCanvas() {
         if (!host->isShown() && focus && (focus == host.get() || focus->is_ancestor(*host)))
             focusHidden = true;
     bool focusShown = shown && focus && focus->is_ancestor(*shown);
-    if (shown && !focusShown && shown->child_focus(Gtk::DirectionType::TAB_FORWARD))
+    if (shown && !focusShown && shown->focusContent())
         return;
     if (focusHidden)
         window->unset_focus();

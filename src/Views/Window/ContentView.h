@@ -8,6 +8,7 @@
 #include "Views/Kit/ClickThrough.h"
 #include "Views/Kit/TransitionBin.h"
 #include "Views/Sidebar/SidebarView.h"
+#include "Views/State/WindowState.h"
 #include "Views/Window/CanvasHost.h"
 #include "Views/Window/WindowZoomLayer.h"
 
@@ -38,6 +39,10 @@ public:
 
     static constexpr int minimumWidth = 1000;
     static constexpr int minimumHeight = 700;
+    // The title-bar area along the top of the window, where the window's own buttons lie: the
+    // sidebar and the canvases' content lie below it; only the backdrop, the plasma, the scrims
+    // and the click catchers reach into it.
+    static constexpr int titleBarHeight = WindowState::titleBarHeight;
 
     ContentView(ProfileManager& profiles, AppState& appState, WindowState& window,
                 WindowOperations& operations, CanvasFactory makeCanvas);

@@ -16,9 +16,11 @@ public:
 };
 
 // Sees every key press of the application before its windows' widgets do: one capture-phase key
-// controller on every window, windows made later included. A matched shortcut is consumed (no
-// entry or page sees it) and its handler runs on a later turn of the main queue. Destroying the
-// monitor removes its controllers; a shortcut queued before then is dropped.
+// controller on every window, windows made later included, and on every popover of those windows
+// once it is shown (a popover takes its keys itself; they never pass through its window). A
+// matched shortcut is consumed (no entry or page sees it) and its handler runs on a later turn
+// of the main queue. Destroying the monitor removes its controllers; a shortcut queued before
+// then is dropped.
 class ShortcutMonitor : public sigc::trackable {
 public:
     ShortcutMonitor(Gtk::Application& application, ShortcutHandler& handler);
@@ -29,11 +31,16 @@ public:
 private:
     void watch(Gtk::Window* window);
     void forget(Gtk::Window* window);
+    void popoverShown(GtkWidget* popover);
+    void addController(Gtk::Widget& widget);
     bool onKeyPressed(guint keyval, guint keycode, Gdk::ModifierType state);
 
+    Gtk::Application& m_application;
     ShortcutHandler& m_handler;
     std::vector<Glib::RefPtr<Gtk::EventControllerKey>> m_controllers;
     sigc::connection m_windowAdded;
     sigc::connection m_windowRemoved;
+    guint m_mapSignal = 0;
+    gulong m_mapHook = 0;
     LifeToken m_life;
 };

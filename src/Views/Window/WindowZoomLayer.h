@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Views/State/WindowState.h"
+
 #include "Views/Window/WindowOperations.h"
 
 #include <gtkmm/widget.h>
@@ -9,7 +11,7 @@
 // action everywhere else.
 class WindowZoomLayer : public Gtk::Widget {
 public:
-    static constexpr double titleStripHeight = 38;
+    static constexpr double titleStripHeight = WindowState::titleBarHeight;
 
     explicit WindowZoomLayer(WindowOperations& window);
 

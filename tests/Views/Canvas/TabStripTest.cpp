@@ -8,6 +8,12 @@
 #include "Views/Kit/SymbolIcons.h"
 #include "Views/Kit/SymbolView.h"
 #include "Views/Kit/ToolbarButton.h"
+#include "support/LogCapture.h"
+#include "support/RenderedWidget.h"
+
+#include <gtkmm/window.h>
+
+#include <algorithm>
 
 namespace {
 MivoExtension onDemand(const std::string& id, bool pinned, std::optional<std::string> popup = std::nullopt) {
@@ -71,6 +77,33 @@ TEST_F(TabStripTest, PinnedOnDemandExtensionsGetButtonsThatRunInTheActiveTab) {
     EXPECT_EQ(pinned(strip, "odd"), kept);
 }
 
+TEST_F(TabStripTest, APopupComesAndGoesWithoutAToolkitAssertion) {
+    FloatingWebCanvas& canvas = openCanvas({server.url("/a")});
+    TabStrip& strip = canvas.tabStrip();
+    extensionManager.install(onDemand("e", true, "<p>e</p>"));
+    PinnedExtensionButton* e = pinned(strip, "e");
+    ASSERT_TRUE(e && e->hasPopup());
+    LogCapture toolkit("Gtk");
+    // Closed by its button, dismissed by the toolkit, and unpinned while open.
+    for (int way = 0; way < 3; ++way) {
+        // A click focuses the button. (The toolkit asserts when a popover opens in a window
+        // that has no focus at all.)
+        e->button().grab_focus();
+        clickButton(&e->button());
+        ASSERT_TRUE(e->popupShown());
+        ASSERT_NE(e->popover()->get_child(), nullptr);
+        if (way == 0)
+            clickButton(&e->button());
+        else if (way == 1)
+            e->popover()->popdown();
+        else
+            extensionManager.togglePinned("e");
+        drainMainLoop();
+        EXPECT_EQ(strip.activePopupExt(), std::nullopt) << way;
+    }
+    EXPECT_EQ(toolkit.messages(), std::vector<std::string>{});
+}
+
 TEST_F(TabStripTest, PopupButtonsToggleAndSwitchTheirPopovers) {
     FloatingWebCanvas& canvas = openCanvas({server.url("/a")});
     TabStrip& strip = canvas.tabStrip();
@@ -112,6 +145,42 @@ TEST_F(TabStripTest, PopupButtonsToggleAndSwitchTheirPopovers) {
     clickButton(&f->button());
     EXPECT_TRUE(f->popupShown());
     EXPECT_EQ(f->popover()->get_child(), nullptr);
+}
+
+TEST_F(TabStripTest, TheShieldIsStruckThroughWhileTheBlockerIsOff) {
+    FloatingWebCanvas& canvas = openCanvas({server.url("/a")});
+    TabStrip& strip = canvas.tabStrip();
+    // The strip's symbol drawn large and opaque, in a window of its own. The bottom-right corner of
+    // its square lies outside any shield's outline: only a stroke across the shield reaches it.
+    auto cornerInk = [&](const std::string& symbol) {
+        Gtk::Window window;
+        window.set_decorated(false);
+        SymbolView view(symbol, 32, Gdk::RGBA(0, 0, 0, 1));
+        view.set_size_request(32, 32);
+        window.set_child(view);
+        window.present();
+        EXPECT_TRUE(runUntil([&] { return view.get_mapped() && view.get_width() == 32; }));
+        drainMainLoop();
+        RenderedWidget picture(view);
+        int ink = 0;
+        for (int i = 27; i < 31; ++i)
+            ink = std::max(ink, picture.at(i, i).alpha);
+        if (ink < 128)
+            picture.savePng(testing::TempDir() + "shield-" + symbol + ".png");
+        window.unset_child();
+        return ink;
+    };
+    for (bool on : {false, true}) {
+        if (adBlock.isEnabled() != on)
+            clickButton(&strip.shieldButton());
+        ASSERT_EQ(adBlock.isEnabled(), on);
+        std::string symbol = strip.shieldSymbol().symbol();
+        EXPECT_EQ(symbol, on ? "shield.checkered" : "shield.slash");
+        if (on)
+            EXPECT_LT(cornerInk(symbol), 32) << symbol;
+        else
+            EXPECT_GE(cornerInk(symbol), 128) << symbol;
+    }
 }
 
 TEST_F(TabStripTest, ToolsFollowTheirManagers) {

@@ -335,3 +335,40 @@ TEST_F(FarmExtensionScriptsTest, SessionMonitorFlagsPhrasesAndCleansUpOnlyWhatIt
         EXPECT_EQ(page.evaluate(border), "3px solid blue");
     }
 }
+
+namespace {
+TEST_F(FarmExtensionScriptsTest, SessionMonitorGivesBackEverySideOfThePagesBorder) {
+    const std::vector<std::string> borders = {
+        "border-left: 2px dashed green",
+        "border-top: 1px solid red; border-bottom: 4px dotted blue",
+        "border: 3px solid blue; border-right-color: orange",
+        "border-left: 5px double purple !important; border-image: linear-gradient(red, blue) 1",
+        "color: gray",
+    };
+    // Every side's inline value with its priority, and the border the page draws.
+    const std::string probe = R"(JSON.stringify(['top','right','bottom','left'].map(function (side) {
+        var s = document.body.style, c = getComputedStyle(document.body);
+        return ['width','style','color'].map(function (part) {
+            var name = 'border-' + side + '-' + part;
+            return [s.getPropertyValue(name), s.getPropertyPriority(name), c.getPropertyValue(name)];
+        });
+    }).concat([document.body.style.borderImage, document.body.style.color])))";
+    const std::string alarm = "String(!!document.getElementById('__mfarm_alert__'))";
+    TestWebView page;
+    inject(page, {"mivo.farm.sessionmonitor"});
+    for (std::size_t i = 0; i < borders.size(); ++i) {
+        SCOPED_TRACE(borders[i]);
+        std::string path = "/page" + std::to_string(i);
+        server.page(path, "<html><body style='" + borders[i] + "'><p id=msg>Welcome back</p></body></html>");
+        ASSERT_TRUE(page.load(server.url(path)));
+        auto before = page.evaluate(probe);
+        ASSERT_TRUE(before);
+        page.evaluate("document.getElementById('msg').textContent = 'Session expired'; ''");
+        ASSERT_TRUE(page.waitFor(alarm, "true"));
+        EXPECT_EQ(page.evaluate("document.body.style.border"), "8px solid rgba(255, 59, 48, 0.8)");
+        page.evaluate("document.getElementById('msg').textContent = 'Welcome back'; ''");
+        ASSERT_TRUE(page.waitFor(alarm, "false"));
+        EXPECT_EQ(page.evaluate(probe), before);
+    }
+}
+} // namespace

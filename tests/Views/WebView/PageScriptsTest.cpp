@@ -256,3 +256,37 @@ TEST_F(PageScriptsTest, TheAdSlotHiderHidesAndRemovesAdElements) {
                "false";
     }));
 }
+
+TEST_F(PageScriptsTest, ThePageStillShownKeepsItsThemeColour) {
+    server.page("/plain", "<title>plain</title>");
+    std::shared_ptr<BrowserTab> tab;
+    auto view = show(space, "/themed",
+                     "<meta name='theme-color' content='#3366cc'><title>themed</title>"
+                     "<script>window.made = Math.random()</script>",
+                     &tab);
+    // The page posts its colour twice after it loads; once both have come, it posts no more.
+    int posted = 0;
+    view->coordinator().scriptMessageReceived.connect(
+        [&](const std::string& bridge, JSCValue*) { posted += bridge == kThemeColorBridge; });
+    ASSERT_TRUE(runUntil([&] { return posted == 2 && tab->themeColor(); }));
+    const RgbaColor colour = *tab->themeColor();
+    std::string made = evaluate(view->webView(), "String(window.made)");
+
+    // Back from another page, the same document comes out of the engine's back-forward cache.
+    tab->load(*Url::parse(server.url("/plain")));
+    ASSERT_TRUE(waitForUri(view->webView(), server.url("/plain")));
+    ASSERT_TRUE(runUntil([&] { return !tab->themeColor(); }));
+    tab->goBack();
+    ASSERT_TRUE(waitForUri(view->webView(), server.url("/themed")));
+    ASSERT_EQ(evaluate(view->webView(), "String(window.made)"), made);
+    EXPECT_TRUE(runUntil([&] { return tab->themeColor() == colour; }));
+
+    // A load that fails leaves the page shown, and its colour with it.
+    LoadEndWatch failed(view->webView());
+    tab->load(*Url::parse(refusedAddress()));
+    ASSERT_TRUE(failed.waitEnded());
+    EXPECT_TRUE(runUntil([&] { return tab->themeColor() == colour; }));
+    drainMainLoop();
+    EXPECT_EQ(tab->themeColor(), colour);
+    EXPECT_EQ(tab->url()->string(), server.url("/themed"));
+}

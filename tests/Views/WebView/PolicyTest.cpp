@@ -29,6 +29,24 @@ TEST(NavigationActionPolicyTest, DecidesEachActionInTurn) {
         {"new window loads in place",
          {{"https://a.test/n", false, false, false, {false, "https://a.test/n"}}}},
         {"new window without address cancelled", {{std::nullopt, false, false, true, {false, {}}}}},
+        {"new window of plain http loads in place with the setting off",
+         {{"http://a.test/n", false, false, false, {false, "http://a.test/n"}}}},
+        {"new window of http upgraded in place",
+         {{"http://a.test/n", false, false, true, {false, "https://a.test/n"}}}},
+        {"new window of script loads nothing", {{"javascript:alert(1)", false, false, false, {false, {}}}}},
+        {"new window of script in capitals loads nothing",
+         {{"JavaScript:alert(1)", false, false, true, {false, {}}}}},
+        {"new window of a data document loads nothing",
+         {{"data:text/html,<title>x</title>", false, false, false, {false, {}}}}},
+        {"new window of a local file loads nothing",
+         {{"file:///etc/passwd", false, false, false, {false, {}}}}},
+        {"new window of a blank page loads nothing", {{"about:blank", false, false, false, {false, {}}}}},
+        {"new window of a blob loads nothing",
+         {{"blob:http://a.test/0b6a6e6c-0a3c-4f59-9d43-0d7c7c8e6b1a", false, false, false, {false, {}}}}},
+        {"new window of an address that does not parse loads nothing",
+         {{"http://a b/", false, false, false, {false, {}}}}},
+        {"a frame's script navigation in place is the engine's to decide",
+         {{"javascript:void(0)", true, false, false, {true, {}}}}},
         {"no address allowed", {{std::nullopt, true, false, true, {true, {}}}}},
         {"https redirecting back to the upgraded http is cancelled",
          {{"http://a.test/", true, false, true, {false, "https://a.test/"}},
@@ -152,6 +170,77 @@ TEST_F(PolicyTest, LinkToANewWindowLoadsInTheSameTab) {
     EXPECT_TRUE(runUntil([&] { return tab->title() == "Other"; }));
     drainMainLoop();
     EXPECT_FALSE(tab->pendingPopup());
+}
+
+TEST_F(PolicyTest, ANewWindowOfAnyOtherSchemeLoadsNothingInTheTab) {
+    // The script, run in the top page, would change its title and open a dialog with its host;
+    // the document would replace the page as the browser's own load.
+    const std::vector<std::string> addresses = {
+        "javascript:document.title='hijacked';alert(document.domain)",
+        "data:text/html,<title>hijacked</title>",
+    };
+    // The link is clicked by the frame of another host (localhost beside the page's 127.0.0.1), or
+    // by the page itself.
+    const std::string frameHost = "http://localhost:" + std::to_string(server.port());
+    server.page("/after", "<title>after</title>");
+    for (const std::string& address : addresses) {
+        for (bool fromFrame : {true, false}) {
+            SCOPED_TRACE(address + (fromFrame ? " from a frame of another host" : " from the page"));
+            std::string link = "<a id='l' target='_blank' href=\"" + address +
+                               "\">open</a>"
+                               "<script>document.getElementById('l').click()</script>";
+            server.page("/frame", "<body>" + link + "</body>");
+            server.page("/", fromFrame ? "<title>top</title><iframe src='" + frameHost + "/frame'></iframe>"
+                                       : "<title>top</title><body>" + link + "</body>");
+            dialogs.asked.clear();
+            struct Seen {
+                WebKitWebView* view = nullptr;
+                std::vector<std::string> newWindows;
+                std::vector<std::string> addresses;
+            } seen;
+            auto tab = makeTab(std::nullopt);
+            auto view = open(makeSpace(), tab);
+            seen.view = view->webView();
+            SignalConnection uris(view->webView(), "notify::uri",
+                                  G_CALLBACK(+[](WebKitWebView* view, GParamSpec*, gpointer data) {
+                                      if (const char* uri = webkit_web_view_get_uri(view))
+                                          static_cast<Seen*>(data)->addresses.push_back(uri);
+                                  }),
+                                  &seen);
+            guint signal = g_signal_lookup("decide-policy", WEBKIT_TYPE_WEB_VIEW);
+            gulong hook = g_signal_add_emission_hook(
+                signal, 0,
+                +[](GSignalInvocationHint*, guint, const GValue* values, gpointer data) -> gboolean {
+                    auto* seen = static_cast<Seen*>(data);
+                    if (g_value_get_object(&values[0]) != seen->view ||
+                        g_value_get_enum(&values[2]) != WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION)
+                        return TRUE;
+                    auto* decision = WEBKIT_NAVIGATION_POLICY_DECISION(g_value_get_object(&values[1]));
+                    seen->newWindows.push_back(
+                        webkit_uri_request_get_uri(webkit_navigation_action_get_request(
+                            webkit_navigation_policy_decision_get_navigation_action(decision))));
+                    return TRUE;
+                },
+                &seen, nullptr);
+            tab->load(*Url::parse(server.url("/")));
+            bool asked = runUntil([&] { return !seen.newWindows.empty(); });
+            g_signal_remove_emission_hook(signal, hook);
+            ASSERT_TRUE(asked);
+            EXPECT_EQ(seen.newWindows.front().substr(0, 5), address.substr(0, 5));
+            // The page has been through whatever the tab was told to load before this answer.
+            EXPECT_EQ(evaluate(view->webView(), "document.title"), "top");
+            // A page loaded after it shows the tab has been through its reports.
+            tab->load(*Url::parse(server.url("/after")));
+            ASSERT_TRUE(waitForUri(view->webView(), server.url("/after")));
+            drainMainLoop();
+            EXPECT_TRUE(dialogs.asked.empty()) << dialogs.asked.front().message;
+            for (const auto& shown : seen.addresses)
+                EXPECT_EQ(shown.substr(0, 4), "http") << shown;
+            // The title follows the address on a later report.
+            EXPECT_TRUE(runUntil([&] { return tab->title() == "after"; })) << tab->title();
+            EXPECT_FALSE(tab->pendingPopup());
+        }
+    }
 }
 
 TEST_F(PolicyTest, WindowOpenBecomesAPopupRequestOnTheTab) {

@@ -6,13 +6,17 @@
 #include "support/MainLoop.h"
 
 #include <gtest/gtest.h>
+#include <gtkmm/box.h>
 #include <gtkmm/entry.h>
+#include <gtkmm/menubutton.h>
+#include <gtkmm/popover.h>
 #include <gtkmm/window.h>
 // After gtkmm: X's headers define clashing macros.
 #include <X11/keysym.h>
 
 #include <algorithm>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -78,6 +82,36 @@ TEST_F(ShortcutMonitorFixture, ReachesWindowsMadeBeforeAndAfterItsInstallation) 
     ASSERT_TRUE(runUntil([&] { return recorder.performed.size() == 2; }));
     EXPECT_EQ(recorder.performed[1], Shortcut::closeTab);
     EXPECT_TRUE(later.get_visible()) << "the other window stays open";
+}
+
+TEST_F(ShortcutMonitorFixture, ReachesPopoversOfItsWindowsWhichTakeTheirKeysThemselves) {
+    ShortcutMonitor monitor(*application, recorder);
+    // A popover made after the monitor, shown twice: it takes the keys while it is open.
+    auto* box = Gtk::make_managed<Gtk::Box>();
+    auto* menu = Gtk::make_managed<Gtk::MenuButton>();
+    auto* popover = Gtk::make_managed<Gtk::Popover>();
+    auto* field = Gtk::make_managed<Gtk::Entry>();
+    popover->set_child(*field);
+    menu->set_popover(*popover);
+    window.unset_child();
+    box->append(entry);
+    box->append(*menu);
+    window.set_child(*box);
+    ASSERT_TRUE(KeyInput::focus(window));
+    for (int shown = 1; shown <= 2; ++shown) {
+        menu->popup();
+        ASSERT_TRUE(runUntil([&] { return popover->get_mapped(); }));
+        field->set_text("");
+        field->grab_focus();
+        KeyInput::press(window, {XK_Control_L, XK_w});
+        KeyInput::press(window, {XK_x});
+        ASSERT_TRUE(runUntil([&] { return field->get_text() == "x"; }));
+        drainMainLoop();
+        EXPECT_EQ(recorder.performed, std::vector<Shortcut>(shown, Shortcut::closeTab)) << "shown " << shown;
+        EXPECT_EQ(std::string(field->get_text()), "x") << "the shortcut was consumed, the key went through";
+        menu->popdown();
+        ASSERT_TRUE(runUntil([&] { return !popover->get_mapped(); }));
+    }
 }
 
 TEST_F(ShortcutMonitorFixture, ConsumesShortcutsAndLetsEveryOtherKeyThrough) {

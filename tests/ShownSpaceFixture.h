@@ -1,0 +1,111 @@
+#pragma once
+
+#include "AppFixture.h"
+#include "Models/Spaces/ProfileCoding.h"
+#include "Models/Spaces/ProfileManager.h"
+#include "Views/Canvas/FloatingWebCanvas.h"
+#include "Views/Canvas/TabViewStack.h"
+#include "Views/WebView/BrowserWebView.h"
+#include "support/LoopbackServer.h"
+
+#include <gtest/gtest.h>
+#include <gtkmm/button.h>
+#include <gtkmm/label.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+// The application on stored spaces whose tabs show pages of the loopback server, as a user finds
+// it after picking one of them in the sidebar.
+class ShownSpaceFixture : public AppFixture {
+protected:
+    // A space to store, with one tab per path of the server, the first one active.
+    Uuid storeSpace(const std::string& name, const std::vector<std::string>& paths) {
+        Profile space;
+        space.id = Uuid::random();
+        space.name = name;
+        space.icon = "globe";
+        space.tintColorHex = "#7B5CFA";
+        for (const auto& path : paths)
+            space.savedTabs.push_back({Uuid::random(), server.url(path), ""});
+        if (!space.savedTabs.empty())
+            space.activeTabId = space.savedTabs.front().id;
+        spaces.push_back(space);
+        return space.id;
+    }
+
+    // Stores the spaces and shows the main window on them, every page loaded.
+    MainWindow& launch() {
+        home.preferences().setData(ProfileManager::storageKey, *ProfileCoding::encodeProfiles(spaces));
+        window = &activate();
+        for (const auto& space : spaces)
+            for (const auto& tab : canvasOf(space.id).viewModel()->tabs())
+                EXPECT_TRUE(runUntil([&, address = tab->url()->string()] {
+                    WebKitWebView* view = canvasOf(space.id).tabViews().viewOf(*tab)->webView();
+                    const char* shown = webkit_web_view_get_uri(view);
+                    return shown && address == shown && !webkit_web_view_is_loading(view);
+                }));
+        return *window;
+    }
+
+    // Waits until the space's canvas is the one shown.
+    void waitShown(const Uuid& id) {
+        ASSERT_TRUE(runUntil([&] {
+            auto* host = window->contentView().canvasHost(id);
+            return window->windowState().selectedProfileID() == id && host && host->isShown();
+        }));
+        settle();
+    }
+
+    // Picks the space as the sidebar does and waits until its canvas is shown.
+    void pick(const Uuid& id) {
+        window->windowState().switchTo(id);
+        waitShown(id);
+    }
+
+    FloatingWebCanvas& canvasOf(const Uuid& id) {
+        return dynamic_cast<FloatingWebCanvas&>(window->contentView().canvasHost(id)->canvas());
+    }
+    WebKitWebView* activePage(const Uuid& id) { return canvasOf(id).tabViews().activeView()->webView(); }
+
+    // The shown row of the space in the sidebar.
+    Gtk::Button* sidebarRow(const std::string& name) {
+        Gtk::Button* found = nullptr;
+        walk(window->contentView(), [&](Gtk::Widget& widget) {
+            auto* button = dynamic_cast<Gtk::Button*>(&widget);
+            auto* label = button ? dynamic_cast<Gtk::Label*>(button->get_child()) : nullptr;
+            if (!found && label && std::string(label->get_text()) == name && button->is_drawable())
+                found = button;
+        });
+        return found;
+    }
+
+    // Lets the window draw a few frames, so every change so far is laid out.
+    void settle() {
+        auto frames = std::make_shared<int>(0);
+        window->add_tick_callback([frames](const Glib::RefPtr<Gdk::FrameClock>&) { return ++*frames < 3; });
+        ASSERT_TRUE(runUntil([&] { return *frames >= 3; }));
+    }
+
+    // Where the widget lies in the window; empty when it is not drawn.
+    std::optional<graphene_rect_t> boundsOf(Gtk::Widget& widget) {
+        graphene_rect_t bounds;
+        if (!widget.is_drawable() ||
+            !gtk_widget_compute_bounds(widget.gobj(), GTK_WIDGET(window->gobj()), &bounds))
+            return std::nullopt;
+        return bounds;
+    }
+
+    static void walk(Gtk::Widget& widget, const std::function<void(Gtk::Widget&)>& visit) {
+        visit(widget);
+        for (auto* child = widget.get_first_child(); child; child = child->get_next_sibling())
+            walk(*child, visit);
+    }
+
+    LoopbackServer server;
+    std::vector<Profile> spaces;
+    MainWindow* window = nullptr;
+};
