@@ -8,7 +8,6 @@
 #include "Views/Sidebar/SymbolSize.h"
 #include "Views/State/WindowState.h"
 
-#include <giomm/simpleactiongroup.h>
 #include <giomm/themedicon.h>
 
 namespace {
@@ -51,12 +50,12 @@ ModeMenu::ModeMenu(WindowState& window) : m_window(window), m_menu(Gio::Menu::cr
     }
     set_menu_model(m_menu);
 
-    auto actions = Gio::SimpleActionGroup::create();
-    actions->add_action_with_parameter(
+    m_actions = Gio::SimpleActionGroup::create();
+    m_actions->add_action_with_parameter(
         "mode", Glib::VARIANT_TYPE_STRING, [this](const Glib::VariantBase& value) {
             choose(Glib::VariantBase::cast_dynamic<Glib::Variant<Glib::ustring>>(value).get());
         });
-    insert_action_group("sidebar", actions);
+    insert_action_group("sidebar", m_actions);
 }
 
 void ModeMenu::choose(const Glib::ustring& rawMode) {

@@ -48,10 +48,17 @@ class SidebarFixture : public testing::Test {
 protected:
     SidebarFixture() { Gtk::Settings::get_default()->property_gtk_enable_animations() = false; }
     ~SidebarFixture() override {
-        window.unset_child();
-        sidebar.reset();
+        close();
         window.destroy();
         drainMainLoop();
+    }
+
+    // Takes the sidebar and the window's state down, as a closed window does.
+    void close() {
+        window.unset_child();
+        sidebar.reset();
+        state.reset();
+        profiles.reset();
     }
 
     // Stores the spaces and groups (the groups' stored text when given instead), then opens the
@@ -64,6 +71,8 @@ protected:
             home.preferences().setData(ProfileManager::groupsKey, *groupsText);
         else if (!groups.empty())
             home.preferences().setData(ProfileManager::groupsKey, *ProfileCoding::encodeGroups(groups));
+        else
+            home.preferences().remove(ProfileManager::groupsKey);
         profiles = std::make_unique<ProfileManager>(home.preferences(), stores);
         state = std::make_unique<WindowState>(*profiles, appState, downloads);
         sidebar = std::make_unique<SidebarView>(SidebarServices{*profiles, appState}, *state);
@@ -76,7 +85,7 @@ protected:
         window.set_default_size(-1, 820);
         window.present();
         // Driven through the controllers: the display's real pointer passes through the window.
-        if (auto surface = window.get_surface()) {
+        if (auto surface = window.get_surface(); surface && !realPointer) {
             cairo_region_t* none = cairo_region_create();
             gdk_surface_set_input_region(surface->gobj(), none);
             cairo_region_destroy(none);
@@ -189,6 +198,8 @@ protected:
         return came;
     }
 
+    // Tests of the real pointer let it reach the window.
+    bool realPointer = false;
     GtkmmStarted started;
     TempHome home;
     EngineDataStores stores{home.dirs()};
