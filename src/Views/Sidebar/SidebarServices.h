@@ -12,5 +12,5 @@ struct SidebarServices {
     ProfileManager& profiles;
     AppState& appState;
     // The page Store Automation opens.
-    std::string storeAddress = kStorePageAddress;
+    std::string storeAddress = storePageAddress();
 };
