@@ -3,6 +3,7 @@
 #include "Models/Extensions/ExtensionManager.h"
 #include "Models/Settings/AppState.h"
 #include "Views/Canvas/PinnedExtensionButton.h"
+#include "Views/Canvas/PinnedRow.h"
 #include "Views/Canvas/TabStrip.h"
 #include "support/KeyInput.h"
 #include "support/XDisplay.h"
@@ -112,9 +113,9 @@ TEST_F(ShortcutsKeyboardTest, TheyActWithAPinnedExtensionsPopupShown) {
     extension.isPinned = true;
     app->services()->extensions().install(extension);
     TabStrip& strip = canvasOf(work).tabStrip();
-    ASSERT_EQ(strip.pinnedButtons().size(), 1u);
-    PinnedExtensionButton& button = *strip.pinnedButtons().front();
-    strip.setActivePopupExt("popup");
+    ASSERT_EQ(strip.pinnedRow().buttons().size(), 1u);
+    PinnedExtensionButton& button = *strip.pinnedRow().buttons().front();
+    strip.pinnedRow().setActivePopupExt("popup");
     ASSERT_TRUE(runUntil([&] { return button.popupShown() && button.popover()->get_mapped(); }));
     expectShortcutsAct(*window, [&] { return button.popupShown(); });
 }

@@ -55,8 +55,9 @@ protected:
     // Waits until the space's canvas is the one shown.
     void waitShown(const Uuid& id) {
         ASSERT_TRUE(runUntil([&] {
-            auto* host = window->contentView().canvasHost(id);
-            return window->windowState().selectedProfileID() == id && host && host->isShown();
+            auto* canvas = window->contentView().canvas(id);
+            return window->windowState().selectedProfileID() == id && canvas &&
+                   window->contentView().canvasStack().shownChild() == canvas;
         }));
         settle();
     }
@@ -68,7 +69,7 @@ protected:
     }
 
     FloatingWebCanvas& canvasOf(const Uuid& id) {
-        return dynamic_cast<FloatingWebCanvas&>(window->contentView().canvasHost(id)->canvas());
+        return dynamic_cast<FloatingWebCanvas&>(*window->contentView().canvas(id));
     }
     WebKitWebView* activePage(const Uuid& id) { return canvasOf(id).tabViews().activeView()->webView(); }
 

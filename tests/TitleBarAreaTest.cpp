@@ -2,6 +2,7 @@
 
 #include "Views/Canvas/AddressChip.h"
 #include "Views/Canvas/PinnedExtensionButton.h"
+#include "Views/Canvas/PinnedRow.h"
 #include "Views/Canvas/TabPill.h"
 #include "Views/Canvas/TabStrip.h"
 #include "Views/Kit/ToolbarButton.h"
@@ -86,7 +87,7 @@ protected:
         add(placed, "the forward button", strip.forwardButton());
         add(placed, "the reload button", strip.reloadButton());
         add(placed, "the downloads button", strip.downloadsButton());
-        for (auto* pinned : strip.pinnedButtons())
+        for (auto* pinned : strip.pinnedRow().buttons())
             add(placed, "a pinned extension", *pinned);
         add(placed, "the extensions button", strip.extensionsButton());
         add(placed, "the shield", strip.shieldButton());
@@ -116,6 +117,12 @@ TEST_F(TitleBarAreaTest, NoWindowButtonLiesOverAControlInAnyModeOrSize) {
                                     (shown ? ", sidebar shown" : ", sidebar hidden");
                 auto buttons = windowButtons();
                 ASSERT_GE(buttons.size(), 4u) << where;
+                // A sidebar that leaves goes on a later turn.
+                auto sidebars = [&](const std::vector<Placed>& all) {
+                    return std::count_if(all.begin(), all.end(),
+                                         [](const Placed& p) { return p.first == "the sidebar"; });
+                };
+                runUntil([&] { return sidebars(controls()) == (shown ? 1 : 0); }, 5);
                 auto placed = controls();
                 ASSERT_GE(placed.size(), 10u) << where;
                 EXPECT_EQ(std::count_if(placed.begin(), placed.end(),

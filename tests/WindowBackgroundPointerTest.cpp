@@ -58,7 +58,7 @@ protected:
         auto stripBounds = bounds(strip);
         auto tabRow = bounds(strip.tabRow()), back = bounds(strip.backButton());
         auto panel = bounds(canvasOf(work).webPanel());
-        auto content = bounds(*window->contentView().canvasHost(work));
+        auto content = bounds(*window->contentView().canvas(work));
         float stripMiddle = stripBounds.origin.y + stripBounds.size.height / 2;
         return {
             {"above the strip",

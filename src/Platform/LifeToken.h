@@ -8,17 +8,13 @@
 // its owner. A copied owner is another object and gets a token of its own.
 class LifeToken {
 public:
-    using Watch = std::weak_ptr<void>;
-
     LifeToken() = default;
     LifeToken(const LifeToken&) {}
     LifeToken& operator=(const LifeToken&) { return *this; }
 
-    Watch watch() const { return m_token; }
-
-    // The work, made to do nothing once the token has died.
+    // The work, made to do nothing once the token has died; the one way a callback watches it.
     template <typename Work> auto guard(Work work) const {
-        return [watch = watch(), work = std::move(work)](auto&&... arguments) {
+        return [watch = std::weak_ptr<void>(m_token), work = std::move(work)](auto&&... arguments) {
             if (!watch.expired())
                 work(std::forward<decltype(arguments)>(arguments)...);
         };

@@ -1,4 +1,5 @@
 #include "Platform/MainQueue.h"
+#include "Platform/LifeToken.h"
 #include "support/MainLoop.h"
 
 #include <gtest/gtest.h>
@@ -20,8 +21,8 @@ TEST(MainQueue, RunsLaterAndInOrder) {
 
 TEST(MainQueue, GuardedWorkIsSkippedOnceItsOwnerIsGone) {
     bool ran = false;
-    auto owner = std::make_shared<int>(0);
-    MainQueue::post(std::weak_ptr<int>(owner), [&] { ran = true; });
+    auto owner = std::make_unique<LifeToken>();
+    MainQueue::post(owner->guard([&] { ran = true; }));
     owner.reset();
     bool after = false;
     MainQueue::post([&] { after = true; });

@@ -65,14 +65,14 @@ void DownloadItem::releaseEngineDownload() {
 }
 
 void DownloadItem::publishStatus(DownloadStatus status, bool completeProgress) {
-    MainQueue::post(m_life.watch(), [this, status, completeProgress] {
+    MainQueue::post(m_life.guard([this, status, completeProgress] {
         m_status = status;
         if (completeProgress) {
             m_progress = 1.0;
             m_receivedBytes = m_liveReceived;
         }
         changed.emit();
-    });
+    }));
 }
 
 void DownloadItem::publishProgress() {
@@ -80,7 +80,7 @@ void DownloadItem::publishProgress() {
     if (m_progressPosted)
         return;
     m_progressPosted = true;
-    MainQueue::post(m_life.watch(), [this] {
+    MainQueue::post(m_life.guard([this] {
         m_progressPosted = false;
         m_receivedBytes = m_liveReceived;
         m_totalBytes = m_liveTotal;
@@ -88,7 +88,7 @@ void DownloadItem::publishProgress() {
             m_progress =
                 std::min(1.0, static_cast<double>(m_receivedBytes) / static_cast<double>(m_totalBytes));
         changed.emit();
-    });
+    }));
 }
 
 void DownloadItem::keepEnginePartial() {

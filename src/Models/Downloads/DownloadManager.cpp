@@ -15,13 +15,13 @@ DownloadManager::~DownloadManager() {
 
 std::shared_ptr<DownloadItem> DownloadManager::addDownload(const std::string& filename, const Url& url) {
     auto item = std::make_shared<DownloadItem>(filename, url);
-    MainQueue::post(m_life.watch(), [this, item] {
+    MainQueue::post(m_life.guard([this, item] {
         m_downloads.insert(m_downloads.begin(), item);
         m_itemConnections.insert(m_itemConnections.begin(),
                                  item->changed.connect([this] { changed.emit(); }));
         m_showPanel = true;
         changed.emit();
-    });
+    }));
     return item;
 }
 

@@ -91,7 +91,7 @@ std::shared_ptr<BrowserViewModel> ProfileManager::viewModel(const Profile& profi
         return pending->second;
     auto made = std::make_shared<BrowserViewModel>(profile);
     m_pendingViewModels[profile.id] = made;
-    MainQueue::post(m_life.watch(), [this, id = profile.id] {
+    MainQueue::post(m_life.guard([this, id = profile.id] {
         auto pending = m_pendingViewModels.extract(id);
         if (pending.empty())
             return;
@@ -102,7 +102,7 @@ std::shared_ptr<BrowserViewModel> ProfileManager::viewModel(const Profile& profi
             return;
         m_viewModels[id] = pending.mapped();
         changed.emit();
-    });
+    }));
     return made;
 }
 

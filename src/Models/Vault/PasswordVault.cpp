@@ -45,10 +45,10 @@ void PasswordVault::offerToSave(const Uuid& profileID, const std::string& domain
     auto saved = findCredential(extractHost(pending.domain), profileID);
     if (saved && saved->username == pending.username && saved->password == pending.password)
         return;
-    MainQueue::post(m_life.watch(), [this, pending = std::move(pending)] {
+    MainQueue::post(m_life.guard([this, pending = std::move(pending)] {
         m_pendingCredential = pending;
         changed.emit();
-    });
+    }));
 }
 
 bool PasswordVault::acceptPending() {
@@ -85,12 +85,19 @@ bool PasswordVault::deleteCredential(const Uuid& id) {
 }
 
 std::string PasswordVault::extractHost(const std::string& text) {
+    // A pasted domain often brings a blank or a line end along.
+    constexpr const char* blanks = " \t\n\r\f\v";
+    std::string::size_type first = text.find_first_not_of(blanks);
+    if (first == std::string::npos)
+        return {};
+    std::string trimmed = text.substr(first, text.find_last_not_of(blanks) - first + 1);
     // Only a real scheme prefix: "HTTPbin.org" or "httpbin.org:8080" are hosts like any other.
-    bool hasScheme = g_ascii_strncasecmp(text.c_str(), "http://", 7) == 0 ||
-                     g_ascii_strncasecmp(text.c_str(), "https://", 8) == 0;
-    auto url = Url::parse(hasScheme ? text : "https://" + text);
+    bool hasScheme = g_ascii_strncasecmp(trimmed.c_str(), "http://", 7) == 0 ||
+                     g_ascii_strncasecmp(trimmed.c_str(), "https://", 8) == 0;
+    // The parser gives an international name in its ASCII form, as the engine's addresses do.
+    auto url = Url::parse(hasScheme ? trimmed : "https://" + trimmed);
     if (!url || !url->hasHost())
-        return text;
+        return trimmed;
     return asciiLowercase(url->host());
 }
 
@@ -119,9 +126,9 @@ void PasswordVault::loadVault() {
 bool PasswordVault::saveVault() {
     auto plaintext = CredentialCoding::encode(m_credentials);
     auto sealed = plaintext ? encryption().encrypt(*plaintext) : std::nullopt;
-    if (!sealed || !m_store.write(*sealed)) {
+    // Told with the change that was saved, by the caller's notice.
+    m_saveFailed = !sealed || !m_store.write(*sealed);
+    if (m_saveFailed)
         printDiagnostic("PasswordVault: Failed to save or encrypt");
-        return false;
-    }
-    return true;
+    return !m_saveFailed;
 }

@@ -51,12 +51,16 @@ public:
                         const std::string& password);
     // Removes the login with that id and stores the vault.
     bool deleteCredential(const Uuid& id);
+    // Whether the last save could not be stored (no key, sealing or writing failed): the logins
+    // in memory then differ from the stored ones until a save succeeds.
+    bool saveFailed() const { return m_saveFailed; }
 
-    // The lower-case host of a typed or captured domain ("HTTPS://Example.com:8443/x" gives
-    // "example.com"); the text itself when it names no host.
+    // The host of a typed or captured domain, as page addresses give it: white space trimmed,
+    // lower case, an international name in its ASCII form (" HTTPS://Bücher.de:8443/x" gives
+    // "xn--bcher-kva.de"); the trimmed text itself when it names no host.
     static std::string extractHost(const std::string& text);
 
-    // Emitted after credentials or pendingCredential change.
+    // Emitted after credentials, pendingCredential or saveFailed change.
     sigc::signal<void()> changed;
 
 private:
@@ -70,5 +74,6 @@ private:
     EncryptionManager* m_encryption = nullptr;
     std::vector<SavedCredential> m_credentials;
     std::optional<PendingCredential> m_pendingCredential;
+    bool m_saveFailed = false;
     LifeToken m_life;
 };

@@ -3,7 +3,6 @@
 #include "Views/Kit/Color.h"
 #include "Views/Kit/Pixels.h"
 
-#include <cairo.h>
 #include <gtk/gtk.h>
 #include <gtkmm/snapshot.h>
 
@@ -11,7 +10,7 @@
 #include <cmath>
 
 namespace {
-constexpr double kRingSegments = 180;
+constexpr double ringSegments = 180;
 
 Gdk::RGBA clear() {
     return Gdk::RGBA(0, 0, 0, 0);
@@ -41,26 +40,22 @@ AbyssEmptyState::AbyssEmptyState(const Gdk::RGBA& tint) : m_tint(tint), m_clock(
     set_hexpand(true);
     set_vexpand(true);
 
+    m_tile = Gtk::make_managed<Surface>();
     styleTile();
-    m_tile.set_parent(*this);
-    m_letter.set_text("M");
-    m_letter.add_css_class("mivo-empty-letter");
-    m_letter.set_parent(*this);
-    m_title.set_text("Mivo Browser");
-    m_title.add_css_class("mivo-empty-title");
-    m_hint.set_text("Choose a Space from the sidebar");
-    m_hint.add_css_class("mivo-empty-hint");
-    for (auto* label : {&m_title, &m_hint}) {
+    m_letter = Gtk::make_managed<Gtk::Label>("M");
+    m_letter->add_css_class("mivo-empty-letter");
+    m_texts = Gtk::make_managed<Gtk::Box>(Gtk::Orientation::VERTICAL, 6);
+    auto* title = Gtk::make_managed<Gtk::Label>("Mivo Browser");
+    title->add_css_class("mivo-empty-title");
+    m_hint = Gtk::make_managed<Gtk::Label>("Choose a Space from the sidebar");
+    m_hint->add_css_class("mivo-empty-hint");
+    for (auto* label : {title, m_hint}) {
         label->set_ellipsize(Pango::EllipsizeMode::END);
-        m_texts.append(*label);
+        m_texts->append(*label);
     }
-    m_texts.set_parent(*this);
-}
-
-AbyssEmptyState::~AbyssEmptyState() {
-    m_tile.unparent();
-    m_letter.unparent();
-    m_texts.unparent();
+    adopt(*m_tile);
+    adopt(*m_letter, m_tile);
+    adopt(*m_texts, m_letter);
 }
 
 void AbyssEmptyState::setTint(const Gdk::RGBA& tint) {
@@ -73,10 +68,10 @@ void AbyssEmptyState::setTint(const Gdk::RGBA& tint) {
 }
 
 void AbyssEmptyState::styleTile() {
-    m_tile.setShape(Squircle(18));
-    m_tile.setFills({Gradient::diagonal({m_tint, atOpacity(m_tint, 0.5)})});
-    m_tile.setShadows({Shadow{atOpacity(m_tint, 0.6), 24, 0, 8}});
-    m_tile.setHairline(Hairline{0.5, Gradient::diagonal({Gdk::RGBA(1, 1, 1, 0.5), clear()})});
+    m_tile->setShape(Squircle(18));
+    m_tile->setFills({Gradient::diagonal({m_tint, atOpacity(m_tint, 0.5)})});
+    m_tile->setShadows({Shadow{atOpacity(m_tint, 0.6), 24, 0, 8}});
+    m_tile->setHairline(Hairline{0.5, Gradient::diagonal({Gdk::RGBA(1, 1, 1, 0.5), clear()})});
 }
 
 double AbyssEmptyState::tileScale() const {
@@ -91,7 +86,7 @@ void AbyssEmptyState::measure_vfunc(Gtk::Orientation orientation, int, int& mini
                                     int& minimumBaseline, int& naturalBaseline) const {
     // The texts ellipsize, so the empty state never widens the window.
     int textMin = 0, textNat = 0, ignored = 0;
-    m_texts.measure(orientation, -1, textMin, textNat, ignored, ignored);
+    m_texts->measure(orientation, -1, textMin, textNat, ignored, ignored);
     minimum = orientation == Gtk::Orientation::HORIZONTAL ? 0 : textMin;
     natural = std::max(180, textNat);
     minimumBaseline = naturalBaseline = -1;
@@ -100,23 +95,23 @@ void AbyssEmptyState::measure_vfunc(Gtk::Orientation orientation, int, int& mini
 void AbyssEmptyState::size_allocate_vfunc(int width, int height, int) {
     float cx = static_cast<float>(width) / 2, cy = static_cast<float>(height) / 2;
 
-    m_tile.size_allocate(Gtk::Allocation(static_cast<int>(cx) - 28, static_cast<int>(cy) - 28, 56, 56), -1);
+    m_tile->size_allocate(Gtk::Allocation(static_cast<int>(cx) - 28, static_cast<int>(cy) - 28, 56, 56), -1);
 
     int ignored = 0, letterWidth = 0, letterHeight = 0;
-    m_letter.measure(Gtk::Orientation::HORIZONTAL, -1, ignored, letterWidth, ignored, ignored);
-    m_letter.measure(Gtk::Orientation::VERTICAL, letterWidth, ignored, letterHeight, ignored, ignored);
-    m_letter.size_allocate(Gtk::Allocation(static_cast<int>(cx) - letterWidth / 2,
-                                           static_cast<int>(cy) - letterHeight / 2, letterWidth,
-                                           letterHeight),
-                           -1);
+    m_letter->measure(Gtk::Orientation::HORIZONTAL, -1, ignored, letterWidth, ignored, ignored);
+    m_letter->measure(Gtk::Orientation::VERTICAL, letterWidth, ignored, letterHeight, ignored, ignored);
+    m_letter->size_allocate(Gtk::Allocation(static_cast<int>(cx) - letterWidth / 2,
+                                            static_cast<int>(cy) - letterHeight / 2, letterWidth,
+                                            letterHeight),
+                            -1);
 
     int textsHeight = 0, textsWidth = 0, textsMinWidth = 0;
-    m_texts.measure(Gtk::Orientation::HORIZONTAL, -1, textsMinWidth, textsWidth, ignored, ignored);
+    m_texts->measure(Gtk::Orientation::HORIZONTAL, -1, textsMinWidth, textsWidth, ignored, ignored);
     textsWidth = std::clamp(textsWidth, std::min(textsMinWidth, width), width);
-    m_texts.measure(Gtk::Orientation::VERTICAL, textsWidth, ignored, textsHeight, ignored, ignored);
-    m_texts.size_allocate(Gtk::Allocation((width - textsWidth) / 2, std::max(0, height - 80 - textsHeight),
-                                          textsWidth, textsHeight),
-                          -1);
+    m_texts->measure(Gtk::Orientation::VERTICAL, textsWidth, ignored, textsHeight, ignored, ignored);
+    m_texts->size_allocate(Gtk::Allocation((width - textsWidth) / 2, std::max(0, height - 80 - textsHeight),
+                                           textsWidth, textsHeight),
+                           -1);
 }
 
 Glib::RefPtr<Gdk::Texture> AbyssEmptyState::ring(double diameter, double lineWidth,
@@ -126,24 +121,20 @@ Glib::RefPtr<Gdk::Texture> AbyssEmptyState::ring(double diameter, double lineWid
     if (auto found = m_rings.find(key); found != m_rings.end())
         return found->second;
     int side = static_cast<int>(std::ceil(diameter + 2 * lineWidth)) * scale;
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, side, side);
-    cairo_t* cr = cairo_create(surface);
-    cairo_scale(cr, scale, scale);
-    double c = static_cast<double>(side) / scale / 2, radius = diameter / 2;
-    cairo_set_line_width(cr, lineWidth);
-    // Angle 0 points to the trailing edge; the gradient runs clockwise.
-    for (int i = 0; i < kRingSegments; ++i) {
-        double a0 = 2 * M_PI * i / kRingSegments, a1 = 2 * M_PI * (i + 1) / kRingSegments;
-        auto colour = colourAt(colours, (i + 0.5) / kRingSegments);
-        cairo_set_source_rgba(cr, colour.get_red(), colour.get_green(), colour.get_blue(),
-                              colour.get_alpha());
-        cairo_new_path(cr);
-        cairo_arc(cr, c, c, radius, a0, a1 + 0.002);
-        cairo_stroke(cr);
-    }
-    cairo_destroy(cr);
-    auto wrapped = Pixels::texture(surface);
-    cairo_surface_destroy(surface);
+    auto wrapped = Pixels::draw(side, side, [&](const Cairo::RefPtr<Cairo::Context>& cr) {
+        cr->scale(scale, scale);
+        double c = static_cast<double>(side) / scale / 2, radius = diameter / 2;
+        cr->set_line_width(lineWidth);
+        // Angle 0 points to the trailing edge; the gradient runs clockwise.
+        for (int i = 0; i < ringSegments; ++i) {
+            double a0 = 2 * M_PI * i / ringSegments, a1 = 2 * M_PI * (i + 1) / ringSegments;
+            auto colour = colourAt(colours, (i + 0.5) / ringSegments);
+            cr->set_source_rgba(colour.get_red(), colour.get_green(), colour.get_blue(), colour.get_alpha());
+            cr->begin_new_path();
+            cr->arc(c, c, radius, a0, a1 + 0.002);
+            cr->stroke();
+        }
+    });
     m_rings[key] = wrapped;
     return wrapped;
 }
@@ -183,8 +174,8 @@ void AbyssEmptyState::snapshot_vfunc(const Glib::RefPtr<Gtk::Snapshot>& snapshot
     gtk_snapshot_scale(s, scale, scale);
     graphene_point_t back = GRAPHENE_POINT_INIT(-cx, -cy);
     gtk_snapshot_translate(s, &back);
-    snapshot_child(m_tile, snapshot);
+    snapshot_child(*m_tile, snapshot);
     gtk_snapshot_restore(s);
-    snapshot_child(m_letter, snapshot);
-    snapshot_child(m_texts, snapshot);
+    snapshot_child(*m_letter, snapshot);
+    snapshot_child(*m_texts, snapshot);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Views/Kit/AnimationClock.h"
+#include "Views/Kit/ChildHost.h"
 #include "Views/Kit/Surface.h"
 
 #include <gdkmm/rgba.h>
@@ -14,20 +15,19 @@
 // a breathing glow, the product mark pulsing under its still letter, and the product name with
 // the hint "Choose a Space from the sidebar" near the bottom. It takes all the space offered and
 // no clicks.
-class AbyssEmptyState : public Gtk::Widget {
+class AbyssEmptyState : public ChildHost {
 public:
     static constexpr double ringPeriod = 10;
     static constexpr double glowPeriod = 3.5;
     static constexpr double tilePeriod = 2.2;
 
     explicit AbyssEmptyState(const Gdk::RGBA& tint);
-    ~AbyssEmptyState() override;
 
     void setTint(const Gdk::RGBA& tint);
     const Gdk::RGBA& tint() const { return m_tint; }
-    const Gtk::Label& hint() const { return m_hint; }
-    const Gtk::Label& letter() const { return m_letter; }
-    const Surface& tile() const { return m_tile; }
+    const Gtk::Label& hint() const { return *m_hint; }
+    const Gtk::Label& letter() const { return *m_letter; }
+    const Surface& tile() const { return *m_tile; }
     // The tile's scale in the frame being drawn, 1 to 1.04.
     double tileScale() const;
 
@@ -46,11 +46,10 @@ private:
                     const std::vector<Gdk::RGBA>& colours, double turns);
 
     Gdk::RGBA m_tint;
-    Surface m_tile;
-    Gtk::Label m_letter;
-    Gtk::Box m_texts{Gtk::Orientation::VERTICAL, 6};
-    Gtk::Label m_title;
-    Gtk::Label m_hint;
+    Surface* m_tile;
+    Gtk::Label* m_letter;
+    Gtk::Box* m_texts;
+    Gtk::Label* m_hint;
     std::map<std::tuple<double, int>, Glib::RefPtr<Gdk::Texture>> m_rings;
     AnimationClock m_clock;
 };

@@ -3,7 +3,9 @@
 #include "Views/Backdrop/Orb.h"
 #include "Views/Kit/Pixels.h"
 
-#include <cairo.h>
+#include <cairomm/context.h>
+#include <cairomm/pattern.h>
+#include <cairomm/surface.h>
 #include <gdk/gdk.h>
 #include <gtk/gtk.h>
 #include <gtkmm/snapshot.h>
@@ -67,26 +69,25 @@ void PlasmaField::setOpacity(double opacity) {
 Glib::RefPtr<Gdk::Texture> PlasmaField::render(double phase, int width, int height, double opacity) {
     int w = std::max(1, (width + downscale - 1) / downscale);
     int h = std::max(1, (height + downscale - 1) / downscale);
-    int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, w);
+    int stride = Cairo::ImageSurface::format_stride_for_width(Cairo::Surface::Format::ARGB32, w);
     std::vector<std::uint8_t> pixels(static_cast<std::size_t>(stride) * h, 0);
-    cairo_surface_t* surface =
-        cairo_image_surface_create_for_data(pixels.data(), CAIRO_FORMAT_ARGB32, w, h, stride);
-    cairo_t* cr = cairo_create(surface);
-    cairo_scale(cr, 1.0 / downscale, 1.0 / downscale);
-    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
-    for (const Orb& orb : Orb::defaults) {
-        auto [x, y] = orb.centre(phase, width, height);
-        cairo_pattern_t* glow = cairo_pattern_create_radial(x, y, 0, x, y, orb.radius);
-        cairo_pattern_add_color_stop_rgba(glow, 0, orb.r, orb.g, orb.b, orb.opacity);
-        cairo_pattern_add_color_stop_rgba(glow, 1, orb.r, orb.g, orb.b, 0);
-        cairo_set_source(cr, glow);
-        cairo_arc(cr, x, y, orb.radius, 0, 2 * M_PI);
-        cairo_fill(cr);
-        cairo_pattern_destroy(glow);
+    {
+        auto surface =
+            Cairo::ImageSurface::create(pixels.data(), Cairo::Surface::Format::ARGB32, w, h, stride);
+        auto cr = Cairo::Context::create(surface);
+        cr->scale(1.0 / downscale, 1.0 / downscale);
+        cr->set_fill_rule(Cairo::Context::FillRule::WINDING);
+        for (const Orb& orb : Orb::defaults) {
+            auto [x, y] = orb.centre(phase, width, height);
+            auto glow = Cairo::RadialGradient::create(x, y, 0, x, y, orb.radius);
+            glow->add_color_stop_rgba(0, orb.r, orb.g, orb.b, orb.opacity);
+            glow->add_color_stop_rgba(1, orb.r, orb.g, orb.b, 0);
+            cr->set_source(glow);
+            cr->arc(x, y, orb.radius, 0, 2 * M_PI);
+            cr->fill();
+        }
+        surface->flush();
     }
-    cairo_destroy(cr);
-    cairo_surface_flush(surface);
-    cairo_surface_destroy(surface);
     if (opacity < 1)
         for (auto& byte : pixels) // premultiplied: every channel scales with the alpha
             byte = static_cast<std::uint8_t>(byte * opacity + 0.5);

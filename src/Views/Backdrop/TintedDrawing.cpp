@@ -4,6 +4,7 @@
 #include "Views/Kit/Pixels.h"
 #include "Views/Kit/Squircle.h"
 
+#include <cairomm/pattern.h>
 #include <gtk/gtk.h>
 #include <gtkmm/snapshot.h>
 
@@ -12,33 +13,31 @@
 namespace {
 
 // A glow centred on a point, fading from the colour to nothing at the radius.
-void glow(cairo_t* cr, double x, double y, double radius, const Gdk::RGBA& colour, double alpha) {
-    cairo_pattern_t* paint = cairo_pattern_create_radial(x, y, 0, x, y, radius);
-    cairo_pattern_add_color_stop_rgba(paint, 0, colour.get_red(), colour.get_green(), colour.get_blue(),
-                                      alpha);
-    cairo_pattern_add_color_stop_rgba(paint, 1, colour.get_red(), colour.get_green(), colour.get_blue(), 0);
-    cairo_set_source(cr, paint);
-    cairo_paint(cr);
-    cairo_pattern_destroy(paint);
+void glow(const Cairo::RefPtr<Cairo::Context>& cr, double x, double y, double radius, const Gdk::RGBA& colour,
+          double alpha) {
+    auto paint = Cairo::RadialGradient::create(x, y, 0, x, y, radius);
+    paint->add_color_stop_rgba(0, colour.get_red(), colour.get_green(), colour.get_blue(), alpha);
+    paint->add_color_stop_rgba(1, colour.get_red(), colour.get_green(), colour.get_blue(), 0);
+    cr->set_source(paint);
+    cr->paint();
 }
 
-constexpr int kBackdropDownscale = 8;
+constexpr int backdropDownscale = 8;
 
 // The rim's corners are squircles of radius 10: a band of 12 points holds the whole stroke.
-constexpr float kRimBand = 12;
+constexpr float rimBand = 12;
 
-void strokeRim(cairo_t* cr, float w, float h, const Gdk::RGBA& tint) {
+void strokeRim(const Cairo::RefPtr<Cairo::Context>& cr, float w, float h, const Gdk::RGBA& tint) {
     graphene_rect_t edge = GRAPHENE_RECT_INIT(0.5f, 0.5f, w - 1, h - 1);
     Squircle(10).addPath(cr, edge);
-    cairo_pattern_t* paint = cairo_pattern_create_linear(0, 0, w, h);
-    cairo_pattern_add_color_stop_rgba(paint, 0, 1, 1, 1, 0.18);
-    cairo_pattern_add_color_stop_rgba(paint, 0.3, 1, 1, 1, 0.04);
-    cairo_pattern_add_color_stop_rgba(paint, 0.7, 1, 1, 1, 0);
-    cairo_pattern_add_color_stop_rgba(paint, 1, tint.get_red(), tint.get_green(), tint.get_blue(), 0.06);
-    cairo_set_source(cr, paint);
-    cairo_set_line_width(cr, 1);
-    cairo_stroke(cr);
-    cairo_pattern_destroy(paint);
+    auto paint = Cairo::LinearGradient::create(0, 0, w, h);
+    paint->add_color_stop_rgba(0, 1, 1, 1, 0.18);
+    paint->add_color_stop_rgba(0.3, 1, 1, 1, 0.04);
+    paint->add_color_stop_rgba(0.7, 1, 1, 1, 0);
+    paint->add_color_stop_rgba(1, tint.get_red(), tint.get_green(), tint.get_blue(), 0.06);
+    cr->set_source(paint);
+    cr->set_line_width(1);
+    cr->stroke();
 }
 } // namespace
 
@@ -59,19 +58,15 @@ void TintedDrawing::setTint(const Gdk::RGBA& tint) {
 }
 
 Glib::RefPtr<Gdk::Texture> TintedDrawing::renderBackdrop(int width, int height) const {
-    int w = std::max(1, (width + kBackdropDownscale - 1) / kBackdropDownscale);
-    int h = std::max(1, (height + kBackdropDownscale - 1) / kBackdropDownscale);
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
-    cairo_t* cr = cairo_create(surface);
-    cairo_scale(cr, 1.0 / kBackdropDownscale, 1.0 / kBackdropDownscale);
-    cairo_set_source_rgb(cr, 0, 0, 0);
-    cairo_paint(cr);
-    glow(cr, 0, 0, 0.7 * width, m_tint, 0.08);
-    glow(cr, width, height, 0.5 * width, m_tint, 0.05);
-    cairo_destroy(cr);
-    auto texture = Pixels::texture(surface);
-    cairo_surface_destroy(surface);
-    return texture;
+    int w = std::max(1, (width + backdropDownscale - 1) / backdropDownscale);
+    int h = std::max(1, (height + backdropDownscale - 1) / backdropDownscale);
+    return Pixels::draw(w, h, [&](const Cairo::RefPtr<Cairo::Context>& cr) {
+        cr->scale(1.0 / backdropDownscale, 1.0 / backdropDownscale);
+        cr->set_source_rgb(0, 0, 0);
+        cr->paint();
+        glow(cr, 0, 0, 0.7 * width, m_tint, 0.08);
+        glow(cr, width, height, 0.5 * width, m_tint, 0.05);
+    });
 }
 
 void TintedDrawing::snapshot_vfunc(const Glib::RefPtr<Gtk::Snapshot>& snapshot) {
@@ -101,7 +96,7 @@ void TintedDrawing::snapshot_vfunc(const Glib::RefPtr<Gtk::Snapshot>& snapshot) 
     case Kind::rim: {
         // Only the window's edges are drawn: a window-sized drawing would be blended whole with
         // every frame of the backdrop beneath it.
-        const float band = std::min({kRimBand, w / 2, h / 2});
+        const float band = std::min({rimBand, w / 2, h / 2});
         const graphene_rect_t strips[4] = {GRAPHENE_RECT_INIT(0, 0, w, band),
                                            GRAPHENE_RECT_INIT(0, h - band, w, band),
                                            GRAPHENE_RECT_INIT(0, band, band, h - 2 * band),
@@ -109,9 +104,7 @@ void TintedDrawing::snapshot_vfunc(const Glib::RefPtr<Gtk::Snapshot>& snapshot) 
         for (const auto& strip : strips) {
             if (strip.size.width <= 0 || strip.size.height <= 0)
                 continue;
-            cairo_t* cr = gtk_snapshot_append_cairo(s, &strip);
-            strokeRim(cr, w, h, m_tint);
-            cairo_destroy(cr);
+            strokeRim(snapshot->append_cairo(&strip), w, h, m_tint);
         }
         break;
     }

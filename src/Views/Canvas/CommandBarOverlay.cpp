@@ -15,7 +15,7 @@
 
 namespace {
 // The toolkit's default spacing between the items of a column.
-constexpr int kDefaultSpacing = 8;
+constexpr int defaultSpacing = 8;
 } // namespace
 
 CommandBarOverlay::CommandBarOverlay(std::shared_ptr<BrowserTab> tab, const Gdk::RGBA& tint,
@@ -92,8 +92,8 @@ CommandBarOverlay::CommandBarOverlay(std::shared_ptr<BrowserTab> tab, const Gdk:
     m_bar->setChild(row);
 
     auto* width = Gtk::make_managed<CappedWidthBin>(580, 40, false);
-    width->setChild(*m_bar);
-    auto* column = Gtk::make_managed<ClickThroughBox>(Gtk::Orientation::VERTICAL, kDefaultSpacing);
+    width->setChild(m_bar);
+    auto* column = Gtk::make_managed<ClickThroughBox>(Gtk::Orientation::VERTICAL, defaultSpacing);
     auto* top = Gtk::make_managed<Gtk::Box>();
     top->set_size_request(-1, 130);
     top->set_can_target(false);

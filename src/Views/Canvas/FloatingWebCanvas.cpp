@@ -25,11 +25,11 @@
 
 namespace {
 // The banner column sits this far below the middle of the canvas.
-constexpr int kBannerDrop = 82;
+constexpr int bannerDrop = 82;
 // The banner column animates with a spring when a login is captured or settled.
-constexpr Motion kBannerMotion = Motion::spring(0.3);
+constexpr Motion bannerMotion = Motion::spring(0.3);
 // The whole canvas animates the command bar's opening and closing.
-constexpr Motion kCommandBarMotion = Motion::easeInOut(0.15);
+constexpr Motion commandBarMotion = Motion::easeInOut(0.15);
 
 // What the credential banner shows of a pending login; its password is not kept here.
 std::optional<PendingCredential> shownPart(const std::optional<PendingCredential>& pending) {
@@ -54,14 +54,14 @@ FloatingWebCanvas::FloatingWebCanvas(const Uuid& spaceID, std::shared_ptr<Browse
     // The strip, the panel, the banners and the command bar lie below the window's title-bar
     // area; the click catchers reach into it.
     column->set_margin_top(WindowState::titleBarHeight);
-    m_strip = std::make_unique<TabStrip>(
+    m_strip = Gtk::make_managed<TabStrip>(
         m_spaceID, m_viewModel,
         TabStripServices{services.profiles, services.downloads, services.extensions, services.adBlock},
         window);
     m_strip->commandBarRequested.connect([this] { setShowCommandBar(true); });
     column->append(*m_strip);
-    m_tabViews = std::make_unique<TabViewStack>(m_spaceID, m_viewModel, services.webViews);
-    m_panel = std::make_unique<WebPanel>(*m_tabViews);
+    m_tabViews = Gtk::make_managed<TabViewStack>(m_spaceID, m_viewModel, services.webViews);
+    m_panel = Gtk::make_managed<WebPanel>(*m_tabViews);
     column->append(*m_panel);
     set_child(*column);
 
@@ -91,7 +91,7 @@ FloatingWebCanvas::FloatingWebCanvas(const Uuid& spaceID, std::shared_ptr<Browse
     m_bannerColumn->set_name("BannerColumn");
     m_bannerColumn->set_valign(Gtk::Align::CENTER);
     m_bannerColumn->set_halign(Gtk::Align::FILL);
-    m_bannerColumn->set_margin_top(kBannerDrop + WindowState::titleBarHeight);
+    m_bannerColumn->set_margin_top(bannerDrop + WindowState::titleBarHeight);
     add_overlay(*m_bannerColumn);
 
     m_viewModel->changed.connect(sigc::mem_fun(*this, &FloatingWebCanvas::listChanged));
@@ -106,28 +106,6 @@ FloatingWebCanvas::FloatingWebCanvas(const Uuid& spaceID, std::shared_ptr<Browse
     observeActiveTab();
     refreshCredentialBanner();
     refreshDownloads();
-    signal_destroy().connect(sigc::mem_fun(*this, &FloatingWebCanvas::tearDown));
-}
-
-FloatingWebCanvas::~FloatingWebCanvas() {
-    // Made managed, the canvas was finalized before this runs and has been taken apart already.
-    if (gobj())
-        tearDown();
-}
-
-void FloatingWebCanvas::tearDown() {
-    if (m_tornDown)
-        return;
-    m_tornDown = true;
-    m_activeTabConnection.disconnect();
-    // Every layer and the column go while the tab list and the services are still held.
-    std::vector<Gtk::Widget*> layers;
-    for (Gtk::Widget* child = get_first_child(); child; child = child->get_next_sibling())
-        if (child != get_child())
-            layers.push_back(child);
-    for (Gtk::Widget* layer : layers)
-        remove_overlay(*layer);
-    unset_child();
 }
 
 const Profile& FloatingWebCanvas::space() const {
@@ -144,30 +122,19 @@ void FloatingWebCanvas::spaceChanged() {
     refreshCredentialBanner();
 }
 
-void FloatingWebCanvas::setShown(bool shown) {
-    bool focusWasInside = false;
-    if (auto* root = get_root(); root && root->get_focus())
-        focusWasInside = root->get_focus()->is_ancestor(*this);
-    m_shown = shown;
-    set_opacity(shown ? 1 : 0);
-    set_can_target(shown);
-    set_can_focus(shown);
-    m_tabViews->setShown(shown);
-    if (shown) {
-        // The shown canvas holds the window's downloads panel.
-        if (!m_tornDown)
-            m_downloadsSlot->claim();
-        focusContent();
-    } else if (focusWasInside)
-        get_root()->unset_focus();
+bool FloatingWebCanvas::grab_focus_vfunc() {
+    return moveFocusIn();
 }
 
-bool FloatingWebCanvas::focusContent() {
-    if (!m_shown)
-        return false;
+bool FloatingWebCanvas::moveFocusIn() {
+    // In a hidden canvas neither can take it.
     if (m_commandBar && m_commandBar->field().grab_focus())
         return true;
     return m_tabViews->focusActiveView();
+}
+
+bool FloatingWebCanvas::isSelected() const {
+    return m_window.selectedProfileID() == m_spaceID;
 }
 
 void FloatingWebCanvas::openCommandBar() {
@@ -195,22 +162,21 @@ void FloatingWebCanvas::refreshCommandBar() {
         dismiss(m_commandBarLayer);
         // The keys go back to the page the bar was opened over.
         if (hadFocus)
-            focusContent();
+            moveFocusIn();
         return;
     }
     m_commandBar = Gtk::make_managed<CommandBarOverlay>(m_activeTab, spaceTint(),
                                                         m_services.webViews.configuration.settings);
     m_commandBar->setTopInset(WindowState::titleBarHeight);
     m_commandBar->closeRequested.connect([this] { setShowCommandBar(false); });
-    m_commandBarLayer =
-        Gtk::make_managed<TransitionBin>(TransitionBin::Kind::scaleAndFade, kCommandBarMotion);
+    m_commandBarLayer = Gtk::make_managed<TransitionBin>(TransitionBin::Kind::scaleAndFade, commandBarMotion);
     m_commandBarLayer->set_name("CommandBarLayer");
     m_commandBarLayer->setScaleFrom(0.95);
     m_commandBarLayer->setChild(m_commandBar);
     add_overlay(*m_commandBarLayer);
     m_commandBarLayer->enter();
     // A bar opened in a hidden canvas cannot take the focus; it asks again when shown.
-    focusContent();
+    moveFocusIn();
 }
 
 void FloatingWebCanvas::dismiss(TransitionBin*& layer) {
@@ -265,7 +231,7 @@ void FloatingWebCanvas::activeTabChanged() {
 
 void FloatingWebCanvas::activeViewChanged() {
     if (!m_showCommandBar)
-        focusContent();
+        moveFocusIn();
 }
 
 void FloatingWebCanvas::refreshPopupBanner() {
@@ -316,15 +282,14 @@ void FloatingWebCanvas::refreshCredentialBanner() {
     if (!show)
         return;
     auto* banner = Gtk::make_managed<CredentialBanner>(*pending, spaceTint(), m_services.vault);
-    m_credentialBanner = addBanner(*banner, false, kBannerMotion);
+    m_credentialBanner = addBanner(*banner, false, bannerMotion);
 }
 
 void FloatingWebCanvas::refreshDownloads() {
-    if (m_tornDown)
-        return;
     m_downloadsLayer->set_visible(m_window.isPresented(Presentation::downloads));
-    if (m_shown)
-        m_downloadsSlot->claimIfFree();
+    // The selected space's canvas, the one shown, holds the window's downloads panel.
+    if (isSelected())
+        m_downloadsSlot->claim();
 }
 
 bool FloatingWebCanvas::showsDownloadsPanel() const {

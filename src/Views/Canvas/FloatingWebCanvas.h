@@ -40,30 +40,22 @@ struct CanvasServices {
 
 // The browsing area of one awake space: the tab strip over the web panel with one live web view
 // per tab, the downloads layer while downloads are presented (a click catcher over the canvas and
-// the place where the shown canvas holds the window's one downloads panel, in its corner), the
-// pop-up and credential banners, and the command bar while it is open. The root view keeps one
-// per awake space mounted and shows only the selected one. It keeps its space's id and reads the
-// space's current record from the space manager (the tab list's own copy once the space is gone).
+// the place where the selected space's canvas holds the window's one downloads panel, in its
+// corner), the pop-up and credential banners, and the command bar while it is open. The root view
+// keeps one per awake space mounted and shows only the selected one; a hidden canvas's pages keep
+// running, and it can take no focus. It keeps its space's id and reads the space's current record
+// from the space manager (the tab list's own copy once the space is gone).
 class FloatingWebCanvas : public Gtk::Overlay {
 public:
     FloatingWebCanvas(const Uuid& spaceID, std::shared_ptr<BrowserViewModel> viewModel,
                       CanvasServices& services, WindowState& window, SharedPanel& downloadsPanel);
-    ~FloatingWebCanvas() override;
     FloatingWebCanvas(const FloatingWebCanvas&) = delete;
     FloatingWebCanvas& operator=(const FloatingWebCanvas&) = delete;
 
     const Uuid& spaceID() const { return m_spaceID; }
     const std::shared_ptr<BrowserViewModel>& viewModel() const { return m_viewModel; }
-
-    // Shown: drawn, takes clicks and keyboard focus, holds the downloads panel, and focus moves to
-    // the command bar when it is open, else to the active tab's web view. Hidden: transparent,
-    // takes no clicks and no focus, and gives up the focus it held; its pages keep running. Where
-    // a hidden canvas is placed is the root view's.
-    void setShown(bool shown);
-    bool isShown() const { return m_shown; }
-    // Puts the keyboard focus on the open command bar, else on the active tab's page; false
-    // while hidden or when neither can take it.
-    bool focusContent();
+    // Whether its space is the window's selected one, the one the root view shows.
+    bool isSelected() const;
 
     // Whether the command bar is open; it opens on the open-command-bar notice in every canvas.
     bool showCommandBar() const { return m_showCommandBar; }
@@ -83,12 +75,13 @@ public:
     WebPanel& webPanel() { return *m_panel; }
 
 protected:
+    // The focus goes to the command bar when it is open, else to the active tab's web view.
+    bool grab_focus_vfunc() override;
     // The canvas lays its layers out and draws nothing itself: a press between its views
     // reaches the window's background, which moves and zooms the window.
     bool contains_vfunc(double, double) const override { return false; }
 
 private:
-    void tearDown();
     void openCommandBar();
     void listChanged();
     void observeActiveTab();
@@ -99,6 +92,7 @@ private:
     void spaceChanged();
     void refreshCommandBar();
     void activeViewChanged();
+    bool moveFocusIn();
     // The space's record as it is now.
     const Profile& space() const;
     Gdk::RGBA spaceTint() const;
@@ -111,13 +105,11 @@ private:
     std::shared_ptr<BrowserViewModel> m_viewModel;
     CanvasServices& m_services;
     WindowState& m_window;
-    bool m_shown = true;
     bool m_showCommandBar = false;
-    bool m_tornDown = false;
 
-    std::unique_ptr<TabViewStack> m_tabViews;
-    std::unique_ptr<WebPanel> m_panel;
-    std::unique_ptr<TabStrip> m_strip;
+    TabViewStack* m_tabViews;
+    WebPanel* m_panel;
+    TabStrip* m_strip;
     Gtk::Widget* m_downloadsLayer = nullptr;
     SharedPanel::Slot* m_downloadsSlot = nullptr;
     Gtk::Box* m_bannerColumn = nullptr;

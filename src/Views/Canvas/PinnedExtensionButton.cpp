@@ -10,7 +10,7 @@ PinnedExtensionButton::PinnedExtensionButton(const MivoExtension& extension)
     set_valign(Gtk::Align::CENTER);
     m_face = Gtk::make_managed<Surface>();
     m_face->setShape(Squircle(5));
-    m_face->set_size_request(kSize, kSize);
+    m_face->set_size_request(buttonSize, buttonSize);
     m_symbol = Gtk::make_managed<SymbolView>(extension.icon, 10, hexToColor(extension.accentHex));
     m_symbol->set_halign(Gtk::Align::CENTER);
     m_symbol->set_valign(Gtk::Align::CENTER);
@@ -35,18 +35,6 @@ PinnedExtensionButton::PinnedExtensionButton(const MivoExtension& extension)
         append(*m_button);
     }
     update(extension);
-}
-
-PinnedExtensionButton::~PinnedExtensionButton() {
-    // Deleted directly, the popover and the popup page in it go before the button they hang
-    // from. Made managed, the box has let its menu button go already, and the menu button its
-    // popover, by the time this runs.
-    if (!gobj() || !m_menu)
-        return;
-    m_popover->unset_child();
-    m_menu->unset_popover();
-    m_popover = nullptr;
-    m_menu = nullptr;
 }
 
 void PinnedExtensionButton::update(const MivoExtension& extension) {

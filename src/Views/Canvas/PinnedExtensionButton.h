@@ -20,12 +20,11 @@ class SymbolView;
 // open closes it rather than racing the popover's own dismissal); any other gets a plain button.
 class PinnedExtensionButton : public Gtk::Box {
 public:
-    static constexpr int kSize = 24;
-    static constexpr int kPopupWidth = 340;
-    static constexpr int kPopupHeight = 460;
+    static constexpr int buttonSize = 24;
+    static constexpr int popupWidth = 340;
+    static constexpr int popupHeight = 460;
 
     explicit PinnedExtensionButton(const MivoExtension& extension);
-    ~PinnedExtensionButton() override;
 
     const std::string& extensionId() const { return m_id; }
     bool hasPopup() const { return m_hasPopup; }

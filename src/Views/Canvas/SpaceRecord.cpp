@@ -6,8 +6,8 @@
 #include <algorithm>
 
 const Profile& spaceRecord(const ProfileManager& profiles, const Uuid& spaceID,
-                           const BrowserViewModel& tabs) {
+                           const BrowserViewModel& viewModel) {
     const auto& all = profiles.profiles();
     auto found = std::find_if(all.begin(), all.end(), [&](const Profile& p) { return p.id == spaceID; });
-    return found != all.end() ? *found : tabs.profile();
+    return found != all.end() ? *found : viewModel.profile();
 }

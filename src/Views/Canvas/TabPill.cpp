@@ -1,9 +1,9 @@
 #include "Views/Canvas/TabPill.h"
 
 #include "Models/Browsing/TabReordering.h"
-#include "Platform/MainQueue.h"
 #include "Views/Kit/Color.h"
 #include "Views/Kit/Hover.h"
+#include "Views/Kit/Later.h"
 #include "Views/Kit/LoadIndicator.h"
 #include "Views/Kit/SymbolView.h"
 
@@ -23,11 +23,11 @@ protected:
 };
 } // namespace
 
-TabPill::TabPill(std::shared_ptr<BrowserTab> tab, BrowserViewModel& tabs, const Gdk::RGBA& tint)
-    : m_tab(std::move(tab)), m_tabs(tabs), m_tint(tint) {
+TabPill::TabPill(std::shared_ptr<BrowserTab> tab, BrowserViewModel& viewModel, const Gdk::RGBA& tint)
+    : m_tab(std::move(tab)), m_viewModel(viewModel), m_tint(tint) {
     set_name("TabPill");
     setShape(Squircle(6));
-    set_size_request(kWidth, -1);
+    set_size_request(pillWidth, -1);
     set_hexpand(false);
 
     auto* row = Gtk::make_managed<Gtk::Box>(Gtk::Orientation::HORIZONTAL, 4);
@@ -94,7 +94,7 @@ TabPill::TabPill(std::shared_ptr<BrowserTab> tab, BrowserViewModel& tabs, const 
     add_controller(target);
 
     m_tab->changed.connect(sigc::mem_fun(*this, &TabPill::refresh));
-    m_tabs.changed.connect(sigc::mem_fun(*this, &TabPill::refresh));
+    m_viewModel.changed.connect(sigc::mem_fun(*this, &TabPill::refresh));
     refresh();
 }
 
@@ -104,7 +104,7 @@ void TabPill::setTint(const Gdk::RGBA& tint) {
 }
 
 void TabPill::refresh() {
-    m_active = m_tabs.activeTabId() == m_tab->id();
+    m_active = m_viewModel.activeTabId() == m_tab->id();
     const auto& theme = m_tab->themeColor();
     m_indicator->setState(m_tab->isLoading(), m_active, theme ? toRgba(*theme) : m_tint);
     m_title->set_text(m_tab->title().empty() ? "New Tab" : m_tab->title());
@@ -124,16 +124,16 @@ void TabPill::refresh() {
 
 bool TabPill::drop(const std::string& text) {
     // Only the id of a tab of this list counts; any other text is refused and shown nowhere.
-    auto dragged = TabReordering::droppedTabId(text, m_tabs.tabs());
+    auto dragged = TabReordering::droppedTabId(text, m_viewModel.tabs());
     if (!dragged)
         return false;
     if (*dragged == m_tab->id())
         return true;
     Uuid target = m_tab->id();
-    BrowserViewModel& tabs = m_tabs;
-    MainQueue::post(m_life.watch(), [&tabs, dragged = *dragged, target] {
-        if (auto move = TabReordering::moveOnto(tabs.tabs(), dragged, target))
-            tabs.moveTab({move->from}, move->destination);
+    BrowserViewModel& viewModel = m_viewModel;
+    later(*this, [&viewModel, dragged = *dragged, target] {
+        if (auto move = TabReordering::moveOnto(viewModel.tabs(), dragged, target))
+            viewModel.moveTab({move->from}, move->destination);
     });
     return true;
 }

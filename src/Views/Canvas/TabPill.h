@@ -2,7 +2,6 @@
 
 #include "Models/Browsing/BrowserTab.h"
 #include "Models/Browsing/BrowserViewModel.h"
-#include "Platform/LifeToken.h"
 #include "Views/Kit/Surface.h"
 
 #include <gtkmm/button.h>
@@ -19,10 +18,10 @@ class SymbolView;
 // same list to its place.
 class TabPill : public Surface {
 public:
-    static constexpr int kWidth = 155;
+    static constexpr int pillWidth = 155;
 
     // `tabs` is the list the tab is in; the pill is active while the list's active id is its tab's.
-    TabPill(std::shared_ptr<BrowserTab> tab, BrowserViewModel& tabs, const Gdk::RGBA& tint);
+    TabPill(std::shared_ptr<BrowserTab> tab, BrowserViewModel& viewModel, const Gdk::RGBA& tint);
 
     const std::shared_ptr<BrowserTab>& tab() const { return m_tab; }
     void setTint(const Gdk::RGBA& tint);
@@ -36,12 +35,12 @@ public:
 
 private:
     void refresh();
-    // A drop of the text on this pill: true when it is accepted, the move following on the main
-    // queue.
+    // A drop of the text on this pill: true when it is accepted, the move following on a later
+    // turn.
     bool drop(const std::string& text);
 
     std::shared_ptr<BrowserTab> m_tab;
-    BrowserViewModel& m_tabs;
+    BrowserViewModel& m_viewModel;
     Gdk::RGBA m_tint;
     LoadIndicator* m_indicator;
     Gtk::Label* m_title;
@@ -49,5 +48,4 @@ private:
     SymbolView* m_closeMark;
     bool m_active = false;
     bool m_hovered = false;
-    LifeToken m_life;
 };

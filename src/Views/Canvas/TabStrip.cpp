@@ -6,7 +6,7 @@
 #include "Models/Extensions/PinnedExtensions.h"
 #include "Models/Spaces/ProfileManager.h"
 #include "Views/Canvas/AddressChip.h"
-#include "Views/Canvas/PinnedExtensionButton.h"
+#include "Views/Canvas/PinnedRow.h"
 #include "Views/Canvas/SpaceRecord.h"
 #include "Views/Canvas/TabPill.h"
 #include "Views/Kit/ClickThrough.h"
@@ -16,14 +16,10 @@
 #include "Views/Kit/SymbolView.h"
 #include "Views/Kit/ToolbarButton.h"
 #include "Views/State/WindowState.h"
-#include "Views/WebView/ExtensionPopupView.h"
 
 #include <glibmm/main.h>
 #include <gtkmm/overlay.h>
 #include <gtkmm/scrolledwindow.h>
-#include <sigc++/adaptors/track_obj.h>
-
-#include <algorithm>
 
 namespace {
 const char* sidebarSymbol(SidebarMode mode) {
@@ -62,9 +58,11 @@ Gtk::Button* borderless(const char* name) {
 TabStrip::TabStrip(const Uuid& spaceID, std::shared_ptr<BrowserViewModel> viewModel,
                    TabStripServices services, WindowState& window)
     : m_spaceID(spaceID), m_viewModel(std::move(viewModel)), m_services(services), m_window(window),
-      m_tint(Palette::mivoPurple.rgba()) {
+      m_tint(Palette::mivoPurple.rgba()),
+      m_pills(*m_tabRow, {.key = [](const std::shared_ptr<BrowserTab>& tab) { return tab.get(); },
+                          .make = [this](const std::shared_ptr<BrowserTab>& tab) { return makePill(tab); }}) {
     set_name("TabStrip");
-    set_size_request(-1, kHeight);
+    set_size_request(-1, stripHeight);
     set_vexpand(false);
     set_margin_start(16);
     set_margin_end(16);
@@ -91,7 +89,6 @@ TabStrip::TabStrip(const Uuid& spaceID, std::shared_ptr<BrowserViewModel> viewMo
     m_row->append(*m_addressChip);
 
     // Tab pills and the new-tab button, scrolling sideways; pressing there never moves the window.
-    m_tabRow = Gtk::make_managed<Gtk::Box>(Gtk::Orientation::HORIZONTAL, 0);
     m_tabRow->set_name("TabRow");
     m_tabRow->set_valign(Gtk::Align::CENTER);
     m_tabRow->set_margin_start(4);
@@ -156,8 +153,7 @@ TabStrip::TabStrip(const Uuid& spaceID, std::shared_ptr<BrowserViewModel> viewMo
         [this] { m_window.togglePresented(Presentation::downloads); });
     tools->append(*m_downloadsButton);
 
-    m_pinnedRow = Gtk::make_managed<ClickThroughBox>(Gtk::Orientation::HORIZONTAL, 3);
-    m_pinnedRow->set_name("PinnedExtensions");
+    m_pinnedRow = Gtk::make_managed<PinnedRow>(m_services.extensions, m_viewModel);
     tools->append(*m_pinnedRow);
 
     m_extensionsButton = borderless("ExtensionsButton");
@@ -227,21 +223,12 @@ TabStrip::TabStrip(const Uuid& spaceID, std::shared_ptr<BrowserViewModel> viewMo
     refreshShield();
 }
 
-TabStrip::~TabStrip() {
-    m_activeTabChanged.disconnect();
-    // Popovers and their popup pages go first, then the rest, while the tab list is still held.
-    for (auto* button : m_pinned)
-        m_pinnedRow->remove(*button);
-    m_pinned.clear();
-    setChild(nullptr);
-}
-
 void TabStrip::refreshSpace() {
     const Profile& space = spaceRecord(m_services.profiles, m_spaceID, *m_viewModel);
     m_tint = hexToColor(space.tintColorHex);
     m_spaceName->set_text(space.name);
     m_spaceDot->setFills({atOpacity(m_tint, 0.6)});
-    for (auto& [tab, pill] : m_pills)
+    for (auto* pill : m_pills.rows())
         pill->setTint(m_tint);
 }
 
@@ -250,60 +237,28 @@ void TabStrip::refreshSidebarMode() {
 }
 
 void TabStrip::listChanged() {
-    reconcilePills();
+    m_pills.reconcile(m_viewModel->tabs());
     if (m_viewModel->activeTab() != m_activeTab)
         observeActiveTab();
 }
 
-void TabStrip::reconcilePills() {
-    // Pills are kept per tab object, so a repeated id never makes two tabs share one.
-    const auto& tabs = m_viewModel->tabs();
-    for (auto it = m_pills.begin(); it != m_pills.end();) {
-        if (std::find(tabs.begin(), tabs.end(), it->first) != tabs.end()) {
-            ++it;
-            continue;
-        }
-        m_tabRow->remove(*it->second);
-        it = m_pills.erase(it);
-    }
-    Gtk::Widget* previous = nullptr;
-    std::vector<std::pair<std::shared_ptr<BrowserTab>, TabPill*>> ordered;
-    for (const auto& tab : tabs) {
-        if (std::any_of(ordered.begin(), ordered.end(),
-                        [&](const auto& entry) { return entry.first == tab; }))
-            continue;
-        auto found = std::find_if(m_pills.begin(), m_pills.end(),
-                                  [&](const auto& entry) { return entry.first == tab; });
-        TabPill* pill = found != m_pills.end() ? found->second : nullptr;
-        if (!pill) {
-            pill = Gtk::make_managed<TabPill>(tab, *m_viewModel, m_tint);
-            std::weak_ptr<BrowserTab> weak = tab;
-            pill->selected.connect([this, weak] {
-                if (auto selected = weak.lock())
-                    m_viewModel->setActiveTabId(selected->id());
-                m_window.dismiss(Presentation::downloads);
-            });
-            pill->closeRequested.connect([this, weak] {
-                if (auto closed = weak.lock())
-                    m_viewModel->removeTab(closed->id());
-            });
-            m_tabRow->append(*pill);
-        }
-        if (previous)
-            m_tabRow->reorder_child_after(*pill, *previous);
-        else
-            m_tabRow->reorder_child_at_start(*pill);
-        ordered.emplace_back(tab, pill);
-        previous = pill;
-    }
-    m_pills = std::move(ordered);
+TabPill* TabStrip::makePill(const std::shared_ptr<BrowserTab>& tab) {
+    auto* pill = Gtk::make_managed<TabPill>(tab, *m_viewModel, m_tint);
+    std::weak_ptr<BrowserTab> weak = tab;
+    pill->selected.connect([this, weak] {
+        if (auto selected = weak.lock())
+            m_viewModel->setActiveTabId(selected->id());
+        m_window.dismiss(Presentation::downloads);
+    });
+    pill->closeRequested.connect([this, weak] {
+        if (auto closed = weak.lock())
+            m_viewModel->removeTab(closed->id());
+    });
+    return pill;
 }
 
 TabPill* TabStrip::pillOf(const BrowserTab& tab) const {
-    for (const auto& [listed, pill] : m_pills)
-        if (listed.get() == &tab)
-            return pill;
-    return nullptr;
+    return m_pills.rowOf(&tab);
 }
 
 void TabStrip::observeActiveTab() {
@@ -344,106 +299,6 @@ void TabStrip::refreshExtensions() {
     m_extensionsFace->setFills({enabled > 0 ? Gdk::RGBA(0.45, 0.2, 0.95, 0.08) : Gdk::RGBA(0, 0, 0, 0)});
     m_badge->set_visible(enabled > 0);
     m_badge->set_text(std::to_string(enabled));
-    reconcilePinned();
-}
-
-void TabStrip::reconcilePinned() {
-    // Buttons are kept by extension id, so an open popover survives a change elsewhere in the
-    // list; a button whose extension gained or lost its popup page is made anew.
-    std::vector<MivoExtension> pinned = pinnedExtensions(m_services.extensions.extensions());
-    std::vector<PinnedExtensionButton*> kept;
-    for (auto* button : m_pinned) {
-        auto found = std::find_if(pinned.begin(), pinned.end(),
-                                  [&](const MivoExtension& e) { return e.id == button->extensionId(); });
-        bool keep = found != pinned.end() && found->popupHTML.has_value() == button->hasPopup() &&
-                    std::none_of(kept.begin(), kept.end(),
-                                 [&](auto* other) { return other->extensionId() == button->extensionId(); });
-        if (keep) {
-            button->update(*found);
-            kept.push_back(button);
-        } else {
-            m_pinnedRow->remove(*button);
-        }
-    }
-    std::vector<PinnedExtensionButton*> ordered;
-    Gtk::Widget* previous = nullptr;
-    for (const auto& extension : pinned) {
-        if (std::any_of(ordered.begin(), ordered.end(),
-                        [&](auto* button) { return button->extensionId() == extension.id; }))
-            continue; // one button per id
-        auto found = std::find_if(kept.begin(), kept.end(),
-                                  [&](auto* button) { return button->extensionId() == extension.id; });
-        PinnedExtensionButton* button = found != kept.end() ? *found : nullptr;
-        if (!button) {
-            button = Gtk::make_managed<PinnedExtensionButton>(extension);
-            std::string id = extension.id;
-            button->clicked.connect([this, id] { runPinned(id); });
-            button->popupToggled.connect([this, id](bool open) { popupToggled(id, open); });
-            button->setPopupContent([this, id] { return makePopupContent(id); });
-            m_pinnedRow->append(*button);
-        }
-        if (previous)
-            m_pinnedRow->reorder_child_after(*button, *previous);
-        else
-            m_pinnedRow->reorder_child_at_start(*button);
-        ordered.push_back(button);
-        previous = button;
-    }
-    m_pinned = std::move(ordered);
-    if (m_activePopupExt && std::none_of(m_pinned.begin(), m_pinned.end(), [&](auto* button) {
-            return button->extensionId() == *m_activePopupExt;
-        }))
-        m_activePopupExt.reset();
-}
-
-std::vector<PinnedExtensionButton*> TabStrip::pinnedButtons() const {
-    return m_pinned;
-}
-
-void TabStrip::runPinned(const std::string& id) {
-    // The record as it is now, not as the button was made.
-    const auto& extensions = m_services.extensions.extensions();
-    auto found =
-        std::find_if(extensions.begin(), extensions.end(), [&](const auto& e) { return e.id == id; });
-    // Nowhere to run without an active tab whose web view is still there.
-    if (found == extensions.end() || !m_activeTab || !m_activeTab->webView())
-        return;
-    m_services.extensions.execute(*found, *m_activeTab);
-}
-
-void TabStrip::setActivePopupExt(std::optional<std::string> id) {
-    m_activePopupExt = std::move(id);
-    for (auto* button : m_pinned)
-        button->setPopupShown(m_activePopupExt == button->extensionId());
-}
-
-void TabStrip::popupToggled(const std::string& id, bool open) {
-    if (open) {
-        if (m_activePopupExt != id)
-            setActivePopupExt(id);
-    } else if (m_activePopupExt == id) {
-        setActivePopupExt(std::nullopt);
-    }
-}
-
-Gtk::Widget* TabStrip::makePopupContent(const std::string& id) {
-    const auto& extensions = m_services.extensions.extensions();
-    auto found =
-        std::find_if(extensions.begin(), extensions.end(), [&](const auto& e) { return e.id == id; });
-    if (found == extensions.end() || !found->popupHTML || !m_activeTab)
-        return nullptr;
-    auto* view = Gtk::make_managed<ExtensionPopupView>(*found->popupHTML, m_activeTab, *m_viewModel);
-    // The popup's tab was closed: the popover closes on a later turn, not inside the popup's
-    // own notice, since closing it destroys the popup.
-    view->tabClosed.connect([this, id] {
-        Glib::signal_idle().connect_once(sigc::track_obj(
-            [this, id] {
-                if (m_activePopupExt == id)
-                    setActivePopupExt(std::nullopt);
-            },
-            *this));
-    });
-    return view;
 }
 
 void TabStrip::refreshShield() {

@@ -2,6 +2,7 @@
 
 #include "Models/Browsing/BrowserViewModel.h"
 #include "Platform/Uuid.h"
+#include "Views/Kit/ListReconciler.h"
 #include "Views/Kit/Surface.h"
 
 #include <gtkmm/box.h>
@@ -19,7 +20,7 @@ class AdBlockManager;
 class AddressChip;
 class DownloadManager;
 class ExtensionManager;
-class PinnedExtensionButton;
+class PinnedRow;
 class ProfileManager;
 class SymbolView;
 class TabPill;
@@ -37,23 +38,17 @@ struct TabStripServices {
 // pills with the new-tab button, and the tools: back, forward, reload or stop, downloads, the
 // pinned extensions, the extensions button, the content-blocker shield and the space's label. The
 // sidebar toggle, the downloads button and the extensions button act on the window state; the
-// label and the tints follow the space's current record.
+// label and the tints follow the space's current record. Pills are kept per tab object, so a
+// repeated id never makes two tabs share one.
 class TabStrip : public Surface {
 public:
-    static constexpr int kHeight = 38;
+    static constexpr int stripHeight = 38;
 
     TabStrip(const Uuid& spaceID, std::shared_ptr<BrowserViewModel> viewModel, TabStripServices services,
              WindowState& window);
-    ~TabStrip() override;
-    TabStrip(const TabStrip&) = delete;
-    TabStrip& operator=(const TabStrip&) = delete;
 
     // The address chip was clicked.
     sigc::signal<void()> commandBarRequested;
-
-    // The pinned extension whose popup is open.
-    const std::optional<std::string>& activePopupExt() const { return m_activePopupExt; }
-    void setActivePopupExt(std::optional<std::string> id);
 
     // Its parts, for the canvas and for tests.
     ToolbarButton& sidebarToggle() { return *m_sidebarToggle; }
@@ -65,7 +60,7 @@ public:
     ToolbarButton& forwardButton() { return *m_forward; }
     ToolbarButton& reloadButton() { return *m_reload; }
     ToolbarButton& downloadsButton() { return *m_downloadsButton; }
-    std::vector<PinnedExtensionButton*> pinnedButtons() const;
+    PinnedRow& pinnedRow() { return *m_pinnedRow; }
     Gtk::Button& extensionsButton() { return *m_extensionsButton; }
     Gtk::Label& extensionsBadge() { return *m_badge; }
     const SymbolView& extensionsSymbol() const { return *m_extensionsSymbol; }
@@ -82,16 +77,12 @@ private:
     void refreshSpace();
     void refreshSidebarMode();
     void listChanged();
-    void reconcilePills();
+    TabPill* makePill(const std::shared_ptr<BrowserTab>& tab);
     void observeActiveTab();
     void activeTabChanged();
     void refreshDownloads();
     void refreshExtensions();
-    void reconcilePinned();
     void refreshShield();
-    void runPinned(const std::string& id);
-    void popupToggled(const std::string& id, bool open);
-    Gtk::Widget* makePopupContent(const std::string& id);
 
     Uuid m_spaceID;
     std::shared_ptr<BrowserViewModel> m_viewModel;
@@ -100,21 +91,20 @@ private:
     Gdk::RGBA m_tint;
     std::shared_ptr<BrowserTab> m_activeTab;
     sigc::connection m_activeTabChanged;
-    std::optional<std::string> m_activePopupExt;
 
     Gtk::Box* m_row;
     ToolbarButton* m_sidebarToggle;
     AddressChip* m_addressChip;
-    Gtk::Box* m_tabRow;
+    // Made first: the pills' reconciler places them in it.
+    Gtk::Box* m_tabRow = Gtk::make_managed<Gtk::Box>(Gtk::Orientation::HORIZONTAL, 0);
     ToolbarButton* m_newTab;
-    std::vector<std::pair<std::shared_ptr<BrowserTab>, TabPill*>> m_pills;
+    ListReconciler<std::shared_ptr<BrowserTab>, const BrowserTab*, TabPill> m_pills;
     Gtk::Box* m_navigation;
     ToolbarButton* m_back;
     ToolbarButton* m_forward;
     ToolbarButton* m_reload;
     ToolbarButton* m_downloadsButton;
-    Gtk::Box* m_pinnedRow;
-    std::vector<PinnedExtensionButton*> m_pinned;
+    PinnedRow* m_pinnedRow;
     Gtk::Button* m_extensionsButton;
     Surface* m_extensionsFace;
     SymbolView* m_extensionsSymbol;

@@ -11,7 +11,7 @@ WebPanel::WebPanel(TabViewStack& tabViews) {
     set_margin_end(16);
     set_margin_bottom(16);
     set_margin_top(4);
-    setShape(Squircle(kRadius));
+    setShape(Squircle(cornerRadius));
     setFills({Gdk::RGBA(0.04, 0.04, 0.08, 0.88)});
     setBands({{Band::Edge::top, 1.5, Gradient::vertical({{0, white(0.07)}, {1, white(0)}})},
               {Band::Edge::bottom, 1.5,

@@ -11,7 +11,7 @@ class TabViewStack;
 // shape.
 class WebPanel : public Surface {
 public:
-    static constexpr double kRadius = 24;
+    static constexpr double cornerRadius = 24;
 
     explicit WebPanel(TabViewStack& tabViews);
 

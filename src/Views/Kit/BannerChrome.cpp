@@ -36,7 +36,7 @@ BannerChrome::BannerChrome() : CappedWidthBin(520, 50, true) {
     m_row->set_margin_top(12);
     m_row->set_margin_bottom(12);
     m_body->setChild(m_row);
-    setChild(*m_body);
+    setChild(m_body);
 }
 
 Gtk::Label* BannerChrome::pageText(const std::string& text, const char* cssClass) {

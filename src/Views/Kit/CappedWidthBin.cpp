@@ -1,24 +1,10 @@
 #include "Views/Kit/CappedWidthBin.h"
 
-#include "Views/Kit/ChildRelease.h"
-
 #include <algorithm>
 
 CappedWidthBin::CappedWidthBin(int maxWidth, int margin, bool marginInside)
     : m_maxWidth(maxWidth), m_margin(margin), m_marginInside(marginInside) {
     set_hexpand(true);
-    releaseChildOnDestroy(*this, m_child);
-}
-
-CappedWidthBin::~CappedWidthBin() {
-    releaseChild(m_child);
-}
-
-void CappedWidthBin::setChild(Gtk::Widget& child) {
-    if (m_child)
-        m_child->unparent();
-    m_child = &child;
-    m_child->set_parent(*this);
 }
 
 int CappedWidthBin::childWidth(int available) const {
@@ -35,27 +21,27 @@ void CappedWidthBin::measure_vfunc(Gtk::Orientation orientation, int forSize, in
                                    int& minimumBaseline, int& naturalBaseline) const {
     minimumBaseline = naturalBaseline = -1;
     minimum = natural = 0;
-    if (!m_child)
+    if (!child())
         return;
     if (orientation == Gtk::Orientation::HORIZONTAL) {
         // Takes whatever width it is offered; the child is fitted into it.
         int childMin = 0, childNat = 0, b1, b2;
-        m_child->measure(orientation, -1, childMin, childNat, b1, b2);
+        child()->measure(orientation, -1, childMin, childNat, b1, b2);
         minimum = childMin + 2 * m_margin;
         natural = std::max(minimum, m_marginInside ? m_maxWidth : m_maxWidth + 2 * m_margin);
         return;
     }
     int b1, b2;
-    m_child->measure(orientation, forSize < 0 ? -1 : std::max(childWidth(forSize), 0), minimum, natural, b1,
+    child()->measure(orientation, forSize < 0 ? -1 : std::max(childWidth(forSize), 0), minimum, natural, b1,
                      b2);
 }
 
 void CappedWidthBin::size_allocate_vfunc(int width, int height, int baseline) {
-    if (!m_child)
+    if (!child())
         return;
     int childMin = 0, childNat = 0, b1, b2;
-    m_child->measure(Gtk::Orientation::HORIZONTAL, -1, childMin, childNat, b1, b2);
+    child()->measure(Gtk::Orientation::HORIZONTAL, -1, childMin, childNat, b1, b2);
     int childW = std::max(childWidth(width), childMin);
     Gtk::Allocation allocation((width - childW) / 2, 0, childW, height);
-    m_child->size_allocate(allocation, baseline);
+    child()->size_allocate(allocation, baseline);
 }

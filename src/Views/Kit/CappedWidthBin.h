@@ -1,17 +1,15 @@
 #pragma once
 
-#include <gtkmm/widget.h>
+#include "Views/Kit/ChildHost.h"
 
 // Holds one child centred across the width it is given, at most `maxWidth` wide, with `margin`
 // kept free on both sides. `marginInside` counts the margins within the cap (the child is then
 // at most maxWidth - 2 * margin wide); otherwise they lie outside it. The bin draws nothing of its
 // own and takes no clicks beside its child: they reach what lies below.
-class CappedWidthBin : public Gtk::Widget {
+class CappedWidthBin : public ChildHost {
 public:
     CappedWidthBin(int maxWidth, int margin, bool marginInside);
-    ~CappedWidthBin() override;
 
-    void setChild(Gtk::Widget& child);
     // The child's width for the width offered.
     int childWidth(int available) const;
 
@@ -26,5 +24,4 @@ private:
     int m_maxWidth;
     int m_margin;
     bool m_marginInside;
-    Gtk::Widget* m_child = nullptr;
 };

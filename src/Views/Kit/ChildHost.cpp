@@ -1,20 +1,46 @@
 #include "Views/Kit/ChildHost.h"
 
-#include "Views/Kit/ChildRelease.h"
-
 ChildHost::ChildHost() {
-    releaseChildOnDestroy(*this, m_child);
+    m_destroy = signal_destroy().connect(sigc::mem_fun(*this, &ChildHost::destroyed));
 }
 
 ChildHost::~ChildHost() {
-    releaseChild(m_child);
+    if (!m_destroy.connected())
+        return; // destroyed already, and its children gone with it
+    m_destroy.disconnect();
+    releaseAll();
+}
+
+void ChildHost::destroyed() {
+    m_destroy.disconnect();
+    releaseAll();
 }
 
 void ChildHost::setChild(Gtk::Widget* child) {
-    if (child == m_child)
+    if (child && child == m_child)
         return;
-    releaseChild(m_child);
+    releaseAll();
     m_child = child;
-    if (m_child)
-        m_child->set_parent(*this);
+    if (child)
+        adopt(*child);
+}
+
+void ChildHost::adopt(Gtk::Widget& child, Gtk::Widget* after) {
+    if (after)
+        child.insert_after(*this, *after);
+    else
+        child.insert_at_start(*this);
+}
+
+void ChildHost::release(Gtk::Widget& child) {
+    if (&child == m_child)
+        m_child = nullptr;
+    if (child.get_parent() == this)
+        child.unparent();
+}
+
+void ChildHost::releaseAll() {
+    m_child = nullptr;
+    while (Gtk::Widget* child = get_first_child())
+        child->unparent();
 }

@@ -10,21 +10,21 @@
 
 namespace {
 // One full turn of the arc takes this long.
-constexpr double kTurnSeconds = 0.75;
+constexpr double turnSeconds = 0.75;
 
-void circle(cairo_t* context, double diameter, const Gdk::RGBA& color, bool fill, double start = 0,
-            double portion = 1) {
-    double centre = LoadIndicator::kSize / 2.0;
-    cairo_new_path(context);
-    cairo_arc(context, centre, centre, diameter / 2, start, start + portion * 2 * M_PI);
-    gdk_cairo_set_source_rgba(context, color.gobj());
+void circle(const Cairo::RefPtr<Cairo::Context>& context, double diameter, const Gdk::RGBA& color, bool fill,
+            double start = 0, double portion = 1) {
+    double centre = LoadIndicator::indicatorSize / 2.0;
+    context->begin_new_path();
+    context->arc(centre, centre, diameter / 2, start, start + portion * 2 * M_PI);
+    context->set_source_rgba(color.get_red(), color.get_green(), color.get_blue(), color.get_alpha());
     if (fill) {
-        cairo_fill(context);
+        context->fill();
     } else {
-        cairo_set_line_width(context, 1.2);
-        cairo_set_line_cap(context, CAIRO_LINE_CAP_BUTT);
-        cairo_set_line_join(context, CAIRO_LINE_JOIN_MITER);
-        cairo_stroke(context);
+        context->set_line_width(1.2);
+        context->set_line_cap(Cairo::Context::LineCap::BUTT);
+        context->set_line_join(Cairo::Context::LineJoin::MITER);
+        context->stroke();
     }
 }
 } // namespace
@@ -32,12 +32,6 @@ void circle(cairo_t* context, double diameter, const Gdk::RGBA& color, bool fill
 LoadIndicator::LoadIndicator() {
     set_can_target(false);
     set_valign(Gtk::Align::CENTER);
-}
-
-LoadIndicator::~LoadIndicator() {
-    // Gone already when the widget was finalized first, with its tick callbacks.
-    if (m_tickId && gobj())
-        remove_tick_callback(m_tickId);
 }
 
 void LoadIndicator::setState(bool loading, bool active, const Gdk::RGBA& color) {
@@ -52,31 +46,30 @@ void LoadIndicator::setState(bool loading, bool active, const Gdk::RGBA& color) 
 
 void LoadIndicator::updateSpinning() {
     bool animate = m_loading && animationsEnabled(*this);
-    if (animate && !m_tickId) {
-        m_tickId = add_tick_callback(sigc::mem_fun(*this, &LoadIndicator::tick));
-    } else if (!animate && m_tickId) {
-        remove_tick_callback(m_tickId);
-        m_tickId = 0;
+    if (animate && !m_spin.running()) {
+        m_spin.start(sigc::mem_fun(*this, &LoadIndicator::tick));
+    } else if (!animate && m_spin.running()) {
+        m_spin.stop();
         m_turn = 0;
     }
 }
 
 bool LoadIndicator::tick(const Glib::RefPtr<Gdk::FrameClock>& clock) {
     double seconds = static_cast<double>(clock->get_frame_time()) / 1e6;
-    m_turn = std::fmod(seconds, kTurnSeconds) / kTurnSeconds;
+    m_turn = std::fmod(seconds, turnSeconds) / turnSeconds;
     queue_draw();
     return true;
 }
 
 void LoadIndicator::measure_vfunc(Gtk::Orientation, int, int& minimum, int& natural, int& minimumBaseline,
                                   int& naturalBaseline) const {
-    minimum = natural = kSize;
+    minimum = natural = indicatorSize;
     minimumBaseline = naturalBaseline = -1;
 }
 
 void LoadIndicator::snapshot_vfunc(const Glib::RefPtr<Gtk::Snapshot>& snapshot) {
-    graphene_rect_t bounds = GRAPHENE_RECT_INIT(0, 0, kSize, kSize);
-    cairo_t* context = gtk_snapshot_append_cairo(snapshot->gobj(), &bounds);
+    graphene_rect_t bounds = GRAPHENE_RECT_INIT(0, 0, indicatorSize, indicatorSize);
+    auto context = snapshot->append_cairo(&bounds);
     if (m_loading) {
         circle(context, 10, Gdk::RGBA(1, 1, 1, 0.06), false);
         // The outline starts at the top and runs clockwise, as the arc of a trimmed circle does.
@@ -87,5 +80,4 @@ void LoadIndicator::snapshot_vfunc(const Glib::RefPtr<Gtk::Snapshot>& snapshot) 
     } else {
         circle(context, 5, atOpacity(m_color, 0.3), true);
     }
-    cairo_destroy(context);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Views/Kit/TickCallback.h"
+
 #include <gdkmm/rgba.h>
 #include <gtkmm/widget.h>
 
@@ -7,10 +9,9 @@
 // larger, brighter and haloed on the active tab.
 class LoadIndicator : public Gtk::Widget {
 public:
-    static constexpr int kSize = 12;
+    static constexpr int indicatorSize = 12;
 
     LoadIndicator();
-    ~LoadIndicator() override;
 
     void setState(bool loading, bool active, const Gdk::RGBA& color);
     bool loading() const { return m_loading; }
@@ -30,5 +31,5 @@ private:
     bool m_active = false;
     Gdk::RGBA m_color;
     double m_turn = 0;
-    guint m_tickId = 0;
+    TickCallback m_spin{*this};
 };

@@ -1,21 +1,26 @@
 #include "Views/Kit/Pixels.h"
 
-#include <gdk/gdk.h>
+#include <cairomm/surface.h>
+#include <gdkmm/memorytexture.h>
+#include <glibmm/bytes.h>
 
 namespace Pixels {
 
 Glib::RefPtr<Gdk::Texture> texture(const unsigned char* data, int width, int height, std::size_t stride) {
-    GBytes* bytes = g_bytes_new(data, stride * static_cast<std::size_t>(height));
-    GdkTexture* made = gdk_memory_texture_new(width, height, GDK_MEMORY_DEFAULT, bytes, stride);
-    g_bytes_unref(bytes);
-    return Glib::wrap(made);
+    auto bytes = Glib::Bytes::create(data, stride * static_cast<std::size_t>(height));
+    return Gdk::MemoryTexture::create(width, height, Gdk::MemoryTexture::DEFAULT_FORMAT, bytes, stride);
 }
 
-Glib::RefPtr<Gdk::Texture> texture(cairo_surface_t* image) {
-    cairo_surface_flush(image);
-    return texture(cairo_image_surface_get_data(image), cairo_image_surface_get_width(image),
-                   cairo_image_surface_get_height(image),
-                   static_cast<std::size_t>(cairo_image_surface_get_stride(image)));
+Glib::RefPtr<Gdk::Texture> draw(int width, int height,
+                                const std::function<void(const Cairo::RefPtr<Cairo::Context>&)>& paint) {
+    auto image = Cairo::ImageSurface::create(Cairo::Surface::Format::ARGB32, width, height);
+    {
+        auto context = Cairo::Context::create(image);
+        paint(context);
+    }
+    image->flush();
+    return texture(image->get_data(), image->get_width(), image->get_height(),
+                   static_cast<std::size_t>(image->get_stride()));
 }
 
 } // namespace Pixels

@@ -1,9 +1,10 @@
 #pragma once
 
-#include <cairo.h>
+#include <cairomm/context.h>
 #include <gdkmm/texture.h>
 
 #include <cstddef>
+#include <functional>
 
 // Small helpers of the views that draw their endless animations from pictures made once or a
 // few times a second on the processor.
@@ -11,6 +12,7 @@ namespace Pixels {
 // The premultiplied pixels of a cairo image (ARGB32, the memory texture's default format) as a
 // texture, copied.
 Glib::RefPtr<Gdk::Texture> texture(const unsigned char* data, int width, int height, std::size_t stride);
-// The same of a cairo image surface, once its drawing is flushed.
-Glib::RefPtr<Gdk::Texture> texture(cairo_surface_t* image);
+// A picture of the size, starting clear, drawn by `paint` through cairo, as a texture.
+Glib::RefPtr<Gdk::Texture> draw(int width, int height,
+                                const std::function<void(const Cairo::RefPtr<Cairo::Context>&)>& paint);
 } // namespace Pixels

@@ -14,14 +14,14 @@ GskRoundedRect Squircle::roundedRect(const graphene_rect_t& bounds) const {
     return rect;
 }
 
-void Squircle::addPath(cairo_t* context, const graphene_rect_t& bounds) const {
+void Squircle::addPath(const Cairo::RefPtr<Cairo::Context>& context, const graphene_rect_t& bounds) const {
     double r = cornerIn(bounds);
     double x = bounds.origin.x, y = bounds.origin.y;
     double w = bounds.size.width, h = bounds.size.height;
-    cairo_new_sub_path(context);
-    cairo_arc(context, x + w - r, y + r, r, -M_PI / 2, 0);
-    cairo_arc(context, x + w - r, y + h - r, r, 0, M_PI / 2);
-    cairo_arc(context, x + r, y + h - r, r, M_PI / 2, M_PI);
-    cairo_arc(context, x + r, y + r, r, M_PI, 3 * M_PI / 2);
-    cairo_close_path(context);
+    context->begin_new_sub_path();
+    context->arc(x + w - r, y + r, r, -M_PI / 2, 0);
+    context->arc(x + w - r, y + h - r, r, 0, M_PI / 2);
+    context->arc(x + r, y + h - r, r, M_PI / 2, M_PI);
+    context->arc(x + r, y + r, r, M_PI, 3 * M_PI / 2);
+    context->close_path();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <cairo.h>
+#include <cairomm/context.h>
 #include <gsk/gsk.h>
 
 // The rounded rectangle every view draws with: one geometry for fills, clips and strokes, so
@@ -14,7 +14,7 @@ public:
     double cornerIn(const graphene_rect_t& bounds) const;
     GskRoundedRect roundedRect(const graphene_rect_t& bounds) const;
     // Adds the outline to the cairo context's path as one closed sub-path.
-    void addPath(cairo_t* context, const graphene_rect_t& bounds) const;
+    void addPath(const Cairo::RefPtr<Cairo::Context>& context, const graphene_rect_t& bounds) const;
 
 private:
     double m_radius;

@@ -1,5 +1,6 @@
 #include "Views/Kit/Surface.h"
 
+#include <cairomm/pattern.h>
 #include <gtkmm/binlayout.h>
 #include <gtkmm/snapshot.h>
 
@@ -27,12 +28,12 @@ void appendPaint(GtkSnapshot* snapshot, const graphene_rect_t& bounds, const Pai
         gtk_snapshot_append_color(snapshot, materialTint(std::get<Material>(paint)).gobj(), &bounds);
 }
 
-cairo_pattern_t* cairoGradient(const graphene_rect_t& bounds, const Gradient& gradient) {
+Cairo::RefPtr<Cairo::LinearGradient> cairoGradient(const graphene_rect_t& bounds, const Gradient& gradient) {
     graphene_point_t start = gradient.start(bounds), end = gradient.end(bounds);
-    cairo_pattern_t* pattern = cairo_pattern_create_linear(start.x, start.y, end.x, end.y);
+    auto pattern = Cairo::LinearGradient::create(start.x, start.y, end.x, end.y);
     for (const auto& stop : gradient.stops)
-        cairo_pattern_add_color_stop_rgba(pattern, stop.offset, stop.color.get_red(), stop.color.get_green(),
-                                          stop.color.get_blue(), stop.color.get_alpha());
+        pattern->add_color_stop_rgba(stop.offset, stop.color.get_red(), stop.color.get_green(),
+                                     stop.color.get_blue(), stop.color.get_alpha());
     return pattern;
 }
 } // namespace
@@ -112,13 +113,10 @@ void Surface::snapshot_vfunc(const Glib::RefPtr<Gtk::Snapshot>& snapshotRef) {
         graphene_rect_t area;
         graphene_rect_inset_r(&bounds, static_cast<float>(-m_hairline->width),
                               static_cast<float>(-m_hairline->width), &area);
-        cairo_t* context = gtk_snapshot_append_cairo(snapshot, &area);
+        auto context = snapshotRef->append_cairo(&area);
         m_shape.addPath(context, bounds);
-        cairo_set_line_width(context, m_hairline->width);
-        cairo_pattern_t* pattern = cairoGradient(bounds, m_hairline->gradient);
-        cairo_set_source(context, pattern);
-        cairo_stroke(context);
-        cairo_pattern_destroy(pattern);
-        cairo_destroy(context);
+        context->set_line_width(m_hairline->width);
+        context->set_source(cairoGradient(bounds, m_hairline->gradient));
+        context->stroke();
     }
 }

@@ -12,7 +12,7 @@
 namespace SymbolIcons {
 namespace {
 // Where the resources keep the browser's own icons, laid out as in the hicolor theme.
-const char* const kOwnIcons = "/org/mivo/browser/icons";
+const char* const ownIcons = "/org/mivo/browser/icons";
 } // namespace
 
 const std::initializer_list<std::pair<std::string_view, std::string_view>>& table() {
@@ -112,9 +112,9 @@ Glib::RefPtr<Gtk::IconTheme> iconTheme(const Glib::RefPtr<Gdk::Display>& display
     // The application adds its resources' icons itself; anything else showing symbols (a test,
     // a window made before it starts) needs them too.
     auto paths = theme->get_resource_path();
-    if (std::find(paths.begin(), paths.end(), kOwnIcons) == paths.end()) {
+    if (std::find(paths.begin(), paths.end(), ownIcons) == paths.end()) {
         registerResources();
-        theme->add_resource_path(kOwnIcons);
+        theme->add_resource_path(ownIcons);
     }
     return theme;
 }

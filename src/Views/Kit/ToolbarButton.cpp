@@ -9,7 +9,7 @@ ToolbarButton::ToolbarButton(const std::string& icon, bool enabled, std::optiona
     set_valign(Gtk::Align::CENTER);
     m_face = Gtk::make_managed<Surface>();
     m_face->setShape(Squircle(5));
-    m_face->set_size_request(kSize, kSize);
+    m_face->set_size_request(buttonSize, buttonSize);
     m_symbol = Gtk::make_managed<SymbolView>(icon, 11, Gdk::RGBA(1, 1, 1, 0.35));
     m_symbol->set_halign(Gtk::Align::CENTER);
     m_symbol->set_valign(Gtk::Align::CENTER);

@@ -12,7 +12,7 @@
 // clicks; `signal_clicked()` reports a click on an enabled one.
 class ToolbarButton : public Gtk::Button {
 public:
-    static constexpr int kSize = 24;
+    static constexpr int buttonSize = 24;
 
     // No colour draws the symbol in the default white at 0.35.
     ToolbarButton(const std::string& icon, bool enabled = true,

@@ -1,26 +1,14 @@
 #include "Views/Kit/TransitionBin.h"
 
 #include "Views/Kit/Animations.h"
+#include "Views/Kit/Later.h"
 
 #include <gdkmm/frameclock.h>
-#include <glibmm/main.h>
 #include <gtkmm/snapshot.h>
 
 #include <algorithm>
 
-TransitionBin::TransitionBin(Kind kind, Motion motion) : m_kind(kind), m_motion(motion) {
-    // A managed bin is finalized before its destructor runs: its tick ends when it is destroyed.
-    signal_destroy().connect([this] {
-        if (m_tickId)
-            remove_tick_callback(m_tickId);
-        m_tickId = 0;
-    });
-}
-
-TransitionBin::~TransitionBin() {
-    if (m_tickId && gobj())
-        remove_tick_callback(m_tickId);
-}
+TransitionBin::TransitionBin(Kind kind, Motion motion) : m_kind(kind), m_motion(motion) {}
 
 void TransitionBin::enter() {
     m_done = nullptr;
@@ -36,10 +24,7 @@ void TransitionBin::leave(std::function<void()> done) {
 }
 
 void TransitionBin::runTo(double target) {
-    if (m_tickId) {
-        remove_tick_callback(m_tickId);
-        m_tickId = 0;
-    }
+    m_ticks.stop();
     if (!animationsEnabled(*this) || m_motion.seconds <= 0 || m_progress == target) {
         settle(target);
         return;
@@ -47,7 +32,7 @@ void TransitionBin::runTo(double target) {
     m_from = m_progress;
     m_to = target;
     m_startTime = -1;
-    m_tickId = add_tick_callback(sigc::mem_fun(*this, &TransitionBin::tick));
+    m_ticks.start(sigc::mem_fun(*this, &TransitionBin::tick));
 }
 
 bool TransitionBin::tick(const Glib::RefPtr<Gdk::FrameClock>& clock) {
@@ -56,7 +41,6 @@ bool TransitionBin::tick(const Glib::RefPtr<Gdk::FrameClock>& clock) {
         m_startTime = now;
     double fraction = std::min(1.0, static_cast<double>(now - m_startTime) / (m_motion.seconds * 1e6));
     if (fraction >= 1) {
-        m_tickId = 0;
         settle(m_to);
         return false;
     }
@@ -71,7 +55,7 @@ void TransitionBin::settle(double value) {
     queue_allocate();
     queue_draw();
     if (value == 0 && m_done)
-        Glib::signal_idle().connect_once(sigc::mem_fun(*this, &TransitionBin::finishLeaving));
+        later(*this, [this] { finishLeaving(); });
 }
 
 void TransitionBin::finishLeaving() {
@@ -123,8 +107,8 @@ void TransitionBin::snapshot_vfunc(const Glib::RefPtr<Gtk::Snapshot>& snapshot) 
         return;
     bool fading = m_progress < 1;
     if (fading)
-        gtk_snapshot_push_opacity(snapshot->gobj(), m_progress);
+        snapshot->push_opacity(m_progress);
     snapshot_child(*child(), snapshot);
     if (fading)
-        gtk_snapshot_pop(snapshot->gobj());
+        snapshot->pop();
 }

@@ -2,6 +2,7 @@
 
 #include "Views/Kit/ChildHost.h"
 #include "Views/Kit/Motion.h"
+#include "Views/Kit/TickCallback.h"
 
 #include <functional>
 #include <optional>
@@ -15,7 +16,6 @@ public:
     enum class Kind { fade, slideAndFade, scaleAndFade };
 
     TransitionBin(Kind kind, Motion motion);
-    ~TransitionBin() override;
 
     void setMotion(Motion motion) { m_motion = motion; }
     // Where a slide starts and ends, as an offset from the shown place; unset, the bin's own
@@ -57,6 +57,6 @@ private:
     double m_from = 1;
     double m_to = 1;
     gint64 m_startTime = -1;
-    guint m_tickId = 0;
+    TickCallback m_ticks{*this};
     std::function<void()> m_done;
 };

@@ -6,7 +6,7 @@ DownloadsPanelPlaceholder::DownloadsPanelPlaceholder(DownloadManager&)
     : Gtk::Box(Gtk::Orientation::VERTICAL) {
     set_name("DownloadsView");
     add_css_class("mivo-downloads-panel");
-    set_size_request(kWidth, kHeight);
+    set_size_request(panelWidth, panelHeight);
     set_halign(Gtk::Align::END);
     set_valign(Gtk::Align::END);
     auto* title = Gtk::make_managed<Gtk::Label>("Downloads");

@@ -8,8 +8,8 @@ class DownloadManager;
 // title, until the panel itself is built.
 class DownloadsPanelPlaceholder : public Gtk::Box {
 public:
-    static constexpr int kWidth = 350;
-    static constexpr int kHeight = 400;
+    static constexpr int panelWidth = 350;
+    static constexpr int panelHeight = 400;
 
     explicit DownloadsPanelPlaceholder(DownloadManager& downloads);
 };

@@ -9,7 +9,7 @@
 ExtensionsPanelPlaceholder::ExtensionsPanelPlaceholder(ExtensionManager&)
     : Gtk::Box(Gtk::Orientation::VERTICAL) {
     set_name("ExtensionLoaderView");
-    set_size_request(kWidth, kHeight);
+    set_size_request(panelWidth, panelHeight);
     auto* header = Gtk::make_managed<Gtk::Box>(Gtk::Orientation::HORIZONTAL);
     header->set_margin(16);
     auto* title = Gtk::make_managed<Gtk::Label>("Extensions");

@@ -10,8 +10,8 @@ class ExtensionManager;
 class ExtensionsPanelPlaceholder : public Gtk::Box {
 public:
     static constexpr const char* windowTitle = "Mivo Extensions";
-    static constexpr int kWidth = 520;
-    static constexpr int kHeight = 640;
+    static constexpr int panelWidth = 520;
+    static constexpr int panelHeight = 640;
 
     explicit ExtensionsPanelPlaceholder(ExtensionManager& extensions);
 

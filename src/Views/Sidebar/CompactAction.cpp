@@ -13,7 +13,7 @@ CompactAction::CompactAction(const std::string& icon, const std::string& name, c
     setAccessibleName(*this, name);
     m_face = Gtk::make_managed<Surface>();
     m_face->setShape(Squircle(7));
-    m_face->set_size_request(kWidth, kHeight);
+    m_face->set_size_request(faceWidth, faceHeight);
     m_symbol = Gtk::make_managed<SymbolView>(icon, symbolPixels(11), color);
     m_symbol->set_halign(Gtk::Align::CENTER);
     m_symbol->set_valign(Gtk::Align::CENTER);

@@ -12,8 +12,8 @@
 // assistive technologies by its tooltip; `signal_clicked()` reports a click.
 class CompactAction : public Gtk::Button {
 public:
-    static constexpr int kWidth = 34;
-    static constexpr int kHeight = 28;
+    static constexpr int faceWidth = 34;
+    static constexpr int faceHeight = 28;
 
     CompactAction(const std::string& icon, const std::string& name, const Gdk::RGBA& color);
 

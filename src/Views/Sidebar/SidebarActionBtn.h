@@ -16,7 +16,7 @@ class StatusDot;
 // name assistive technologies read. `signal_clicked()` reports a click.
 class SidebarActionBtn : public Gtk::Button {
 public:
-    static constexpr int kIconOnlyWidth = 36;
+    static constexpr int iconOnlyWidth = 36;
 
     SidebarActionBtn(const std::string& icon, const std::string& label, const Gdk::RGBA& activeColor);
 

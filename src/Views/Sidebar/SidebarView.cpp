@@ -23,14 +23,14 @@
 
 namespace {
 // A load of the page waits this long before it is given up.
-constexpr double kLoadTimeout = 60;
+constexpr double loadTimeout = 60;
 
 struct Action {
     const char* icon;
     const char* label;
     Presentation presents;
 };
-constexpr Action kActions[] = {
+constexpr Action actionRow[] = {
     {"key.fill", "Vault", Presentation::vault},
     {"clock", "History", Presentation::history},
     {"plus", "New", Presentation::addProfile},
@@ -101,8 +101,8 @@ SidebarView::SidebarView(SidebarServices services, WindowState& window)
     setMargins(*m_fullActions, 10, 10, 0, 8);
     m_compactActionColumn = Gtk::make_managed<Gtk::Box>(Gtk::Orientation::VERTICAL, 3);
     setMargins(*m_compactActionColumn, 6, 6, 0, 6);
-    for (std::size_t i = 0; i < std::size(kActions); ++i) {
-        const Action& action = kActions[i];
+    for (std::size_t i = 0; i < std::size(actionRow); ++i) {
+        const Action& action = actionRow[i];
         Gdk::RGBA colour = i == 0 ? Palette::mivoOrange.rgba() : i == 1 ? Palette::mivoCyan.rgba() : tint();
         m_pills[i] = Gtk::make_managed<LiquidActionPill>(action.icon, action.label, colour);
         m_compactActions[i] = Gtk::make_managed<CompactAction>(action.icon, action.label, colour);
@@ -249,7 +249,7 @@ void SidebarView::openURL(const Url& url) {
     if (!tab)
         return;
     if (auto webView = tab->webView())
-        webView->load(url, kLoadTimeout);
+        webView->load(url, loadTimeout);
 }
 
 void SidebarView::windowChanged() {

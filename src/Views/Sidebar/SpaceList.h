@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Models/Spaces/Profile.h"
-#include "Views/Sidebar/RowReconciler.h"
+#include "Views/Kit/ListReconciler.h"
 
 #include <gtkmm/box.h>
 #include <gtkmm/button.h>
@@ -31,7 +31,7 @@ private:
     ProfileManager& m_profiles;
     WindowState& m_window;
     Gtk::Box m_groups{Gtk::Orientation::VERTICAL, 1};
-    RowReconciler<ProfileGroup, Uuid, GroupRow> m_groupRows;
+    ListReconciler<ProfileGroup, Uuid, GroupRow> m_groupRows;
     Gtk::Widget* m_heading;
     SpaceRowList* m_ungrouped;
     Gtk::Button* m_newGroup;

@@ -1,6 +1,7 @@
 #include "Views/Sidebar/SpaceMenu.h"
 
 #include "Models/Spaces/ProfileManager.h"
+#include "Views/Kit/ChildHost.h"
 #include "Views/Kit/SymbolIcons.h"
 #include "Views/Sidebar/SpaceActions.h"
 #include "Views/State/WindowState.h"
@@ -25,7 +26,7 @@ std::string stringOf(const Glib::VariantBase& value) {
 }
 } // namespace
 
-SpaceMenu::SpaceMenu(Gtk::Widget& row, ProfileManager& profiles, WindowState& window, const Uuid& id)
+SpaceMenu::SpaceMenu(ChildHost& row, ProfileManager& profiles, WindowState& window, const Uuid& id)
     : m_row(row), m_profiles(profiles), m_window(window), m_id(id) {
     auto actions = Gio::SimpleActionGroup::create();
     actions->add_action("open", [this] { m_window.switchTo(m_id); });
@@ -43,19 +44,6 @@ SpaceMenu::SpaceMenu(Gtk::Widget& row, ProfileManager& profiles, WindowState& wi
     actions->add_action("sleep", [this] { m_profiles.toggleSleep(m_id); });
     actions->add_action("delete", [this] { SpaceActions::remove(m_profiles, m_id); });
     m_row.insert_action_group("space", actions);
-    // A menu is a child of the row that the row's own container does not know of.
-    m_destroy = m_row.signal_destroy().connect(sigc::mem_fun(*this, &SpaceMenu::release));
-}
-
-SpaceMenu::~SpaceMenu() {
-    m_destroy.disconnect();
-    release();
-}
-
-void SpaceMenu::release() {
-    if (m_popover && m_popover->get_parent() == &m_row)
-        m_popover->unparent();
-    m_popover = nullptr;
 }
 
 std::string SpaceMenu::menuLabel(const std::string& text) {

@@ -8,17 +8,19 @@
 
 #include <string>
 
+class ChildHost;
 class ProfileManager;
 class WindowState;
 
 // The context menu of a space's row: Open, Move to Group (None, then every group), Sleep or
 // Wake, Delete. It is built afresh each time it opens, so it lists the groups as they are then;
 // its actions ("space.open", "space.move" with a group id or "" for none, "space.sleep",
-// "space.delete") live on the row and read the space's current record when they run.
+// "space.delete") live on the row and read the space's current record when they run. The menu is
+// a child of the row, a kit container, which lets it go with its other children.
 class SpaceMenu {
 public:
-    SpaceMenu(Gtk::Widget& row, ProfileManager& profiles, WindowState& window, const Uuid& id);
-    ~SpaceMenu();
+    // The row sets its own child before the menu first opens: setting it lets every child go.
+    SpaceMenu(ChildHost& row, ProfileManager& profiles, WindowState& window, const Uuid& id);
     SpaceMenu(const SpaceMenu&) = delete;
     SpaceMenu& operator=(const SpaceMenu&) = delete;
 
@@ -35,12 +37,9 @@ public:
     Gtk::PopoverMenu* popover() const { return m_popover; }
 
 private:
-    void release();
-
-    Gtk::Widget& m_row;
+    ChildHost& m_row;
     ProfileManager& m_profiles;
     WindowState& m_window;
     Uuid m_id;
     Gtk::PopoverMenu* m_popover = nullptr;
-    sigc::connection m_destroy;
 };

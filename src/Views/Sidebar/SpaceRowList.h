@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Models/Spaces/Profile.h"
-#include "Views/Sidebar/RowReconciler.h"
+#include "Views/Kit/ListReconciler.h"
 
 #include <gtkmm/box.h>
 
@@ -26,5 +26,5 @@ private:
     ProfileManager& m_profiles;
     WindowState& m_window;
     bool m_compact = false;
-    RowReconciler<Profile, Uuid> m_rows;
+    ListReconciler<Profile, Uuid> m_rows;
 };

@@ -2,16 +2,16 @@
 
 // What the main window presents besides its spaces, each on its own: the about and extensions
 // sheets over the window, the settings window beside it, the phone farm covering the root view,
-// the downloads panel in the corner of the shown canvas, and what the sidebar opens: the new-space
-// and new-group sheets and the history and vault panels.
+// the downloads panel in the corner of the shown canvas, the history and vault sheets, which show
+// the space selected when they open, and the sidebar's new-space and new-group sheets.
 enum class Presentation {
     about,
     extensions,
     settings,
     phoneFarm,
     downloads,
-    addProfile,
-    addGroup,
     history,
-    vault
+    vault,
+    addProfile,
+    addGroup
 };

@@ -1,5 +1,6 @@
 #include "Views/WebView/BrowserWebView.h"
 
+#include "Views/Kit/Later.h"
 #include "Views/WebView/DrawingPolicy.h"
 #include "Views/WebView/EngineWebView.h"
 #include "Views/WebView/JscValue.h"
@@ -92,7 +93,9 @@ BrowserWebView::BrowserWebView(const Profile& profile, std::shared_ptr<BrowserTa
 }
 
 BrowserWebView::~BrowserWebView() {
-    if (m_hosted)
+    // Deleted directly, the page's view is still in the box; a managed box let it go when it was
+    // destroyed.
+    if (m_hosted && m_hosted->get_parent() == this)
         remove(*m_hosted);
     m_coordinator->detach();
     // The link goes with this view, so the tab's weak link empties.
@@ -111,12 +114,16 @@ void BrowserWebView::snapshot_vfunc(const Glib::RefPtr<Gtk::Snapshot>& snapshot)
     if (m_drawnOnScreen)
         return;
     m_drawnOnScreen = true;
-    Glib::signal_idle().connect_once(sigc::mem_fun(*this, &BrowserWebView::drawnOnScreen));
+    later(*this, [this] { drawnOnScreen(); });
 }
 
 void BrowserWebView::drawnOnScreen() {
     if (WebKitWebView* view = webView())
         applyShownDrawingPolicy(webkit_web_view_get_settings(view));
+}
+
+bool BrowserWebView::grab_focus_vfunc() {
+    return m_hosted && m_hosted->grab_focus();
 }
 
 void BrowserWebView::setProfile(const Profile& profile) {

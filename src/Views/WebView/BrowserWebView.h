@@ -51,6 +51,8 @@ public:
 
 protected:
     void snapshot_vfunc(const Glib::RefPtr<Gtk::Snapshot>& snapshot) override;
+    // The focus goes to the page.
+    bool grab_focus_vfunc() override;
 
 private:
     void drawnOnScreen();

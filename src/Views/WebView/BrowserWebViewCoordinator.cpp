@@ -149,10 +149,10 @@ void BrowserWebViewCoordinator::requestPopup(WebKitNavigationAction* action) {
     auto url = Url::parse(*address);
     if (!url)
         return;
-    MainQueue::post(m_life.watch(), [this, url = *url] {
+    MainQueue::post(m_life.guard([this, url = *url] {
         m_browserTab->setPendingPopup(
             PopupRequest{Uuid::random(), url, url.hasHost() ? url.host() : url.string()});
-    });
+    }));
 }
 
 gboolean BrowserWebViewCoordinator::onScriptDialog(WebKitWebView*, WebKitScriptDialog* dialog,
@@ -217,7 +217,7 @@ void BrowserWebViewCoordinator::onLoadChanged(WebKitWebView* view, WebKitLoadEve
     if (event == WEBKIT_LOAD_COMMITTED && !self->m_ownPageCommitted) {
         self->m_ownPageCommitted = true;
         // A redirect before the commit changed the address while it was not mirrored.
-        MainQueue::post(self->m_life.watch(), [self] { self->mirror("uri"); });
+        MainQueue::post(self->m_life.guard([self] { self->mirror("uri"); }));
         return;
     }
     if (event != WEBKIT_LOAD_FINISHED)
@@ -229,7 +229,7 @@ void BrowserWebViewCoordinator::onLoadChanged(WebKitWebView* view, WebKitLoadEve
     if (self->m_loadFailed) {
         // The previous page is still shown; the failed one gets no after-load work.
         self->m_loadFailed = false;
-        MainQueue::post(self->m_life.watch(), [self] { self->pageKept.emit(); });
+        MainQueue::post(self->m_life.guard([self] { self->pageKept.emit(); }));
         return;
     }
     const char* uri = webkit_web_view_get_uri(view);
@@ -237,9 +237,9 @@ void BrowserWebViewCoordinator::onLoadChanged(WebKitWebView* view, WebKitLoadEve
     if (!url || !url->hasHost())
         return;
     const char* title = webkit_web_view_get_title(view);
-    MainQueue::post(self->m_life.watch(), [self, url = *url, title = std::string(title ? title : "")] {
+    MainQueue::post(self->m_life.guard([self, url = *url, title = std::string(title ? title : "")] {
         self->pageFinished.emit(url, title);
-    });
+    }));
 }
 
 gboolean BrowserWebViewCoordinator::onLoadFailed(WebKitWebView*, WebKitLoadEvent, gchar*, GError*,
@@ -253,13 +253,13 @@ gboolean BrowserWebViewCoordinator::onLoadFailed(WebKitWebView*, WebKitLoadEvent
 void BrowserWebViewCoordinator::onNotify(GObject*, GParamSpec* spec, gpointer data) {
     auto* self = static_cast<BrowserWebViewCoordinator*>(data);
     const char* property = g_param_spec_get_name(spec);
-    MainQueue::post(self->m_life.watch(), [self, property] { self->mirror(property); });
+    MainQueue::post(self->m_life.guard([self, property] { self->mirror(property); }));
 }
 
 void BrowserWebViewCoordinator::onBackForwardChanged(WebKitBackForwardList*, WebKitBackForwardListItem*,
                                                      gpointer, gpointer data) {
     auto* self = static_cast<BrowserWebViewCoordinator*>(data);
-    MainQueue::post(self->m_life.watch(), [self] { self->mirror("back-forward"); });
+    MainQueue::post(self->m_life.guard([self] { self->mirror("back-forward"); }));
 }
 
 void BrowserWebViewCoordinator::mirror(const char* property) {

@@ -6,10 +6,10 @@
 #include <utility>
 
 namespace {
-const char* const kBlankPage = "<html><body></body></html>";
+const char* const blankPage = "<html><body></body></html>";
 // Set on a web view once a page of it has committed.
-const char* const kCommittedKey = "mivo-page-committed";
-constexpr double kFirstLoadWaitSeconds = 2;
+const char* const committedKey = "mivo-page-committed";
+constexpr double firstLoadWaitSeconds = 2;
 } // namespace
 
 EngineWebView::EngineWebView(WebViewConfiguration configuration, WebKitWebView* relatedView)
@@ -41,7 +41,7 @@ EngineWebView::EngineWebView(WebViewConfiguration configuration, WebKitWebView* 
 void EngineWebView::onLoadChanged(WebKitWebView* view, WebKitLoadEvent event, gpointer data) {
     auto* self = static_cast<EngineWebView*>(data);
     if (event == WEBKIT_LOAD_COMMITTED)
-        g_object_set_data(G_OBJECT(view), kCommittedKey, GINT_TO_POINTER(1));
+        g_object_set_data(G_OBJECT(view), committedKey, GINT_TO_POINTER(1));
     if (event == WEBKIT_LOAD_STARTED) {
         self->m_showsBlankPage = false;
     } else if (event == WEBKIT_LOAD_COMMITTED && self->m_blankRequested) {
@@ -70,7 +70,7 @@ void EngineWebView::setCustomUserAgent(const std::optional<std::string>& userAge
 }
 
 void EngineWebView::waitForRelatedPage(WebKitWebView* related) {
-    if (!related || g_object_get_data(G_OBJECT(related), kCommittedKey))
+    if (!related || g_object_get_data(G_OBJECT(related), committedKey))
         return;
     // The connections watch the related view weakly: it may go before this one loads.
     m_waitsForRelated = true;
@@ -84,7 +84,7 @@ void EngineWebView::startFirstLoad(std::function<void()> load) {
         return;
     }
     m_firstLoad = std::move(load);
-    MainQueue::postAfter(kFirstLoadWaitSeconds, m_life.guard([this] { runFirstLoad(); }));
+    MainQueue::postAfter(firstLoadWaitSeconds, m_life.guard([this] { runFirstLoad(); }));
 }
 
 void EngineWebView::onRelatedLoadChanged(WebKitWebView*, WebKitLoadEvent event, gpointer data) {
@@ -99,7 +99,7 @@ gboolean EngineWebView::onRelatedLoadFailed(WebKitWebView*, WebKitLoadEvent, gch
 
 void EngineWebView::relatedPageSettled() {
     // Not inside the related view's own signal: the load may start another of its emissions.
-    MainQueue::post(m_life.watch(), [this] { runFirstLoad(); });
+    MainQueue::post(m_life.guard([this] { runFirstLoad(); }));
 }
 
 void EngineWebView::runFirstLoad() {
@@ -118,5 +118,5 @@ void EngineWebView::blank() {
     m_showsBlankPage = false;
     m_blankRequested = true;
     webkit_web_view_stop_loading(m_view.get());
-    webkit_web_view_load_html(m_view.get(), kBlankPage, nullptr);
+    webkit_web_view_load_html(m_view.get(), blankPage, nullptr);
 }

@@ -1,7 +1,7 @@
 #include "Views/WebView/ExtensionPopupView.h"
 
 #include "Platform/Engine/EngineDataStores.h"
-#include "Platform/MainQueue.h"
+#include "Views/Kit/Later.h"
 #include "Views/WebView/PageScriptRun.h"
 #include "Views/WebView/PopupBridge.h"
 
@@ -9,48 +9,48 @@
 
 namespace {
 // The base address of the popup page: relative addresses in it lead nowhere.
-const char* const kBaseAddress = "about:blank";
+const char* const baseAddress = "about:blank";
 
 bool isPopupPage(WebKitNavigationPolicyDecision* decision) {
     WebKitNavigationAction* action = webkit_navigation_policy_decision_get_navigation_action(decision);
     WebKitURIRequest* request = action ? webkit_navigation_action_get_request(action) : nullptr;
     const char* uri = request ? webkit_uri_request_get_uri(request) : nullptr;
-    return uri && std::string(uri) == kBaseAddress;
+    return uri && std::string(uri) == baseAddress;
 }
 
 WebViewConfiguration popupConfiguration() {
     WebViewConfiguration configuration = makeBaseWebViewConfiguration(engineDefaultStore());
-    addBridge(configuration, PopupBridge::kName);
+    addBridge(configuration, PopupBridge::handlerName);
     return configuration;
 }
 } // namespace
 
 ExtensionPopupView::ExtensionPopupView(const std::string& html, std::shared_ptr<BrowserTab> tab,
-                                       BrowserViewModel& tabs)
-    : m_tab(std::move(tab)), m_tabs(tabs), m_engine(popupConfiguration()) {
+                                       BrowserViewModel& viewModel)
+    : m_tab(std::move(tab)), m_viewModel(viewModel), m_engine(popupConfiguration()) {
     set_name("ExtensionPopupView");
-    set_size_request(kWidth, kHeight);
+    set_size_request(popupWidth, popupHeight);
 
     // The page is drawn on the popover's own background: the engine web view's is clear.
     WebKitWebView* view = m_engine.view();
     m_engine.setBridgeHandler([this](const std::string&, JSCValue* body) { received(body); });
     m_connections.emplace_back(view, "decide-policy", G_CALLBACK(onDecidePolicy), this);
     m_connections.emplace_back(view, "load-changed", G_CALLBACK(onLoadChanged), this);
-    webkit_web_view_load_html(view, html.c_str(), kBaseAddress);
+    webkit_web_view_load_html(view, html.c_str(), baseAddress);
 
     m_hosted = Glib::wrap(GTK_WIDGET(view));
     m_hosted->set_hexpand(true);
     m_hosted->set_vexpand(true);
     append(*m_hosted);
 
-    m_tabs.changed.connect(sigc::mem_fun(*this, &ExtensionPopupView::listChanged));
+    m_viewModel.changed.connect(sigc::mem_fun(*this, &ExtensionPopupView::listChanged));
 }
 
 ExtensionPopupView::~ExtensionPopupView() {
     m_connections.clear();
     m_engine.setBridgeHandler(nullptr);
     webkit_user_content_manager_unregister_script_message_handler(
-        m_engine.configuration().userContentManager.get(), PopupBridge::kName, nullptr);
+        m_engine.configuration().userContentManager.get(), PopupBridge::handlerName, nullptr);
     webkit_web_view_stop_loading(m_engine.view());
     // Deleted directly, the box still holds the page and lets it go here. Destroyed by the
     // toolkit (its popover let it go), the box has released its children already.
@@ -94,7 +94,7 @@ bool ExtensionPopupView::showsItsOwnPage() const {
 }
 
 bool ExtensionPopupView::tabIsListed() const {
-    const auto& tabs = m_tabs.tabs();
+    const auto& tabs = m_viewModel.tabs();
     return m_tab && std::any_of(tabs.begin(), tabs.end(), [&](const auto& tab) { return tab == m_tab; });
 }
 
@@ -113,14 +113,11 @@ void ExtensionPopupView::received(JSCValue* body) {
     auto link = m_tab->webView();
     if (!link)
         return;
-    link->evaluate(message->script,
-                   [this, alive = m_life.watch(), id = message->id](const ScriptOutcome& outcome) {
-                       if (!id)
-                           return;
-                       MainQueue::post(alive, [this, id = *id, result = PopupBridge::resultText(outcome)] {
-                           reply(id, result);
-                       });
-                   });
+    link->evaluate(message->script, m_life.guard([this, id = message->id](const ScriptOutcome& outcome) {
+        if (!id)
+            return;
+        later(*this, [this, id = *id, result = PopupBridge::resultText(outcome)] { reply(id, result); });
+    }));
 }
 
 void ExtensionPopupView::reply(const std::string& id, const std::string& result) {

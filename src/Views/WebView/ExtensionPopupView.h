@@ -19,11 +19,11 @@
 // tab it was opened for, and only for the popup's own page: the popup navigates nowhere else.
 class ExtensionPopupView : public Gtk::Box {
 public:
-    static constexpr int kWidth = 340;
-    static constexpr int kHeight = 460;
+    static constexpr int popupWidth = 340;
+    static constexpr int popupHeight = 460;
 
-    // `tabs` is the list the tab belongs to; the popup acts only while the tab is in it.
-    ExtensionPopupView(const std::string& html, std::shared_ptr<BrowserTab> tab, BrowserViewModel& tabs);
+    // `viewModel` is the list the tab belongs to; the popup acts only while the tab is in it.
+    ExtensionPopupView(const std::string& html, std::shared_ptr<BrowserTab> tab, BrowserViewModel& viewModel);
     ~ExtensionPopupView() override;
     ExtensionPopupView(const ExtensionPopupView&) = delete;
     ExtensionPopupView& operator=(const ExtensionPopupView&) = delete;
@@ -46,7 +46,7 @@ private:
     void listChanged();
 
     std::shared_ptr<BrowserTab> m_tab;
-    BrowserViewModel& m_tabs;
+    BrowserViewModel& m_viewModel;
     EngineWebView m_engine;
     Gtk::Widget* m_hosted = nullptr;
     bool m_pageAllowed = false;

@@ -22,7 +22,7 @@ NavigationActionDecision NavigationActionPolicy::decide(const NavigationActionRe
             if (request.method != "GET")
                 return {false, std::nullopt};
             if (request.isRedirect && (m_upgradedInChain.count(*request.address) ||
-                                       m_upgradedInChain.size() >= kMaxUpgradesPerChain)) {
+                                       m_upgradedInChain.size() >= maxUpgradesPerChain)) {
                 // The https form led back here, or on to ever new http addresses: upgrading again
                 // would never end.
                 m_upgradedInChain.clear();

@@ -33,7 +33,7 @@ class NavigationActionPolicy {
 public:
     // Each upgrade is a load of its own, which the engine's redirect limit never sees: a chain
     // that needs more upgrades than the engine allows redirects is cancelled.
-    static constexpr std::size_t kMaxUpgradesPerChain = 20;
+    static constexpr std::size_t maxUpgradesPerChain = 20;
 
     NavigationActionDecision decide(const NavigationActionRequest& request);
 

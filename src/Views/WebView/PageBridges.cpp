@@ -52,9 +52,9 @@ bool PageBridges::acceptsAutofill(const Url& url) {
 
 void PageBridges::received(const std::string& bridge, JSCValue* body) {
     // The body lives only during this call: everything needed is read from it now.
-    if (bridge == kCredentialsBridge)
+    if (bridge == credentialsBridgeName)
         capturedLogin(body);
-    else if (bridge == kThemeColorBridge)
+    else if (bridge == themeColorBridgeName)
         themeColor(body);
 }
 
@@ -77,10 +77,10 @@ void PageBridges::themeColor(JSCValue* body) {
     auto text = Jsc::text(body);
     if (!text)
         return;
-    MainQueue::post(m_life.watch(), [this, text = *text] {
+    MainQueue::post(m_life.guard([this, text = *text] {
         if (auto colour = parseColor(text))
             m_coordinator.browserTab()->setThemeColor(*colour);
-    });
+    }));
 }
 
 void PageBridges::pageFinished(const Url& url, const std::string& title) {
@@ -91,10 +91,9 @@ void PageBridges::pageFinished(const Url& url, const std::string& title) {
     }
     // The engine may report a page's title only after its finish; the page itself knows it.
     runPageScript(view, "document.title", m_coordinator.bridgeWorld(),
-                  [alive = m_life.watch(), this, url](JSCValue* value, const GError*) {
-                      if (!alive.expired())
-                          afterLoad(url, Jsc::text(value).value_or(""));
-                  });
+                  m_life.guard([this, url](JSCValue* value, const GError*) {
+                      afterLoad(url, Jsc::text(value).value_or(""));
+                  }));
 }
 
 void PageBridges::pageKept() {

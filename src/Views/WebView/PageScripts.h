@@ -19,8 +19,9 @@ struct PageScripts {
     static const PageScripts& standard();
 };
 
-inline const char* const kCredentialsBridge = "credentialsBridge";
-inline const char* const kThemeColorBridge = "themeColorBridge";
+inline const char* const credentialsBridgeName = "credentialsBridge";
+inline const char* const themeColorBridgeName = "themeColorBridge";
 // Applied to every page loaded with safe mode on, as if the server had sent it.
-inline const char* const kSafeModePolicy = "default-src 'self' https: data: 'unsafe-inline' 'unsafe-eval'; "
-                                           "current-script 'self'; object-src 'none';";
+inline const char* const safeModePolicyText =
+    "default-src 'self' https: data: 'unsafe-inline' 'unsafe-eval'; "
+    "current-script 'self'; object-src 'none';";

@@ -11,7 +11,7 @@
 // page and, when it gives an id, gets the outcome back through its global `__mivoCallback`.
 namespace PopupBridge {
 
-inline constexpr const char* kName = "mivoBridge";
+inline constexpr const char* handlerName = "mivoBridge";
 
 struct Message {
     std::string script;

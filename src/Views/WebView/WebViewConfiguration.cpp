@@ -50,8 +50,8 @@ WebViewConfiguration makeWebViewConfiguration(const Profile& profile, WebViewCon
     EngineUserContent content(configuration.userContentManager.get());
     content.addScript({scripts.adSlotHider, UserScript::Time::documentStart, true, ""});
     content.addScript({scripts.captureAndTheme, UserScript::Time::documentEnd, false, scripts.world});
-    addBridge(configuration, kCredentialsBridge);
-    addBridge(configuration, kThemeColorBridge);
+    addBridge(configuration, credentialsBridgeName);
+    addBridge(configuration, themeColorBridgeName);
 
     sources.extensions.apply(content);
     configuration.key.extensionsFingerprint = sources.extensions.fingerprint();
@@ -68,7 +68,7 @@ WebViewConfiguration makeWebViewConfiguration(const Profile& profile, WebViewCon
         webkit_settings_set_enable_webgl(settings, FALSE);
         // At document start a page has no head for the script to add its policy to; the engine
         // enforces the same policy on every page of this web view.
-        configuration.contentSecurityPolicy = kSafeModePolicy;
+        configuration.contentSecurityPolicy = safeModePolicyText;
     }
     return configuration;
 }

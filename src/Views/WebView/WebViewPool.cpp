@@ -97,13 +97,13 @@ void WebViewPool::clearWhenInactive(const Glib::RefPtr<Gtk::Application>& applic
         m_connections.push_back(window->property_is_active().signal_changed().connect([this, app] {
             // Focus moving between two windows of ours passes through "none active": look again
             // on the next turn.
-            MainQueue::post(m_life.watch(), [this, app] {
+            MainQueue::post(m_life.guard([this, app] {
                 auto windows = app->get_windows();
                 bool anyActive = std::any_of(windows.begin(), windows.end(),
                                              [](Gtk::Window* w) { return w->is_active(); });
                 if (!anyActive)
                     clearPool();
-            });
+            }));
         }));
     };
     for (Gtk::Window* window : application->get_windows())

@@ -10,14 +10,12 @@
 #include <gtkmm/gestureclick.h>
 #include <gtkmm/window.h>
 
-#include <set>
-
 namespace {
-constexpr Motion kSidebarSpring = Motion::spring(0.3);
-constexpr Motion kDimIn = Motion::easeIn(0.05);
-constexpr Motion kDimOut = Motion::easeOut(0.1);
-constexpr Motion kLightMode = Motion::easeInOut(0.4);
-constexpr Motion kFarmSpring = Motion::spring(0.35);
+constexpr Motion sidebarSpring = Motion::spring(0.3);
+constexpr Motion dimIn = Motion::easeIn(0.05);
+constexpr Motion dimOut = Motion::easeOut(0.1);
+constexpr Motion lightModeMotion = Motion::easeInOut(0.4);
+constexpr Motion farmSpring = Motion::spring(0.35);
 
 // A layer present only while its flag holds: it enters when the flag is set, and once it has
 // left it is not drawn (nor, in a row, laid out) at all.
@@ -58,14 +56,17 @@ void frameSidebar(SidebarView& sidebar, bool floating) {
 ContentView::ContentView(ProfileManager& profiles, AppState& appState, WindowState& window,
                          WindowOperations& operations, CanvasFactory makeCanvas)
     : m_profiles(profiles), m_appState(appState), m_window(window), m_makeCanvas(std::move(makeCanvas)),
-      m_lightMode(appState.lightMode()), m_plasmaBin(TransitionBin::Kind::fade, kLightMode),
-      m_lightBin(TransitionBin::Kind::fade, kLightMode), m_zoomLayer(operations),
+      m_lightMode(appState.lightMode()), m_plasmaBin(TransitionBin::Kind::fade, lightModeMotion),
+      m_lightBin(TransitionBin::Kind::fade, lightModeMotion), m_zoomLayer(operations),
       m_dockedSidebar({profiles, appState}, window),
-      m_dockedBin(TransitionBin::Kind::slideAndFade, kSidebarSpring),
-      m_dimBin(TransitionBin::Kind::fade, kDimIn), m_scrimBin(TransitionBin::Kind::fade, kSidebarSpring),
+      m_dockedBin(TransitionBin::Kind::slideAndFade, sidebarSpring),
+      m_canvases(m_canvasStack, {.key = [](const Profile& profile) { return profile.id; },
+                                 .make = [this](const Profile& profile) { return newCanvas(profile); },
+                                 .wanted = [](const Profile& profile) { return !profile.isSleeping; }}),
+      m_dimBin(TransitionBin::Kind::fade, dimIn), m_scrimBin(TransitionBin::Kind::fade, sidebarSpring),
       m_floatingSidebar({profiles, appState}, window),
-      m_floatingBin(TransitionBin::Kind::slideAndFade, kSidebarSpring),
-      m_coverBin(TransitionBin::Kind::slideAndFade, kFarmSpring) {
+      m_floatingBin(TransitionBin::Kind::slideAndFade, sidebarSpring),
+      m_coverBin(TransitionBin::Kind::slideAndFade, farmSpring) {
     set_name("ContentView");
     set_size_request(minimumWidth, minimumHeight);
     set_child(m_backdrop);
@@ -78,9 +79,9 @@ ContentView::ContentView(ProfileManager& profiles, AppState& appState, WindowSta
         add_overlay(*ambient);
     }
     if (m_lightMode)
-        startAbsent(m_plasmaBin, kLightMode);
+        startAbsent(m_plasmaBin, lightModeMotion);
     else
-        startAbsent(m_lightBin, kLightMode);
+        startAbsent(m_lightBin, lightModeMotion);
     add_overlay(m_zoomLayer);
 
     // The main row: the docked sidebar and the content area.
@@ -94,15 +95,13 @@ ContentView::ContentView(ProfileManager& profiles, AppState& appState, WindowSta
     m_emptyState = std::make_unique<AbyssEmptyState>(activeTint());
     m_emptyState->set_margin_top(titleBarHeight);
     m_contentArea.add_overlay(*m_emptyState);
-    m_canvasSpacer.set_hexpand(true);
-    m_canvasSpacer.set_vexpand(true);
-    m_canvasLayer.set_child(m_canvasSpacer);
-    m_contentArea.add_overlay(m_canvasLayer);
+    m_canvasStack.set_name("CanvasStack");
+    m_contentArea.add_overlay(m_canvasStack);
     m_dim.add_css_class("mivo-dim");
     m_dim.set_can_target(false);
     m_dimBin.setChild(&m_dim);
     m_dimBin.set_can_target(false);
-    startAbsent(m_dimBin, kDimIn);
+    startAbsent(m_dimBin, dimIn);
     m_contentArea.add_overlay(m_dimBin);
     m_scrim.add_css_class("mivo-scrim");
     auto scrimClick = Gtk::GestureClick::create();
@@ -112,13 +111,13 @@ ContentView::ContentView(ProfileManager& profiles, AppState& appState, WindowSta
     });
     m_scrim.add_controller(scrimClick);
     m_scrimBin.setChild(&m_scrim);
-    startAbsent(m_scrimBin, kSidebarSpring);
+    startAbsent(m_scrimBin, sidebarSpring);
     m_contentArea.add_overlay(m_scrimBin);
     frameSidebar(m_floatingSidebar, true);
     m_floatingSidebar.set_size_request(static_cast<int>(SidebarModes::width(SidebarMode::overlay)), -1);
     m_floatingBin.setChild(&m_floatingSidebar);
     m_floatingBin.set_halign(Gtk::Align::START);
-    startAbsent(m_floatingBin, kSidebarSpring);
+    startAbsent(m_floatingBin, sidebarSpring);
     m_contentArea.add_overlay(m_floatingBin);
     m_mainRow.append(m_contentArea);
     add_overlay(m_mainRow);
@@ -142,19 +141,18 @@ ContentView::ContentView(ProfileManager& profiles, AppState& appState, WindowSta
     add_overlay(m_rim);
     m_coverBin.set_name("CoverLayer");
     m_coverBin.setSlideOffset(0, minimumHeight); // in from the bottom edge
-    startAbsent(m_coverBin, kFarmSpring);
+    startAbsent(m_coverBin, farmSpring);
     add_overlay(m_coverBin);
 
     m_profiles.changed.connect(sigc::mem_fun(*this, &ContentView::profilesChanged));
     m_appState.changed.connect(sigc::mem_fun(*this, &ContentView::refreshLightMode));
     m_window.changed.connect(sigc::mem_fun(*this, &ContentView::refresh));
-    reconcileCanvases();
+    profilesChanged();
     refresh();
 }
 
 ContentView::~ContentView() {
-    for (auto& [id, host] : m_canvases)
-        m_canvasLayer.remove_overlay(*host);
+    m_canvases.clear();
     m_plasmaBin.setChild(nullptr);
     m_lightBin.setChild(nullptr);
     m_dockedBin.setChild(nullptr);
@@ -168,7 +166,7 @@ void ContentView::refresh() {
     // The dim comes in with the switch and goes when it has been applied.
     bool dimmed = m_window.transitionPhase();
     if (dimmed != (m_dimBin.get_visible() && !m_dimBin.isLeaving())) {
-        m_dimBin.setMotion(dimmed ? kDimIn : kDimOut);
+        m_dimBin.setMotion(dimmed ? dimIn : dimOut);
         present(m_dimBin, dimmed);
     }
     if (m_window.selectedProfileID() != m_shownProfileID) {
@@ -185,7 +183,9 @@ void ContentView::refresh() {
 }
 
 void ContentView::profilesChanged() {
-    reconcileCanvases();
+    // A canvas reads its space's record itself: only which spaces are awake matters here.
+    m_canvases.reconcile(m_profiles.profiles());
+    showSelectedCanvas();
     refreshTint();
 }
 
@@ -219,61 +219,18 @@ void ContentView::setPrimaryMenu(const Glib::RefPtr<Gio::MenuModel>& menu) {
     m_primaryMenu.set_menu_model(menu);
 }
 
-CanvasHost* ContentView::canvasHost(const Uuid& id) const {
-    auto found = m_canvases.find(id);
-    return found != m_canvases.end() ? found->second.get() : nullptr;
-}
-
-void ContentView::reconcileCanvases() {
-    // One canvas per awake space, by id: a stored list may name one id twice, and the first
-    // record stands for it, as everywhere else.
-    std::set<Uuid> awake, seen;
-    for (const auto& profile : m_profiles.profiles()) {
-        if (!seen.insert(profile.id).second)
-            continue;
-        if (profile.isSleeping)
-            continue;
-        awake.insert(profile.id);
-        // A canvas reads its space's record itself.
-        if (m_canvases.count(profile.id))
-            continue;
-        auto host = std::make_unique<CanvasHost>(m_makeCanvas(profile.id, m_profiles.viewModel(profile)));
-        m_canvasLayer.add_overlay(*host);
-        m_canvases.emplace(profile.id, std::move(host));
-    }
-    for (auto it = m_canvases.begin(); it != m_canvases.end();) {
-        if (awake.count(it->first)) {
-            ++it;
-            continue;
-        }
-        m_canvasLayer.remove_overlay(*it->second);
-        it = m_canvases.erase(it);
-    }
-    showSelectedCanvas();
+Gtk::Widget* ContentView::newCanvas(const Profile& profile) {
+    // Managed: the stack holds it, and it goes with its space.
+    return Gtk::manage(m_makeCanvas(profile.id, m_profiles.viewModel(profile)).release());
 }
 
 void ContentView::showSelectedCanvas() {
-    CanvasHost* shown = nullptr;
-    for (auto& [id, host] : m_canvases) {
-        bool selected = m_window.selectedProfileID() == id;
-        host->setShown(selected);
-        if (selected)
-            shown = host.get();
-    }
-    // Hidden canvases never hold the keyboard focus: it moves to the shown one, or nowhere.
-    auto* window = dynamic_cast<Gtk::Window*>(get_root());
-    if (!window)
-        return;
-    Gtk::Widget* focus = window->get_focus();
-    bool focusHidden = false;
-    for (auto& [id, host] : m_canvases)
-        if (!host->isShown() && focus && (focus == host.get() || focus->is_ancestor(*host)))
-            focusHidden = true;
-    bool focusShown = shown && focus && focus->is_ancestor(*shown);
-    if (shown && !focusShown && shown->focusContent())
-        return;
-    if (focusHidden)
-        window->unset_focus();
+    const auto& selected = m_window.selectedProfileID();
+    Gtk::Widget* shown = selected ? canvas(*selected) : nullptr;
+    // Hidden canvases never hold the keyboard focus: it moves to the shown one (its open command
+    // bar, else its page), or nowhere.
+    m_canvasStack.setShownChild(shown);
+    m_canvasStack.focusShown();
 }
 
 void ContentView::refreshTint() {

@@ -6,10 +6,11 @@
 #include "Views/Backdrop/PlasmaField.h"
 #include "Views/Backdrop/TintedDrawing.h"
 #include "Views/Kit/ClickThrough.h"
+#include "Views/Kit/ListReconciler.h"
+#include "Views/Kit/MountedStack.h"
 #include "Views/Kit/TransitionBin.h"
 #include "Views/Sidebar/SidebarView.h"
 #include "Views/State/WindowState.h"
-#include "Views/Window/CanvasHost.h"
 #include "Views/Window/WindowZoomLayer.h"
 
 #include <giomm/menumodel.h>
@@ -34,8 +35,8 @@ class WindowState;
 // the sidebar's visibility and mode, the dim); the state itself is the window's.
 class ContentView : public Gtk::Overlay {
 public:
-    using CanvasFactory = std::function<std::unique_ptr<Gtk::Widget>(const Uuid& spaceID,
-                                                                     std::shared_ptr<BrowserViewModel> tabs)>;
+    using CanvasFactory = std::function<std::unique_ptr<Gtk::Widget>(
+        const Uuid& spaceID, std::shared_ptr<BrowserViewModel> viewModel)>;
 
     static constexpr int minimumWidth = 1000;
     static constexpr int minimumHeight = 700;
@@ -56,7 +57,9 @@ public:
     void setPrimaryMenu(const Glib::RefPtr<Gio::MenuModel>& menu);
     Gtk::MenuButton& primaryMenu() { return m_primaryMenu; }
 
-    CanvasHost* canvasHost(const Uuid& id) const;
+    // The canvas of an awake space, and the stack that shows the selected one.
+    Gtk::Widget* canvas(const Uuid& id) const { return m_canvases.rowOf(id); }
+    const MountedStack& canvasStack() const { return m_canvasStack; }
     std::size_t canvasCount() const { return m_canvases.size(); }
     const AbyssEmptyState* emptyState() const { return m_emptyState.get(); }
     const Gtk::Widget& dim() const { return m_dim; }
@@ -67,7 +70,7 @@ public:
 private:
     void refresh();
     void profilesChanged();
-    void reconcileCanvases();
+    Gtk::Widget* newCanvas(const Profile& profile);
     void showSelectedCanvas();
     void refreshTint();
     void refreshSidebar();
@@ -95,9 +98,10 @@ private:
     ClickThroughOverlay m_contentArea;
     ClickThroughBox m_contentSpacer;
     std::unique_ptr<AbyssEmptyState> m_emptyState;
-    ClickThroughOverlay m_canvasLayer;
-    ClickThroughBox m_canvasSpacer;
-    std::map<Uuid, std::unique_ptr<CanvasHost>> m_canvases;
+    MountedStack m_canvasStack;
+    // One canvas per awake space, by id; a stored list may name one id twice, and the first
+    // record stands for it, as everywhere else.
+    ListReconciler<Profile, Uuid> m_canvases;
     Gtk::Box m_dim;
     TransitionBin m_dimBin;
     Gtk::Box m_scrim;

@@ -1,6 +1,7 @@
 #include "Views/Window/MainWindow.h"
 
 #include "Views/Canvas/FloatingWebCanvas.h"
+#include "Views/WebView/BrowserWebView.h"
 
 #include <gtkmm/box.h>
 
@@ -9,7 +10,8 @@ MainWindow::MainWindow(Services services)
       m_content(services.profiles, services.appState, m_state, m_operations,
                 sigc::mem_fun(*this, &MainWindow::makeCanvas)),
       m_presenter(*this, m_state, {m_downloadsPanel, &m_content.coverLayer()},
-                  {services.canvases.extensions, services.canvases.downloads, services.settings}) {
+                  {services.canvases.extensions, services.canvases.downloads, services.settings,
+                   services.canvases.webViews.history, services.canvases.vault, services.profiles}) {
     set_name("MainWindow");
     set_title("Mivo");
     set_icon_name("org.mivo.browser");
@@ -25,7 +27,7 @@ MainWindow::MainWindow(Services services)
 MainWindow::~MainWindow() = default;
 
 std::unique_ptr<Gtk::Widget> MainWindow::makeCanvas(const Uuid& spaceID,
-                                                    std::shared_ptr<BrowserViewModel> tabs) {
-    return std::make_unique<FloatingWebCanvas>(spaceID, std::move(tabs), m_services.canvases, m_state,
+                                                    std::shared_ptr<BrowserViewModel> viewModel) {
+    return std::make_unique<FloatingWebCanvas>(spaceID, std::move(viewModel), m_services.canvases, m_state,
                                                m_downloadsPanel);
 }

@@ -80,6 +80,6 @@ bool ShortcutMonitor::onKeyPressed(guint keyval, guint, Gdk::ModifierType state)
     auto shortcut = matchShortcut(keyval, static_cast<GdkModifierType>(state));
     if (!shortcut)
         return false;
-    MainQueue::post(m_life.watch(), [this, action = *shortcut] { m_handler.perform(action); });
+    MainQueue::post(m_life.guard([this, action = *shortcut] { m_handler.perform(action); }));
     return true;
 }

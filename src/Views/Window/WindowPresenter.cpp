@@ -7,14 +7,18 @@
 #include "Views/Panels/AboutPlaceholder.h"
 #include "Views/Panels/DownloadsPanelPlaceholder.h"
 #include "Views/Panels/ExtensionsPanelPlaceholder.h"
+#include "Views/Panels/HistoryView.h"
 #include "Views/Panels/SettingsPlaceholder.h"
+#include "Views/Panels/VaultView.h"
 #include "Views/State/WindowState.h"
 #include "Views/Window/PhoneFarmPlaceholder.h"
 
 #include <glibmm/main.h>
 
 namespace {
-constexpr Presentation kSheets[] = {Presentation::about, Presentation::extensions, Presentation::settings};
+constexpr Presentation sheetPresentations[] = {Presentation::about, Presentation::extensions,
+                                               Presentation::settings, Presentation::history,
+                                               Presentation::vault};
 
 template <typename View>
 std::unique_ptr<Sheet> sheetOf(Gtk::Window& parent, const Sheet::Style& style, View* view) {
@@ -56,7 +60,7 @@ Sheet* WindowPresenter::sheet(Presentation presentation) const {
 }
 
 void WindowPresenter::refresh() {
-    for (Presentation presentation : kSheets)
+    for (Presentation presentation : sheetPresentations)
         refreshSheet(presentation);
     refreshCover();
     refreshDownloads();
@@ -70,18 +74,28 @@ std::unique_ptr<Sheet> WindowPresenter::makeSheet(Presentation presentation) {
     case Presentation::extensions:
         return sheetOf(m_window,
                        {"ExtensionsSheet", ExtensionsPanelPlaceholder::windowTitle,
-                        ExtensionsPanelPlaceholder::kWidth, ExtensionsPanelPlaceholder::kHeight},
+                        ExtensionsPanelPlaceholder::panelWidth, ExtensionsPanelPlaceholder::panelHeight},
                        Gtk::make_managed<ExtensionsPanelPlaceholder>(m_services.extensions));
     case Presentation::settings:
         return sheetOf(m_window,
                        {"SettingsWindow", SettingsPlaceholder::windowTitle, 450, 350, Sheet::Kind::window},
                        Gtk::make_managed<SettingsPlaceholder>());
+    // Both show the space selected when they open, or none.
+    case Presentation::history:
+        return sheetOf(
+            m_window,
+            {"HistorySheet", HistoryView::windowTitle, HistoryView::panelWidth, HistoryView::panelHeight},
+            Gtk::make_managed<HistoryView>(HistoryView::Services{m_services.history, m_services.profiles},
+                                           m_state, m_state.selectedProfileID()));
+    case Presentation::vault:
+        return sheetOf(
+            m_window, {"VaultSheet", VaultView::windowTitle, VaultView::panelWidth, VaultView::panelHeight},
+            Gtk::make_managed<VaultView>(VaultView::Services{m_services.vault, m_services.profiles},
+                                         m_state.selectedProfileID()));
     case Presentation::phoneFarm:
     case Presentation::downloads:
     case Presentation::addProfile:
     case Presentation::addGroup:
-    case Presentation::history:
-    case Presentation::vault:
         break;
     }
     return nullptr;

@@ -11,22 +11,29 @@
 
 class DownloadManager;
 class ExtensionManager;
+class HistoryManager;
+class PasswordVault;
+class ProfileManager;
 class SettingsManager;
 class SharedPanel;
 class TransitionBin;
 class WindowState;
 
-// Shows what the window state says is presented, and only that: the about and extensions sheets
-// and the settings window (each a kit `Sheet`), the phone farm on the root view's cover layer, and
-// the window's one downloads panel, which the shown canvas holds. Each presentation's view is made
-// afresh when it is presented; whatever closes it clears its flag in the window state, and the
-// presenter then takes it down (a sheet on a later turn, a cover once it has left).
+// Shows what the window state says is presented, and only that: the about, extensions, history
+// and vault sheets and the settings window (each a kit `Sheet`), the phone farm on the root view's
+// cover layer, and the window's one downloads panel, which the shown canvas holds. Each
+// presentation's view is made afresh when it is presented; whatever closes it clears its flag in
+// the window state, and the presenter then takes it down (a sheet on a later turn, a cover once it
+// has left).
 class WindowPresenter : public sigc::trackable {
 public:
     struct Services {
         ExtensionManager& extensions;
         DownloadManager& downloads;
         SettingsManager& settings;
+        HistoryManager& history;
+        PasswordVault& vault;
+        ProfileManager& profiles;
     };
 
     // Where the window shows what is not a sheet.

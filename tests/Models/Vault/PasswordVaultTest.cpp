@@ -1,6 +1,7 @@
 #include "Models/Vault/PasswordVault.h"
 #include "Models/Vault/CredentialCoding.h"
 #include "Platform/Json.h"
+#include "Platform/Url.h"
 #include "support/FakeClock.h"
 #include "support/FakeKeyring.h"
 #include "support/MainLoop.h"
@@ -84,6 +85,58 @@ TEST_F(PasswordVaultTest, ExtractHostNormalisesToALowerCaseHost) {
     };
     for (const auto& [text, host] : cases)
         EXPECT_EQ(PasswordVault::extractHost(text), host) << text;
+}
+
+// A domain typed by hand, captured from a page and looked up for a page all come to the host the
+// page's address gives, so a login saved one way is filled in the other.
+TEST_F(PasswordVaultTest, ATypedDomainIsTrimmedLowerCasedAndInAsciiLikeAPagesHost) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"  example.com  ", "example.com"},
+        {"\texample.com\n", "example.com"},
+        {" https://Example.com/login ", "example.com"},
+        {"B\u00dcCHER.de", "xn--bcher-kva.de"},
+        {"https://b\u00fccher.de:8443/konto", "xn--bcher-kva.de"},
+        {"xn--bcher-kva.de", "xn--bcher-kva.de"},
+        {"\u4f8b\u3048.\u30c6\u30b9\u30c8", "xn--r8jz45g.xn--zckzah"},
+        {"[::1]:8443", "::1"},
+        {"   ", ""},
+        {" not a host ", "not a host"},
+    };
+    for (const auto& [typed, host] : cases)
+        EXPECT_EQ(PasswordVault::extractHost(typed), host) << typed;
+
+    vault = launch();
+    ASSERT_TRUE(vault->saveCredential(spaceA, "  B\u00fccher.DE ", "ada", " pass word "));
+    // The host the page's address gives.
+    auto page = Url::parse("https://b\u00fccher.de/anmelden");
+    ASSERT_TRUE(page);
+    auto found = vault->findCredential(page->host(), spaceA);
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->password, " pass word ") << "the password is kept as typed";
+    vault->offerToSave(spaceA, page->host(), "ada", " pass word ");
+    drainMainLoop();
+    EXPECT_FALSE(vault->pendingCredential()) << "captured on the page, it is the same login";
+}
+
+TEST_F(PasswordVaultTest, AFailedSaveIsReportedUntilASaveIsStored) {
+    vault = launch();
+    int notices = 0;
+    vault->changed.connect([&] { ++notices; });
+    EXPECT_FALSE(vault->saveFailed());
+    keyring.refusesToStore = true;
+    testing::internal::CaptureStdout();
+    EXPECT_FALSE(vault->saveCredential(spaceA, "a.test", "ada", "pw"));
+    testing::internal::GetCapturedStdout();
+    EXPECT_TRUE(vault->saveFailed());
+    EXPECT_EQ(notices, 1);
+    EXPECT_FALSE(stored());
+
+    // The key holder made no key; a new run with a keyring that stores saves everything in memory.
+    keyring.refusesToStore = false;
+    vault = launch();
+    EXPECT_FALSE(vault->saveFailed());
+    ASSERT_TRUE(vault->saveCredential(spaceA, "b.test", "bob", "pw"));
+    EXPECT_FALSE(vault->saveFailed());
 }
 
 TEST_F(PasswordVaultTest, LookupsAreBySpaceAndExactHost) {

@@ -9,6 +9,7 @@
 #include "Views/Canvas/FloatingWebCanvas.h"
 #include "Views/Canvas/TabStrip.h"
 #include "Views/Canvas/TabViewStack.h"
+#include "Views/Kit/MountedStack.h"
 #include "Views/Kit/SharedPanel.h"
 #include "Views/State/NotificationCenter.h"
 #include "Views/State/WindowState.h"
@@ -21,15 +22,27 @@
 #include <vector>
 
 // Canvases of real spaces, with the real managers, shown side by side in the fixture's window,
-// which presents what their window state asks for.
+// which presents what their window state asks for, or mounted in one stack as the root view
+// mounts them. They are managed and go with the window.
 class BrowsingCanvasFixture : public CanvasFixture {
 protected:
     BrowsingCanvasFixture() { server.page("/ads.txt", "", "text/plain"); }
     ~BrowsingCanvasFixture() override {
-        for (auto& canvas : canvases)
-            shelf->remove(*canvas);
+        removeShown();
         canvases.clear();
         drainMainLoop();
+    }
+
+    // Canvases opened from now on are mounted in one stack, every one hidden until shown.
+    void mountCanvases() {
+        stack = Gtk::make_managed<MountedStack>();
+        show(*stack);
+    }
+    // Shows the mounted canvas (none hides them all), and it takes the focus, as on a switch of
+    // spaces.
+    void showOnly(FloatingWebCanvas* canvas) {
+        stack->setShownChild(canvas);
+        stack->focusShown();
     }
 
     // A space of the space manager restored with one tab per address (the first active) and its
@@ -44,10 +57,13 @@ protected:
             space.activeTabId = space.savedTabs.front().id;
         profiles.updateProfile(space);
         auto list = std::make_shared<BrowserViewModel>(space);
-        canvases.push_back(
-            std::make_unique<FloatingWebCanvas>(space.id, list, canvasServices, windowState, downloadsPanel));
+        canvases.push_back(Gtk::make_managed<FloatingWebCanvas>(space.id, list, canvasServices, windowState,
+                                                                downloadsPanel));
         FloatingWebCanvas& canvas = *canvases.back();
-        shelf->append(canvas);
+        if (stack)
+            stack->placeRow(canvas, stack->get_last_child());
+        else
+            shelf->append(canvas);
         for (const auto& tab : list->tabs()) {
             if (tab->url()) {
                 EXPECT_TRUE(waitUntilShown(canvas.tabViews().viewOf(*tab)->webView(), tab->url()->string()));
@@ -81,7 +97,10 @@ protected:
     AppState appState{home.preferences()};
     WindowState windowState{profiles, appState, downloadList};
     SharedPanel downloadsPanel;
-    WindowPresenter presenter{
-        *window, windowState, {downloadsPanel}, {extensionManager, downloadList, settings}};
-    std::vector<std::unique_ptr<FloatingWebCanvas>> canvases;
+    WindowPresenter presenter{*window,
+                              windowState,
+                              {downloadsPanel},
+                              {extensionManager, downloadList, settings, history, vault, profiles}};
+    std::vector<FloatingWebCanvas*> canvases;
+    MountedStack* stack = nullptr;
 };

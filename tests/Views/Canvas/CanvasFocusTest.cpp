@@ -10,14 +10,14 @@ protected:
     void SetUp() override {
         server.page("/a", "<title>Alpha</title>");
         server.page("/b", "<title>Beta</title>");
+        mountCanvases();
     }
 };
 
 TEST_F(CanvasFocusTest, OnlyTheShownCanvasTakesFocusAndTypedTextNeverLandsInAHiddenSpace) {
     FloatingWebCanvas& shown = openCanvas({server.url("/a"), server.url("/b")}, "Shown");
     FloatingWebCanvas& hidden = openCanvas({server.url("/b")}, "Hidden");
-    hidden.setShown(false);
-    shown.setShown(true);
+    showOnly(&shown);
     EXPECT_FALSE(hidden.get_can_focus());
     EXPECT_FALSE(hidden.get_can_target());
     EXPECT_EQ(hidden.get_opacity(), 0);
@@ -38,8 +38,7 @@ TEST_F(CanvasFocusTest, OnlyTheShownCanvasTakesFocusAndTypedTextNeverLandsInAHid
     EXPECT_EQ(hidden.commandBar()->field().get_text(), Glib::ustring(server.url("/b")));
 
     // Switching spaces moves the focus into the newly shown space's open bar.
-    shown.setShown(false);
-    hidden.setShown(true);
+    showOnly(&hidden);
     EXPECT_TRUE(holds(hidden.commandBar()->field(), focus()));
     EXPECT_FALSE(holds(shown, focus()));
     EXPECT_FALSE(shown.commandBar()->field().grab_focus());
@@ -47,7 +46,7 @@ TEST_F(CanvasFocusTest, OnlyTheShownCanvasTakesFocusAndTypedTextNeverLandsInAHid
 
 TEST_F(CanvasFocusTest, TabSwitchMovesFocusToTheShownWebView) {
     FloatingWebCanvas& canvas = openCanvas({server.url("/a"), server.url("/b")});
-    canvas.setShown(true);
+    showOnly(&canvas);
     auto list = canvas.viewModel();
     EXPECT_TRUE(holds(*canvas.tabViews().viewOf(*list->tabs()[0]), focus()));
     list->setActiveTabId(list->tabs()[1]->id());
@@ -55,9 +54,9 @@ TEST_F(CanvasFocusTest, TabSwitchMovesFocusToTheShownWebView) {
     EXPECT_FALSE(canvas.tabViews().viewOf(*list->tabs()[0])->get_can_focus());
 
     // Hidden with the focus inside, the canvas gives it up.
-    canvas.setShown(false);
+    showOnly(nullptr);
     EXPECT_EQ(focus(), nullptr);
-    canvas.setShown(true);
+    showOnly(&canvas);
     EXPECT_TRUE(holds(*canvas.tabViews().viewOf(*list->tabs()[1]), focus()));
 }
 } // namespace

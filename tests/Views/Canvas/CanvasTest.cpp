@@ -122,6 +122,7 @@ TEST_F(CanvasTest, PopupBannerFollowsTheActiveTab) {
 }
 
 TEST_F(CanvasTest, CredentialBannerShowsOnlyInItsOwnSpace) {
+    mountCanvases();
     FloatingWebCanvas& a = openCanvas({server.url("/a")}, "A");
     FloatingWebCanvas& b = openCanvas({server.url("/b")}, "B");
     vault.setPendingCredential(PendingCredential{a.spaceID(), "example.com", "ana", "secret-1"});
@@ -131,10 +132,9 @@ TEST_F(CanvasTest, CredentialBannerShowsOnlyInItsOwnSpace) {
     EXPECT_EQ(find(b, "CredentialBanner"), nullptr);
 
     // Hidden while another space is shown, it stays pending and is there on return.
-    a.setShown(false);
-    b.setShown(true);
+    showOnly(&b);
     EXPECT_TRUE(a.showsCredentialBanner());
-    a.setShown(true);
+    showOnly(&a);
     EXPECT_NE(find(a, "CredentialBanner"), nullptr);
 
     vault.setPendingCredential(PendingCredential{b.spaceID(), "example.org", "bo", "secret-2"});
@@ -227,9 +227,10 @@ TEST_F(CanvasTest, ManagedCanvasGoesWithItsParentAndPoolsItsWebViews) {
 }
 
 TEST_F(CanvasTest, ChipOpensTheCommandBarAndFocusGoesBackToThePage) {
+    mountCanvases();
     FloatingWebCanvas& canvas = openCanvas({server.url("/a")});
     auto* page = canvas.tabViews().activeView();
-    canvas.setShown(true);
+    showOnly(&canvas);
     clickButton(&canvas.tabStrip().addressChip());
     ASSERT_NE(canvas.commandBar(), nullptr);
     EXPECT_EQ(canvas.commandBar()->field().get_text(), Glib::ustring(server.url("/a")));

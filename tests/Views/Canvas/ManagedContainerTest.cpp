@@ -38,7 +38,7 @@ TEST(ManagedContainerTest, RemovedContainerTakesItsChildWithIt) {
         {"CappedWidthBin",
          [](Gtk::Widget* child) {
              auto* bin = Gtk::make_managed<CappedWidthBin>(100, 10, true);
-             bin->setChild(*child);
+             bin->setChild(child);
              return bin;
          }},
     };

@@ -78,7 +78,7 @@ TEST_F(TabPillTest, ADisabledButtonIsDimAndIgnoresClicks) {
     EXPECT_EQ(coloured.symbol().color(), Gdk::RGBA(1, 1, 1, 0.1));
     auto& plain = show(*Gtk::make_managed<ToolbarButton>("plus"));
     EXPECT_EQ(plain.symbol().color(), Gdk::RGBA(1, 1, 1, 0.35));
-    EXPECT_EQ(plain.get_width(), ToolbarButton::kSize);
+    EXPECT_EQ(plain.get_width(), ToolbarButton::buttonSize);
 }
 
 TEST_F(TabPillTest, TitlesAreShortenedWithinTheFixedWidth) {
@@ -89,7 +89,7 @@ TEST_F(TabPillTest, TitlesAreShortenedWithinTheFixedWidth) {
     drainMainLoop();
     EXPECT_EQ(title(empty), "New Tab");
     EXPECT_EQ(title(longTitle), std::string(400, 'W'));
-    EXPECT_EQ(longTitle.get_width(), TabPill::kWidth);
+    EXPECT_EQ(longTitle.get_width(), TabPill::pillWidth);
     EXPECT_EQ(find<Gtk::Label>(longTitle, "TabPillTitle")->get_ellipsize(), Pango::EllipsizeMode::END);
     model->tabs()[0]->setTitle("Later");
     EXPECT_EQ(title(empty), "Later");

@@ -3,6 +3,7 @@
 #include "Models/Extensions/PinnedExtensions.h"
 #include "Views/Canvas/AddressChip.h"
 #include "Views/Canvas/PinnedExtensionButton.h"
+#include "Views/Canvas/PinnedRow.h"
 #include "Views/Canvas/TabPill.h"
 #include "Views/Kit/Palette.h"
 #include "Views/Kit/SymbolIcons.h"
@@ -37,12 +38,12 @@ protected:
     }
     std::vector<std::string> pinnedIds(TabStrip& strip) const {
         std::vector<std::string> ids;
-        for (auto* button : strip.pinnedButtons())
+        for (auto* button : strip.pinnedRow().buttons())
             ids.push_back(button->extensionId());
         return ids;
     }
     PinnedExtensionButton* pinned(TabStrip& strip, const std::string& id) const {
-        for (auto* button : strip.pinnedButtons())
+        for (auto* button : strip.pinnedRow().buttons())
             if (button->extensionId() == id)
                 return button;
         return nullptr;
@@ -99,7 +100,7 @@ TEST_F(TabStripTest, APopupComesAndGoesWithoutAToolkitAssertion) {
         else
             extensionManager.togglePinned("e");
         drainMainLoop();
-        EXPECT_EQ(strip.activePopupExt(), std::nullopt) << way;
+        EXPECT_EQ(strip.pinnedRow().activePopupExt(), std::nullopt) << way;
     }
     EXPECT_EQ(toolkit.messages(), std::vector<std::string>{});
 }
@@ -115,12 +116,12 @@ TEST_F(TabStripTest, PopupButtonsToggleAndSwitchTheirPopovers) {
 
     clickButton(&e->button());
     EXPECT_TRUE(e->popupShown());
-    EXPECT_EQ(strip.activePopupExt(), "e");
+    EXPECT_EQ(strip.pinnedRow().activePopupExt(), "e");
     ASSERT_NE(e->popover()->get_child(), nullptr);
     EXPECT_EQ(e->popover()->get_child()->get_name(), "ExtensionPopupView");
     clickButton(&e->button());
     EXPECT_FALSE(e->popupShown());
-    EXPECT_EQ(strip.activePopupExt(), std::nullopt);
+    EXPECT_EQ(strip.pinnedRow().activePopupExt(), std::nullopt);
     // Its page goes with the popover.
     EXPECT_EQ(e->popover()->get_child(), nullptr);
 
@@ -128,16 +129,16 @@ TEST_F(TabStripTest, PopupButtonsToggleAndSwitchTheirPopovers) {
     clickButton(&f->button());
     EXPECT_FALSE(e->popupShown());
     EXPECT_TRUE(f->popupShown());
-    EXPECT_EQ(strip.activePopupExt(), "f");
+    EXPECT_EQ(strip.pinnedRow().activePopupExt(), "f");
     // Dismissed by the platform, the state follows.
     f->popover()->popdown();
-    EXPECT_EQ(strip.activePopupExt(), std::nullopt);
+    EXPECT_EQ(strip.pinnedRow().activePopupExt(), std::nullopt);
 
     // Unpinned while open, its button and popover go.
     clickButton(&e->button());
     extensionManager.togglePinned("e");
     EXPECT_EQ(pinnedIds(strip), (std::vector<std::string>{"f"}));
-    EXPECT_EQ(strip.activePopupExt(), std::nullopt);
+    EXPECT_EQ(strip.pinnedRow().activePopupExt(), std::nullopt);
     drainMainLoop();
 
     // Without an active tab the popover opens empty.
@@ -301,6 +302,9 @@ TEST_F(TabStripTest, DownloadsPanelSitsInTheCornerAndItsCatcherClosesIt) {
     window->set_default_size(1200, 800);
     FloatingWebCanvas& a = openCanvas({server.url("/a")});
     FloatingWebCanvas& b = openCanvas({server.url("/b")});
+    // The selected space's canvas holds the panel.
+    windowState.switchTo(a.spaceID());
+    ASSERT_TRUE(runUntil([&] { return windowState.selectedProfileID() == a.spaceID(); }));
     downloadList.setShowPanel(true);
     drainMainLoop();
     EXPECT_TRUE(a.showsDownloadsPanel());
@@ -344,7 +348,12 @@ TEST_F(TabStripTest, DownloadsPanelSitsInTheCornerAndItsCatcherClosesIt) {
 TEST_F(TabStripTest, OneDownloadsPanelServesEveryCanvasAndTheShownOneHoldsIt) {
     FloatingWebCanvas& a = openCanvas({server.url("/a")});
     FloatingWebCanvas& b = openCanvas({server.url("/b")});
-    b.setShown(false);
+    // The selected space's canvas is the one the root view shows.
+    auto select = [&](FloatingWebCanvas& canvas) {
+        windowState.switchTo(canvas.spaceID());
+        ASSERT_TRUE(runUntil([&] { return windowState.selectedProfileID() == canvas.spaceID(); }));
+    };
+    select(a);
     auto panelsIn = [&](Gtk::Widget& root) {
         int count = 0;
         walk(root, [&](Gtk::Widget& widget) { count += widget.get_name() == "DownloadsView"; });
@@ -356,8 +365,7 @@ TEST_F(TabStripTest, OneDownloadsPanelServesEveryCanvasAndTheShownOneHoldsIt) {
     Gtk::Widget* panel = find(a, "DownloadsView");
 
     // A switch hands the same panel to the canvas shown now.
-    a.setShown(false);
-    b.setShown(true);
+    select(b);
     EXPECT_EQ(panelsIn(a), 0);
     EXPECT_EQ(find(b, "DownloadsView"), panel);
     EXPECT_TRUE(runUntil([&] { return panel->get_mapped() && panel->get_width() == 350; }));
@@ -365,7 +373,7 @@ TEST_F(TabStripTest, OneDownloadsPanelServesEveryCanvasAndTheShownOneHoldsIt) {
     // The canvas holding it goes: the panel stays for the next one shown.
     shelf->remove(b);
     canvases.erase(canvases.begin() + 1);
-    a.setShown(true);
+    select(a);
     EXPECT_EQ(find(a, "DownloadsView"), panel);
     windowState.dismiss(Presentation::downloads);
     EXPECT_EQ(panelsIn(a), 0);

@@ -58,7 +58,7 @@ TEST_F(TabViewStackTest, SwitchingTabsKeepsEveryPageRunningAndReloadsNothing) {
         ASSERT_TRUE(
             gtk_widget_compute_bounds(view->Gtk::Widget::gobj(), stack->Gtk::Widget::gobj(), &bounds));
         // Hidden views lie far outside the panel, so they are drawn nowhere in it.
-        EXPECT_EQ(bounds.origin.x, active ? 0 : TabViewStack::kHiddenOffset) << i;
+        EXPECT_EQ(bounds.origin.x, active ? 0 : TabViewStack::hiddenOffset) << i;
     }
 
     // A hidden page's timer keeps counting.
@@ -87,12 +87,12 @@ TEST_F(TabViewStackTest, FocusFollowsTheShownTabAndNeverStaysInAHiddenOne) {
     EXPECT_TRUE(focusIsIn(1));
 
     // Hidden as a whole (another space shown), no view keeps or takes focus.
-    stack->setShown(false);
+    stack->setFocusable(false);
     EXPECT_EQ(focus(), nullptr);
     EXPECT_FALSE(stack->focusActiveView());
     for (const auto& tab : list->tabs())
         EXPECT_FALSE(stack->viewOf(*tab)->get_can_focus());
-    stack->setShown(true);
+    stack->setFocusable(true);
     EXPECT_TRUE(stack->focusActiveView());
     EXPECT_TRUE(focusIsIn(1));
 }

@@ -73,7 +73,7 @@ TEST_F(SidebarViewTest, EachModeShowsItsLookAtTheWidthTheRootGivesIt) {
         for (auto* button : {&sidebar->storeButton(), &sidebar->lightButton(), &sidebar->farmButton()}) {
             EXPECT_EQ(button->caption().get_visible(), full) << button->label();
             if (!full) {
-                EXPECT_LE(button->get_width(), SidebarActionBtn::kIconOnlyWidth) << button->label();
+                EXPECT_LE(button->get_width(), SidebarActionBtn::iconOnlyWidth) << button->label();
             }
         }
         // Nothing inside is wider than the sidebar.

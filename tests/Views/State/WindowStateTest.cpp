@@ -17,8 +17,9 @@ protected:
 };
 
 TEST_F(WindowStateTest, TheModelsWindowFlagsAreReadAndWrittenHereAndTellOnlyWhenTheyFlip) {
-    for (Presentation presentation : {Presentation::about, Presentation::extensions, Presentation::settings,
-                                      Presentation::phoneFarm, Presentation::downloads})
+    for (Presentation presentation :
+         {Presentation::about, Presentation::extensions, Presentation::settings, Presentation::phoneFarm,
+          Presentation::downloads, Presentation::history, Presentation::vault})
         EXPECT_FALSE(state.isPresented(presentation));
 
     state.present(Presentation::about);

@@ -119,7 +119,7 @@ TEST_F(PageScriptsTest, PagesCannotReachTheBridgesAndForeignDomainsAreDropped) {
     JSCContext* context = jsc_context_new();
     auto post = [&](const char* json) {
         JSCValue* body = jsc_value_new_from_json(context, json);
-        view->coordinator().scriptMessageReceived.emit(kCredentialsBridge, body);
+        view->coordinator().scriptMessageReceived.emit(credentialsBridgeName, body);
         g_object_unref(body);
         drainMainLoop();
     };
@@ -267,7 +267,7 @@ TEST_F(PageScriptsTest, ThePageStillShownKeepsItsThemeColour) {
     // The page posts its colour twice after it loads; once both have come, it posts no more.
     int posted = 0;
     view->coordinator().scriptMessageReceived.connect(
-        [&](const std::string& bridge, JSCValue*) { posted += bridge == kThemeColorBridge; });
+        [&](const std::string& bridge, JSCValue*) { posted += bridge == themeColorBridgeName; });
     ASSERT_TRUE(runUntil([&] { return posted == 2 && tab->themeColor(); }));
     const RgbaColor colour = *tab->themeColor();
     std::string made = evaluate(view->webView(), "String(window.made)");

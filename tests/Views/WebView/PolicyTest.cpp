@@ -63,10 +63,10 @@ TEST(NavigationActionPolicyTest, DecidesEachActionInTurn) {
     };
     // An https address that redirects to its http form with a new token each time.
     std::vector<Step> everNew;
-    for (std::size_t token = 1; token <= NavigationActionPolicy::kMaxUpgradesPerChain + 1; ++token) {
+    for (std::size_t token = 1; token <= NavigationActionPolicy::maxUpgradesPerChain + 1; ++token) {
         std::string insecure = "http://a.test/session?token=" + std::to_string(token);
         std::string secure = "https://a.test/session?token=" + std::to_string(token);
-        bool last = token > NavigationActionPolicy::kMaxUpgradesPerChain;
+        bool last = token > NavigationActionPolicy::maxUpgradesPerChain;
         everNew.push_back(
             {insecure, true, token > 1, true,
              last ? NavigationActionDecision{false, {}} : NavigationActionDecision{false, secure}});

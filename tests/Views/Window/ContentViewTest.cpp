@@ -38,6 +38,10 @@ public:
     }
     Uuid id;
     Gtk::Entry entry;
+
+protected:
+    // Its focus goes to its field, as a canvas's goes to its page.
+    bool grab_focus_vfunc() override { return entry.grab_focus(); }
 };
 
 Profile space(const std::string& name, const std::string& tint, bool sleeping = false) {
@@ -82,8 +86,10 @@ protected:
         window.present();
         runUntil([&] { return window.get_mapped() && view->get_width() > 0; });
     }
-    FocusableCanvas& canvasOf(const Uuid& id) {
-        return dynamic_cast<FocusableCanvas&>(view->canvasHost(id)->canvas());
+    FocusableCanvas& canvasOf(const Uuid& id) { return dynamic_cast<FocusableCanvas&>(*view->canvas(id)); }
+    bool isShown(const Uuid& id) const {
+        auto* canvas = view->canvas(id);
+        return canvas && view->canvasStack().shownChild() == canvas;
     }
     void pick(const Uuid& id) {
         std::size_t before = switches.size();
@@ -92,8 +98,10 @@ protected:
     }
     double contentAreaStart() {
         graphene_rect_t bounds;
-        auto* host = view->canvasHost(profiles->profiles().front().id);
-        EXPECT_TRUE(gtk_widget_compute_bounds(GTK_WIDGET(host->gobj()), GTK_WIDGET(view->gobj()), &bounds));
+        // The stack of canvases fills the content area.
+        const Gtk::Widget& stack = view->canvasStack();
+        EXPECT_TRUE(gtk_widget_compute_bounds(const_cast<GtkWidget*>(stack.gobj()), GTK_WIDGET(view->gobj()),
+                                              &bounds));
         return bounds.origin.x;
     }
 
@@ -120,17 +128,17 @@ TEST_F(ContentViewTest, LaunchShowsTheEmptyStateWithEveryAwakeCanvasBuiltAndHidd
     ASSERT_NE(view->emptyState(), nullptr);
     EXPECT_EQ(view->emptyState()->hint().get_text(), "Choose a Space from the sidebar");
     EXPECT_EQ(view->canvasCount(), 2u);
-    EXPECT_EQ(view->canvasHost(asleep.id), nullptr);
+    EXPECT_EQ(view->canvas(asleep.id), nullptr);
     for (const auto& id : {work.id, family.id}) {
-        auto* host = view->canvasHost(id);
-        ASSERT_NE(host, nullptr);
-        EXPECT_FALSE(host->isShown());
-        EXPECT_EQ(host->get_opacity(), 0);
-        EXPECT_FALSE(host->get_can_target());
-        EXPECT_TRUE(host->canvas().get_mapped()) << "hidden canvases stay mounted";
+        auto* canvas = view->canvas(id);
+        ASSERT_NE(canvas, nullptr);
+        EXPECT_FALSE(isShown(id));
+        EXPECT_EQ(canvas->get_opacity(), 0);
+        EXPECT_FALSE(canvas->get_can_target());
+        EXPECT_TRUE(canvas->get_mapped()) << "hidden canvases stay mounted";
         graphene_rect_t bounds;
-        ASSERT_TRUE(gtk_widget_compute_bounds(host->canvas().gobj(), GTK_WIDGET(view->gobj()), &bounds));
-        EXPECT_GE(bounds.origin.x, CanvasHost::hiddenOffset);
+        ASSERT_TRUE(gtk_widget_compute_bounds(canvas->gobj(), GTK_WIDGET(view->gobj()), &bounds));
+        EXPECT_GE(bounds.origin.x, MountedStack::hiddenOffset);
     }
     EXPECT_TRUE(state->isSidebarVisible());
     EXPECT_EQ(state->sidebarMode(), SidebarMode::expanded);
@@ -151,9 +159,9 @@ TEST_F(ContentViewTest, APickDimsThenShowsTheSpaceOnce) {
     EXPECT_EQ(state->selectedProfileID(), work.id);
     EXPECT_FALSE(state->transitionPhase());
     EXPECT_EQ(view->emptyState(), nullptr);
-    EXPECT_TRUE(view->canvasHost(work.id)->isShown());
-    EXPECT_EQ(view->canvasHost(work.id)->get_opacity(), 1);
-    EXPECT_FALSE(view->canvasHost(family.id)->isShown());
+    EXPECT_TRUE(isShown(work.id));
+    EXPECT_EQ(view->canvas(work.id)->get_opacity(), 1);
+    EXPECT_FALSE(isShown(family.id));
     EXPECT_EQ(view->activeTint(), Gdk::RGBA("#22B8CF"));
     EXPECT_EQ(view->activeVM(), profiles->viewModels().at(work.id));
     EXPECT_EQ(canvasesMade, 2) << "a switch rebuilds no canvas";
@@ -175,8 +183,8 @@ TEST_F(ContentViewTest, TwoPicksWithinTheDelayApplyInOrderAndTheLaterStays) {
     EXPECT_EQ(switches, (std::vector<Uuid>{a.id, b.id}));
     EXPECT_EQ(state->selectedProfileID(), b.id);
     EXPECT_FALSE(state->transitionPhase());
-    EXPECT_TRUE(view->canvasHost(b.id)->isShown());
-    EXPECT_FALSE(view->canvasHost(a.id)->isShown());
+    EXPECT_TRUE(isShown(b.id));
+    EXPECT_FALSE(isShown(a.id));
 }
 
 TEST_F(ContentViewTest, AStoredListNamingOneIdTwiceShowsOneCanvasForIt) {
@@ -188,7 +196,7 @@ TEST_F(ContentViewTest, AStoredListNamingOneIdTwiceShowsOneCanvasForIt) {
     EXPECT_EQ(view->canvasCount(), 2u);
     EXPECT_EQ(canvasesMade, 2);
     pick(twice.id);
-    EXPECT_TRUE(view->canvasHost(twice.id)->isShown());
+    EXPECT_TRUE(isShown(twice.id));
     // A change to the list reconciles without a second canvas for the id.
     profiles->addProfile("New", "", true, "globe", std::nullopt, "#7B5CFA");
     EXPECT_EQ(view->canvasCount(), 3u);
@@ -204,16 +212,16 @@ TEST_F(ContentViewTest, AHiddenCanvasNeverHoldsTheFocus) {
     ASSERT_TRUE(canvasOf(a.id).entry.grab_focus());
     pick(b.id);
     Gtk::Widget* focus = window.get_focus();
-    EXPECT_FALSE(focus && focus->is_ancestor(*view->canvasHost(a.id)));
-    EXPECT_TRUE(focus && focus->is_ancestor(*view->canvasHost(b.id))) << "focus moves to the shown canvas";
-    EXPECT_FALSE(view->canvasHost(a.id)->get_can_focus());
+    EXPECT_FALSE(focus && focus->is_ancestor(*view->canvas(a.id)));
+    EXPECT_TRUE(focus && focus->is_ancestor(*view->canvas(b.id))) << "focus moves to the shown canvas";
+    EXPECT_FALSE(view->canvas(a.id)->get_can_focus());
     EXPECT_FALSE(canvasOf(a.id).entry.grab_focus());
 
     // Putting the selected space to sleep leaves no canvas to take the focus.
     profiles->toggleSleep(b.id);
     focus = window.get_focus();
-    EXPECT_EQ(view->canvasHost(b.id), nullptr);
-    EXPECT_FALSE(focus && focus->is_ancestor(*view->canvasHost(a.id)));
+    EXPECT_EQ(view->canvas(b.id), nullptr);
+    EXPECT_FALSE(focus && focus->is_ancestor(*view->canvas(a.id)));
 }
 
 TEST_F(ContentViewTest, PickingASleepingSpaceShowsNeitherCanvasNorEmptyState) {
@@ -222,7 +230,7 @@ TEST_F(ContentViewTest, PickingASleepingSpaceShowsNeitherCanvasNorEmptyState) {
     pick(asleep.id);
     EXPECT_EQ(state->selectedProfileID(), asleep.id);
     EXPECT_EQ(view->emptyState(), nullptr);
-    EXPECT_FALSE(view->canvasHost(awake.id)->isShown());
+    EXPECT_FALSE(isShown(awake.id));
     EXPECT_EQ(view->activeTint(), Gdk::RGBA("#F59A29")) << "a sleeping selection keeps its colour";
     EXPECT_EQ(view->activeVM(), nullptr);
 

@@ -1,0 +1,368 @@
+#include "Views/Panels/VaultView.h"
+
+#include "Models/Spaces/ProfileManager.h"
+#include "Models/Vault/PasswordVault.h"
+#include "Views/Kit/GlassBackground.h"
+#include "Views/Kit/Palette.h"
+#include "Views/Kit/Surface.h"
+#include "Views/Kit/SymbolView.h"
+#include "Views/Panels/CredRow.h"
+#include "Views/Panels/VaultListing.h"
+
+#include <gtkmm/listitem.h>
+#include <gtkmm/noselection.h>
+#include <gtkmm/signallistitemfactory.h>
+#include <gtkmm/stringobject.h>
+
+#include <algorithm>
+
+// One login of the panel's list, by id: its row reads the login from the vault.
+class CredentialItem : public Glib::Object {
+public:
+    static Glib::RefPtr<CredentialItem> of(const Uuid& id) {
+        return Glib::make_refptr_for_instance(new CredentialItem(id));
+    }
+    const Uuid& id() const { return m_id; }
+    const std::string& key() const { return m_key; }
+
+private:
+    explicit CredentialItem(const Uuid& id) : m_id(id), m_key(id.string()) {}
+    Uuid m_id;
+    std::string m_key;
+};
+
+namespace {
+Gtk::Box* rule() {
+    auto* line = Gtk::make_managed<Gtk::Box>();
+    line->add_css_class("mivo-vault-rule");
+    line->set_size_request(-1, 1);
+    return line;
+}
+
+Gtk::Label* label(const char* text, const char* cssClass) {
+    auto* line = Gtk::make_managed<Gtk::Label>(text);
+    line->add_css_class(cssClass);
+    line->set_xalign(0);
+    return line;
+}
+
+// A field of the form: its caption over its input.
+Gtk::Box* field(const char* caption, Gtk::Widget& input) {
+    auto* box = Gtk::make_managed<Gtk::Box>(Gtk::Orientation::VERTICAL, 4);
+    box->set_hexpand(true);
+    box->append(*label(caption, "mivo-vault-caption"));
+    input.add_css_class("mivo-vault-input");
+    box->append(input);
+    return box;
+}
+
+const SavedCredential* findLogin(const PasswordVault& vault, const Uuid& id) {
+    const auto& logins = vault.credentials();
+    auto found = std::find_if(logins.begin(), logins.end(),
+                              [&](const SavedCredential& login) { return login.id == id; });
+    return found != logins.end() ? &*found : nullptr;
+}
+
+// Space names are the user's text: cut, never widening the form.
+Glib::RefPtr<Gtk::SignalListItemFactory> spaceNameFactory() {
+    auto factory = Gtk::SignalListItemFactory::create();
+    factory->signal_setup().connect([](const Glib::RefPtr<Gtk::ListItem>& item) {
+        auto* name = Gtk::make_managed<Gtk::Label>();
+        name->set_xalign(0);
+        name->set_ellipsize(Pango::EllipsizeMode::END);
+        name->set_max_width_chars(24);
+        item->set_child(*name);
+    });
+    factory->signal_bind().connect([](const Glib::RefPtr<Gtk::ListItem>& item) {
+        auto* name = dynamic_cast<Gtk::Label*>(item->get_child());
+        auto text = std::dynamic_pointer_cast<Gtk::StringObject>(item->get_item());
+        if (name && text)
+            name->set_text(text->get_string());
+    });
+    return factory;
+}
+} // namespace
+
+VaultView::VaultView(Services services, std::optional<Uuid> filterProfileID)
+    : Gtk::Box(Gtk::Orientation::VERTICAL), m_services(services),
+      m_filterProfileID(std::move(filterProfileID)) {
+    set_name("VaultView");
+    add_css_class("mivo-vault");
+    set_size_request(panelWidth, panelHeight);
+
+    // The header: badge, titles, add and close buttons.
+    auto* header = Gtk::make_managed<Gtk::Box>(Gtk::Orientation::HORIZONTAL, 6);
+    header->set_margin(20);
+    auto* badge = Gtk::make_managed<Surface>();
+    badge->set_size_request(32, 32);
+    badge->set_valign(Gtk::Align::CENTER);
+    badge->setShape(Squircle(8));
+    badge->setFills({Gradient::diagonal({Palette::mivoOrange.rgba(), Gdk::RGBA(1.0, 0.4, 0.2, 1.0)})});
+    Gdk::RGBA glow = Palette::mivoOrange;
+    glow.set_alpha(0.3);
+    badge->setShadows({{glow, 8, 0, 2}});
+    auto* key = Gtk::make_managed<SymbolView>("key.fill", 14, Gdk::RGBA(1, 1, 1, 1));
+    key->set_halign(Gtk::Align::CENTER);
+    key->set_valign(Gtk::Align::CENTER);
+    badge->setChild(key);
+    header->append(*badge);
+    auto* titles = Gtk::make_managed<Gtk::Box>(Gtk::Orientation::VERTICAL, 2);
+    titles->set_margin_start(4);
+    titles->set_hexpand(true);
+    titles->set_valign(Gtk::Align::CENTER);
+    titles->append(*label("Password Vault", "mivo-vault-heading"));
+    m_subtitle = label("", "mivo-vault-subtitle");
+    m_subtitle->set_name("VaultSubtitle");
+    titles->append(*m_subtitle);
+    header->append(*titles);
+    auto* add = Gtk::make_managed<Gtk::Button>();
+    add->set_name("VaultAdd");
+    add->add_css_class("mivo-borderless");
+    add->set_tooltip_text("Add manually");
+    add->set_valign(Gtk::Align::CENTER);
+    add->set_child(*Gtk::make_managed<SymbolView>("plus.circle.fill", 16, Palette::mivoPurple));
+    add->signal_clicked().connect(sigc::mem_fun(*this, &VaultView::toggleForm));
+    header->append(*add);
+    auto* close = Gtk::make_managed<Gtk::Button>();
+    close->set_name("VaultClose");
+    close->add_css_class("mivo-borderless");
+    close->add_css_class("mivo-vault-close");
+    close->set_size_request(24, 24);
+    close->set_valign(Gtk::Align::CENTER);
+    close->set_child(*Gtk::make_managed<SymbolView>("xmark", 11, Palette::mivoText2));
+    close->signal_clicked().connect([this] { closeRequested.emit(); });
+    header->append(*close);
+    append(*header);
+    append(*rule());
+
+    m_warning =
+        label("The logins could not be stored: changes are lost when Mivo quits.", "mivo-vault-warning");
+    m_warning->set_name("VaultSaveWarning");
+    m_warning->set_wrap(true);
+    append(*m_warning);
+
+    // The add-manually form.
+    m_formArea = Gtk::make_managed<Gtk::Box>(Gtk::Orientation::VERTICAL);
+    m_formArea->set_name("VaultForm");
+    auto* glass = Gtk::make_managed<GlassBackground>(10, 0.03);
+    glass->set_margin_start(16);
+    glass->set_margin_end(16);
+    glass->set_margin_top(12);
+    glass->set_margin_bottom(12);
+    auto* form = Gtk::make_managed<Gtk::Box>(Gtk::Orientation::VERTICAL, 12);
+    form->set_margin(16);
+    form->append(*label("ADD MANUALLY", "mivo-vault-form-title"));
+    m_domain = Gtk::make_managed<Gtk::Entry>();
+    m_domain->set_name("VaultDomain");
+    m_domain->set_placeholder_text("accounts.example.com");
+    m_username = Gtk::make_managed<Gtk::Entry>();
+    m_username->set_name("VaultUsername");
+    m_username->set_placeholder_text("you@example.com");
+    auto* names = Gtk::make_managed<Gtk::Box>(Gtk::Orientation::HORIZONTAL, 8);
+    names->set_homogeneous(true);
+    names->append(*field("Domain", *m_domain));
+    names->append(*field("Username", *m_username));
+    form->append(*names);
+    m_password = Gtk::make_managed<Gtk::PasswordEntry>();
+    m_password->set_name("VaultPassword");
+    m_password->property_placeholder_text() = "\u2022\u2022\u2022\u2022\u2022\u2022\u2022\u2022";
+    auto* secret = Gtk::make_managed<Gtk::Box>(Gtk::Orientation::HORIZONTAL, 8);
+    secret->append(*field("Password", *m_password));
+    form->append(*secret);
+    m_spaceNames = Gtk::StringList::create({});
+    m_spacePicker = Gtk::make_managed<Gtk::DropDown>(m_spaceNames);
+    m_spacePicker->set_name("VaultSpacePicker");
+    m_spacePicker->set_factory(spaceNameFactory());
+    m_spacePicker->property_selected().signal_changed().connect(
+        sigc::mem_fun(*this, &VaultView::refreshForm));
+    m_spaceRow = Gtk::make_managed<Gtk::Box>(Gtk::Orientation::HORIZONTAL, 8);
+    m_spaceRow->set_name("VaultSpaceRow");
+    m_spaceRow->append(*field("Space", *m_spacePicker));
+    form->append(*m_spaceRow);
+    auto* buttons = Gtk::make_managed<Gtk::Box>(Gtk::Orientation::HORIZONTAL, 6);
+    buttons->set_halign(Gtk::Align::END);
+    auto* cancel = Gtk::make_managed<Gtk::Button>("Cancel");
+    cancel->set_name("VaultCancel");
+    cancel->add_css_class("mivo-vault-cancel");
+    cancel->signal_clicked().connect(sigc::mem_fun(*this, &VaultView::closeForm));
+    buttons->append(*cancel);
+    m_save = Gtk::make_managed<Gtk::Button>();
+    m_save->set_name("VaultSave");
+    m_save->add_css_class("mivo-vault-save");
+    auto* saveLabel = Gtk::make_managed<Gtk::Box>(Gtk::Orientation::HORIZONTAL, 4);
+    auto* check = Gtk::make_managed<SymbolView>("checkmark", 9, Gdk::RGBA(1, 1, 1, 1));
+    check->set_valign(Gtk::Align::CENTER);
+    saveLabel->append(*check);
+    saveLabel->append(*Gtk::make_managed<Gtk::Label>("Save"));
+    m_save->set_child(*saveLabel);
+    m_save->signal_clicked().connect(sigc::mem_fun(*this, &VaultView::save));
+    buttons->append(*m_save);
+    form->append(*buttons);
+    glass->setChild(form);
+    m_formArea->append(*glass);
+    m_formArea->append(*rule());
+    append(*m_formArea);
+    for (Gtk::Editable* input :
+         {static_cast<Gtk::Editable*>(m_domain), static_cast<Gtk::Editable*>(m_password)})
+        input->signal_changed().connect(sigc::mem_fun(*this, &VaultView::refreshForm));
+
+    // The search bar.
+    auto* searchBar = Gtk::make_managed<Gtk::Box>(Gtk::Orientation::HORIZONTAL, 8);
+    searchBar->add_css_class("mivo-vault-search");
+    searchBar->set_margin_start(20);
+    searchBar->set_margin_end(20);
+    searchBar->set_margin_top(10);
+    searchBar->set_margin_bottom(10);
+    searchBar->append(*Gtk::make_managed<SymbolView>("magnifyingglass", 12, Palette::mivoText3));
+    m_search = Gtk::make_managed<Gtk::Entry>();
+    m_search->set_name("VaultSearch");
+    m_search->add_css_class("mivo-plain-field");
+    m_search->set_placeholder_text("Search passwords...");
+    m_search->set_hexpand(true);
+    m_search->signal_changed().connect(sigc::mem_fun(*this, &VaultView::refresh));
+    searchBar->append(*m_search);
+    append(*searchBar);
+
+    // The empty state or the list.
+    m_empty = Gtk::make_managed<Gtk::Box>(Gtk::Orientation::VERTICAL, 10);
+    m_empty->set_name("VaultEmpty");
+    m_empty->set_vexpand(true);
+    m_empty->set_valign(Gtk::Align::CENTER);
+    auto* noKey = Gtk::make_managed<SymbolView>("key.slash", 28, Palette::mivoText3);
+    noKey->set_halign(Gtk::Align::CENTER);
+    m_empty->append(*noKey);
+    m_emptyTitle = Gtk::make_managed<Gtk::Label>();
+    m_emptyTitle->set_name("VaultEmptyTitle");
+    m_emptyTitle->add_css_class("mivo-vault-empty-title");
+    m_empty->append(*m_emptyTitle);
+    auto* hint = Gtk::make_managed<Gtk::Label>("Passwords auto-capture on login, or add with +");
+    hint->add_css_class("mivo-vault-empty-hint");
+    m_empty->append(*hint);
+    append(*m_empty);
+
+    auto factory = Gtk::SignalListItemFactory::create();
+    factory->signal_setup().connect([this](const Glib::RefPtr<Gtk::ListItem>& item) {
+        auto* row = Gtk::make_managed<CredRow>(m_services.vault);
+        row->revealToggled.connect(sigc::mem_fun(*this, &VaultView::revealToggled));
+        item->set_child(*row);
+        item->set_activatable(false);
+        item->set_selectable(false);
+    });
+    factory->signal_bind().connect([this](const Glib::RefPtr<Gtk::ListItem>& item) {
+        auto* row = dynamic_cast<CredRow*>(item->get_child());
+        auto line = std::dynamic_pointer_cast<CredentialItem>(item->get_item());
+        if (!row || !line)
+            return;
+        if (const SavedCredential* login = findLogin(m_services.vault, line->id()))
+            row->show(*login, m_revealedPasswords.count(login->id) > 0);
+    });
+    m_list = Gtk::make_managed<Gtk::ListView>(Gtk::NoSelection::create(m_items.model()), factory);
+    m_list->set_name("VaultList");
+    m_list->add_css_class("mivo-panel-list");
+    m_list->add_css_class("mivo-vault-list");
+    m_scroller = Gtk::make_managed<Gtk::ScrolledWindow>();
+    m_scroller->set_policy(Gtk::PolicyType::NEVER, Gtk::PolicyType::AUTOMATIC);
+    m_scroller->set_vexpand(true);
+    m_scroller->set_child(*m_list);
+    append(*m_scroller);
+
+    m_services.vault.changed.connect(sigc::mem_fun(*this, &VaultView::refresh));
+    m_services.profiles.changed.connect(sigc::mem_fun(*this, &VaultView::refreshSpaces));
+    refreshSpaces();
+    refresh();
+}
+
+VaultView::~VaultView() = default;
+
+void VaultView::refresh() {
+    const PasswordVault& vault = m_services.vault;
+    m_subtitle->set_text(m_filterProfileID ? std::string("Profile passwords")
+                                           : std::to_string(vault.credentials().size()) + " saved");
+    m_warning->set_visible(vault.saveFailed());
+    m_formArea->set_visible(m_isAddingManual);
+
+    std::string search = m_search->get_text();
+    auto shown = VaultListing::displayed(vault.credentials(), m_filterProfileID, search);
+    m_emptyTitle->set_text(search.empty() ? "No passwords saved" : "No results");
+    m_empty->set_visible(shown.empty());
+    m_scroller->set_visible(!shown.empty());
+    std::vector<Glib::RefPtr<CredentialItem>> items;
+    for (const auto& login : shown)
+        items.push_back(CredentialItem::of(login.id));
+    m_items.assign(std::move(items));
+    refreshForm();
+}
+
+void VaultView::refreshSpaces() {
+    std::optional<Uuid> chosen;
+    if (guint at = m_spacePicker->get_selected(); at < m_spaceIDs.size())
+        chosen = m_spaceIDs[at];
+    std::vector<Glib::ustring> names;
+    m_spaceIDs.clear();
+    for (const auto& space : m_services.profiles.profiles()) {
+        names.push_back(space.name);
+        m_spaceIDs.push_back(space.id);
+    }
+    m_spaceNames->splice(0, m_spaceNames->get_n_items(), names);
+    // The space chosen before, while it is there; else the first.
+    auto kept = chosen ? std::find(m_spaceIDs.begin(), m_spaceIDs.end(), *chosen) : m_spaceIDs.end();
+    m_spacePicker->set_selected(kept != m_spaceIDs.end()
+                                    ? static_cast<guint>(kept - m_spaceIDs.begin())
+                                    : (m_spaceIDs.empty() ? GTK_INVALID_LIST_POSITION : 0));
+    refreshForm();
+}
+
+bool VaultView::filterNamesASpace() const {
+    return m_filterProfileID && std::count(m_spaceIDs.begin(), m_spaceIDs.end(), *m_filterProfileID) > 0;
+}
+
+std::optional<Uuid> VaultView::saveTarget() const {
+    if (filterNamesASpace())
+        return m_filterProfileID;
+    guint at = m_spacePicker->get_selected();
+    if (at < m_spaceIDs.size())
+        return m_spaceIDs[at];
+    return std::nullopt;
+}
+
+void VaultView::refreshForm() {
+    m_spaceRow->set_visible(!filterNamesASpace());
+    // A domain of blanks names no site once it is trimmed.
+    bool namesASite = !PasswordVault::extractHost(m_domain->get_text()).empty();
+    m_save->set_sensitive(namesASite && !m_password->get_text().empty() && saveTarget().has_value());
+}
+
+void VaultView::toggleForm() {
+    // Closed this way the form keeps what was typed.
+    m_isAddingManual = !m_isAddingManual;
+    m_formArea->set_visible(m_isAddingManual);
+    if (m_isAddingManual)
+        m_domain->grab_focus();
+}
+
+void VaultView::closeForm() {
+    m_isAddingManual = false;
+    m_formArea->set_visible(false);
+    m_domain->set_text("");
+    m_username->set_text("");
+    m_password->set_text("");
+}
+
+void VaultView::save() {
+    auto space = saveTarget();
+    if (!space || !m_save->get_sensitive())
+        return;
+    // The password exactly as typed; the vault normalises the domain.
+    bool stored = m_services.vault.saveCredential(*space, m_domain->get_text(), m_username->get_text(),
+                                                  m_password->get_text());
+    // Not stored: the form stays as it was, under the red line, for another try.
+    if (stored)
+        closeForm();
+}
+
+void VaultView::revealToggled(const Uuid& id, bool revealed) {
+    if (revealed)
+        m_revealedPasswords.insert(id);
+    else
+        m_revealedPasswords.erase(id);
+}

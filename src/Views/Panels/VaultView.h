@@ -1,0 +1,83 @@
+#pragma once
+
+#include "Platform/Uuid.h"
+#include "Views/Panels/KeyedListStore.h"
+
+#include <gtkmm/box.h>
+#include <gtkmm/button.h>
+#include <gtkmm/dropdown.h>
+#include <gtkmm/entry.h>
+#include <gtkmm/label.h>
+#include <gtkmm/listview.h>
+#include <gtkmm/passwordentry.h>
+#include <gtkmm/scrolledwindow.h>
+#include <gtkmm/stringlist.h>
+#include <sigc++/sigc++.h>
+
+#include <optional>
+#include <set>
+#include <vector>
+
+class CredentialItem;
+class PasswordVault;
+class ProfileManager;
+
+// The saved logins, newest first: those of one space when it opens for one, or all of them. A
+// search narrows them by site or user name; each row reveals, copies and deletes its login; the
+// add button opens a form for a login typed by hand. A login typed while no space is chosen (or
+// the chosen one is gone) is filed under a space picked in the form, so it is filled into that
+// space's pages. While the vault could not store its logins a red line says so.
+class VaultView : public Gtk::Box {
+public:
+    static constexpr const char* windowTitle = "Password Vault";
+    static constexpr int panelWidth = 520;
+    static constexpr int panelHeight = 550;
+
+    struct Services {
+        PasswordVault& vault;
+        ProfileManager& profiles;
+    };
+
+    VaultView(Services services, std::optional<Uuid> filterProfileID);
+    ~VaultView() override;
+
+    Gtk::ListView& list() { return *m_list; }
+
+    // Its close button.
+    sigc::signal<void()> closeRequested;
+
+private:
+    void refresh();
+    void refreshSpaces();
+    void refreshForm();
+    // The space a login typed now is saved under; none while there is none to choose.
+    std::optional<Uuid> saveTarget() const;
+    bool filterNamesASpace() const;
+    void toggleForm();
+    void closeForm();
+    void save();
+    void revealToggled(const Uuid& id, bool revealed);
+
+    Services m_services;
+    std::optional<Uuid> m_filterProfileID;
+    std::set<Uuid> m_revealedPasswords;
+    bool m_isAddingManual = false;
+
+    Gtk::Label* m_subtitle;
+    Gtk::Label* m_warning;
+    Gtk::Box* m_formArea;
+    Gtk::Entry* m_domain;
+    Gtk::Entry* m_username;
+    Gtk::PasswordEntry* m_password;
+    Gtk::Box* m_spaceRow;
+    Gtk::DropDown* m_spacePicker;
+    Glib::RefPtr<Gtk::StringList> m_spaceNames;
+    std::vector<Uuid> m_spaceIDs;
+    Gtk::Button* m_save;
+    Gtk::Entry* m_search;
+    Gtk::Box* m_empty;
+    Gtk::Label* m_emptyTitle;
+    Gtk::ScrolledWindow* m_scroller;
+    Gtk::ListView* m_list;
+    KeyedListStore<CredentialItem> m_items;
+};
