@@ -21,6 +21,7 @@
 LiquidSpaceRow::LiquidSpaceRow(const Uuid& id, ProfileManager& profiles, WindowState& window)
     : m_id(id), m_profiles(profiles), m_window(window), m_menu(*this, profiles, window, id) {
     set_name("LiquidSpaceRow");
+    add_css_class("mivo-space-row");
     setShape(Squircle(10));
     set_focusable(true);
 

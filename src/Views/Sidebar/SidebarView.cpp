@@ -76,6 +76,7 @@ Surface* makeLogo(int size, double corner, const char* letterCss) {
 SidebarView::SidebarView(SidebarServices services, WindowState& window)
     : m_services(std::move(services)), m_window(window) {
     set_name("SidebarView");
+    add_css_class("mivo-sidebar");
     setShape(Squircle(18));
     setClipsChild(true);
     // The top edge catches the light.
