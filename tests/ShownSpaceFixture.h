@@ -5,6 +5,7 @@
 #include "Models/Spaces/ProfileManager.h"
 #include "Views/Canvas/FloatingWebCanvas.h"
 #include "Views/Canvas/TabViewStack.h"
+#include "Views/Sidebar/LiquidSpaceRow.h"
 #include "Views/WebView/BrowserWebView.h"
 #include "support/LoopbackServer.h"
 
@@ -73,13 +74,12 @@ protected:
     WebKitWebView* activePage(const Uuid& id) { return canvasOf(id).tabViews().activeView()->webView(); }
 
     // The shown row of the space in the sidebar.
-    Gtk::Button* sidebarRow(const std::string& name) {
-        Gtk::Button* found = nullptr;
+    LiquidSpaceRow* sidebarRow(const std::string& name) {
+        LiquidSpaceRow* found = nullptr;
         walk(window->contentView(), [&](Gtk::Widget& widget) {
-            auto* button = dynamic_cast<Gtk::Button*>(&widget);
-            auto* label = button ? dynamic_cast<Gtk::Label*>(button->get_child()) : nullptr;
-            if (!found && label && std::string(label->get_text()) == name && button->is_drawable())
-                found = button;
+            auto* row = dynamic_cast<LiquidSpaceRow*>(&widget);
+            if (!found && row && std::string(row->name().get_text()) == name && row->is_drawable())
+                found = row;
         });
         return found;
     }

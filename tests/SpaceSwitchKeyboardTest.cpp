@@ -26,7 +26,7 @@ protected:
     }
 
     void clickRow(const std::string& name, const Uuid& id) {
-        Gtk::Button* row = sidebarRow(name);
+        LiquidSpaceRow* row = sidebarRow(name);
         ASSERT_NE(row, nullptr) << name;
         PointerInput::click(*row, row->get_width() / 2.0, row->get_height() / 2.0);
         waitShown(id);

@@ -2,6 +2,7 @@
 
 #include "support/XDisplay.h"
 
+#include <gdkmm/surface.h>
 #include <gtkmm/native.h>
 #include <gtkmm/window.h>
 // X's headers define macros that clash with gtkmm's names: they come last.
@@ -12,30 +13,36 @@
 
 namespace PointerInput {
 namespace {
-// Activates the widget's window and moves the pointer onto the point of the widget.
+// Activates the widget's window and moves the pointer onto the point of the widget. A widget of
+// a popover is pointed at on the popover's own surface, its window left as it is: activating it
+// again would take the popover down.
 Display* pointAt(Gtk::Widget& widget, double x, double y) {
     auto* window = dynamic_cast<Gtk::Window*>(widget.get_root());
-    if (!window)
+    auto* native = widget.get_native();
+    if (!window || !native)
         throw std::runtime_error("the widget is in no window");
+    auto& surfaceWidget = dynamic_cast<Gtk::Widget&>(*native);
     double wx = x, wy = y;
-    widget.translate_coordinates(*window, x, y, wx, wy);
+    widget.translate_coordinates(surfaceWidget, x, y, wx, wy);
     double surfaceX = 0, surfaceY = 0;
-    window->get_surface_transform(surfaceX, surfaceY);
-    XDisplay::activate(*window);
+    native->get_surface_transform(surfaceX, surfaceY);
+    if (&surfaceWidget == window)
+        XDisplay::activate(*window);
     Display* d = XDisplay::connection();
     ::Window child = 0;
     int rootX = 0, rootY = 0;
-    XTranslateCoordinates(d, XDisplay::xid(*window), DefaultRootWindow(d), static_cast<int>(wx + surfaceX),
-                          static_cast<int>(wy + surfaceY), &rootX, &rootY, &child);
+    XTranslateCoordinates(d, XDisplay::xid(*native->get_surface()), DefaultRootWindow(d),
+                          static_cast<int>(wx + surfaceX), static_cast<int>(wy + surfaceY), &rootX, &rootY,
+                          &child);
     XTestFakeMotionEvent(d, -1, rootX, rootY, CurrentTime);
     return d;
 }
 
-void clicks(Gtk::Widget& widget, double x, double y, int count) {
+void clicks(Gtk::Widget& widget, double x, double y, int count, unsigned button = 1) {
     Display* d = pointAt(widget, x, y);
     for (int click = 0; click < count; ++click) {
-        XTestFakeButtonEvent(d, 1, True, CurrentTime);
-        XTestFakeButtonEvent(d, 1, False, CurrentTime);
+        XTestFakeButtonEvent(d, button, True, CurrentTime);
+        XTestFakeButtonEvent(d, button, False, CurrentTime);
     }
     XSync(d, False);
 }
@@ -47,6 +54,10 @@ void doubleClick(Gtk::Widget& widget, double x, double y) {
 
 void click(Gtk::Widget& widget, double x, double y) {
     clicks(widget, x, y, 1);
+}
+
+void secondaryClick(Gtk::Widget& widget, double x, double y) {
+    clicks(widget, x, y, 1, 3);
 }
 
 void press(Gtk::Widget& widget, double x, double y) {

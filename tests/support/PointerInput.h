@@ -12,6 +12,8 @@ namespace PointerInput {
 void doubleClick(Gtk::Widget& widget, double x, double y);
 // One click of the primary button at the point of the widget.
 void click(Gtk::Widget& widget, double x, double y);
+// One click of the secondary button (a context menu's) at the point of the widget.
+void secondaryClick(Gtk::Widget& widget, double x, double y);
 // Moves the pointer to the point of the widget and presses the primary button, keeping it down.
 void press(Gtk::Widget& widget, double x, double y);
 // Moves the pointer by the distance from where it is; the buttons stay as they are.

@@ -24,10 +24,15 @@ Display* connection() {
 }
 
 unsigned long xid(Gtk::Window& window) {
-    GdkSurface* surface = window.get_surface() ? window.get_surface()->gobj() : nullptr;
-    if (!surface || !GDK_IS_X11_SURFACE(surface))
-        throw std::runtime_error("needs the X11 backend and a shown window");
-    return gdk_x11_surface_get_xid(surface);
+    if (!window.get_surface())
+        throw std::runtime_error("needs a shown window");
+    return xid(*window.get_surface());
+}
+
+unsigned long xid(Gdk::Surface& surface) {
+    if (!GDK_IS_X11_SURFACE(surface.gobj()))
+        throw std::runtime_error("needs the X11 backend");
+    return gdk_x11_surface_get_xid(surface.gobj());
 }
 
 bool activate(Gtk::Window& window) {

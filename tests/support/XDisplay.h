@@ -4,6 +4,9 @@
 // real input through the test extension, the window manager, window hints.
 struct _XDisplay;
 
+namespace Gdk {
+class Surface;
+}
 namespace Gtk {
 class Window;
 }
@@ -12,6 +15,8 @@ namespace XDisplay {
 _XDisplay* connection();
 // The X window of a shown GTK window (X11 backend only).
 unsigned long xid(Gtk::Window& window);
+// The X window of a shown surface: a window's, a popover's.
+unsigned long xid(Gdk::Surface& surface);
 // Asks the window manager to raise and focus the window, as a task bar does (it lets a pager
 // through whatever windows other tests opened meanwhile), and waits until GTK sees it active.
 bool activate(Gtk::Window& window);

@@ -186,6 +186,15 @@ std::vector<Profile> ProfileManager::ungroupedProfiles() const {
     return result;
 }
 
+std::vector<Profile> ProfileManager::unfiledProfiles() const {
+    std::vector<Profile> result;
+    std::copy_if(m_profiles.begin(), m_profiles.end(), std::back_inserter(result), [this](const Profile& p) {
+        return !p.groupID || std::none_of(m_groups.begin(), m_groups.end(),
+                                          [&](const ProfileGroup& g) { return g.id == *p.groupID; });
+    });
+    return result;
+}
+
 void ProfileManager::toggleSleep(const Uuid& profileID) {
     Profile* space = findProfile(profileID);
     if (!space)

@@ -42,6 +42,10 @@ public:
     void updateGroup(const ProfileGroup& group);
     void removeGroup(const Uuid& id);
     std::vector<Profile> ungroupedProfiles() const;
+    // The spaces filed in no group that exists: no group id, or one that names none of the groups
+    // (a group list that failed to decode, a group gone elsewhere). Listed with the ungrouped ones
+    // so no space drops out of sight; their stored group id is left as it is.
+    std::vector<Profile> unfiledProfiles() const;
     void toggleSleep(const Uuid& profileID);
     WebsiteDataStorePtr dataStore(const Profile& profile);
 

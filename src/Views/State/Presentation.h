@@ -2,6 +2,16 @@
 
 // What the main window presents besides its spaces, each on its own: the about and extensions
 // sheets over the window, the settings window beside it, the phone farm covering the root view,
-// the downloads panel in the corner of the shown canvas, and the history and vault sheets, which
-// show the space selected when they open.
-enum class Presentation { about, extensions, settings, phoneFarm, downloads, history, vault };
+// the downloads panel in the corner of the shown canvas, the history and vault sheets, which show
+// the space selected when they open, and the sidebar's new-space and new-group sheets.
+enum class Presentation {
+    about,
+    extensions,
+    settings,
+    phoneFarm,
+    downloads,
+    history,
+    vault,
+    addProfile,
+    addGroup
+};

@@ -61,6 +61,8 @@ bool WindowState::isPresented(Presentation presentation) const {
         return m_downloads.showPanel();
     case Presentation::extensions:
     case Presentation::settings:
+    case Presentation::addProfile:
+    case Presentation::addGroup:
     case Presentation::history:
     case Presentation::vault:
         break;
@@ -84,6 +86,8 @@ void WindowState::setPresented(Presentation presentation, bool presented) {
         return;
     case Presentation::extensions:
     case Presentation::settings:
+    case Presentation::addProfile:
+    case Presentation::addGroup:
     case Presentation::history:
     case Presentation::vault:
         break;

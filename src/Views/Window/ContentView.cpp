@@ -40,7 +40,7 @@ void startAbsent(TransitionBin& bin, Motion motion) {
     bin.setMotion(motion);
 }
 
-void frameSidebar(SidebarPlaceholder& sidebar, bool floating) {
+void frameSidebar(SidebarView& sidebar, bool floating) {
     sidebar.setShadows(
         {floating ? Shadow{Gdk::RGBA(0, 0, 0, 0.6), 40, 8, 0} : Shadow{Gdk::RGBA(0, 0, 0, 0.4), 30, 5, 5}});
     sidebar.setHairline(
@@ -58,12 +58,14 @@ ContentView::ContentView(ProfileManager& profiles, AppState& appState, WindowSta
     : m_profiles(profiles), m_appState(appState), m_window(window), m_makeCanvas(std::move(makeCanvas)),
       m_lightMode(appState.lightMode()), m_plasmaBin(TransitionBin::Kind::fade, lightModeMotion),
       m_lightBin(TransitionBin::Kind::fade, lightModeMotion), m_zoomLayer(operations),
-      m_dockedSidebar(profiles, window), m_dockedBin(TransitionBin::Kind::slideAndFade, sidebarSpring),
+      m_dockedSidebar({profiles, appState}, window),
+      m_dockedBin(TransitionBin::Kind::slideAndFade, sidebarSpring),
       m_canvases(m_canvasStack, {.key = [](const Profile& profile) { return profile.id; },
                                  .make = [this](const Profile& profile) { return newCanvas(profile); },
                                  .wanted = [](const Profile& profile) { return !profile.isSleeping; }}),
       m_dimBin(TransitionBin::Kind::fade, dimIn), m_scrimBin(TransitionBin::Kind::fade, sidebarSpring),
-      m_floatingSidebar(profiles, window), m_floatingBin(TransitionBin::Kind::slideAndFade, sidebarSpring),
+      m_floatingSidebar({profiles, appState}, window),
+      m_floatingBin(TransitionBin::Kind::slideAndFade, sidebarSpring),
       m_coverBin(TransitionBin::Kind::slideAndFade, farmSpring) {
     set_name("ContentView");
     set_size_request(minimumWidth, minimumHeight);

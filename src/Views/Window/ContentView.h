@@ -9,8 +9,8 @@
 #include "Views/Kit/ListReconciler.h"
 #include "Views/Kit/MountedStack.h"
 #include "Views/Kit/TransitionBin.h"
+#include "Views/Sidebar/SidebarView.h"
 #include "Views/State/WindowState.h"
-#include "Views/Window/SidebarPlaceholder.h"
 #include "Views/Window/WindowZoomLayer.h"
 
 #include <giomm/menumodel.h>
@@ -93,7 +93,7 @@ private:
     WindowZoomLayer m_zoomLayer;
 
     ClickThroughBox m_mainRow{Gtk::Orientation::HORIZONTAL, 0};
-    SidebarPlaceholder m_dockedSidebar;
+    SidebarView m_dockedSidebar;
     TransitionBin m_dockedBin;
     ClickThroughOverlay m_contentArea;
     ClickThroughBox m_contentSpacer;
@@ -106,7 +106,7 @@ private:
     TransitionBin m_dimBin;
     Gtk::Box m_scrim;
     TransitionBin m_scrimBin;
-    SidebarPlaceholder m_floatingSidebar;
+    SidebarView m_floatingSidebar;
     TransitionBin m_floatingBin;
 
     ClickThroughBox m_titleControls{Gtk::Orientation::HORIZONTAL, 6};

@@ -96,6 +96,8 @@ std::unique_ptr<Sheet> WindowPresenter::makeSheet(Presentation presentation) {
                                          m_state.selectedProfileID()));
     case Presentation::phoneFarm:
     case Presentation::downloads:
+    case Presentation::addProfile:
+    case Presentation::addGroup:
         break;
     }
     return nullptr;

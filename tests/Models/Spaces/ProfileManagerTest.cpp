@@ -300,3 +300,41 @@ TEST_F(ProfileManagerTest, MovingSpacesStoresTheNewOrderAndToldHandlersReadIt) {
     manager->moveProfiles({0}, 4);
     EXPECT_EQ(seen, (std::vector<std::vector<std::string>>{{"A", "Default", "B"}}));
 }
+
+TEST_F(ProfileManagerTest, SpacesOfNoExistingGroupAreUnfiledAndKeepTheirStoredGroup) {
+    Profile loose = space("Loose"), filed = space("Filed"), dangling = space("Dangling"),
+            orphan = space("Orphan");
+    ProfileGroup clients{Uuid::random(), "Clients", "folder", true};
+    filed.groupID = clients.id;
+    dangling.groupID = Uuid::random();
+    orphan.groupID = clients.id;
+    store({loose, filed, dangling, orphan});
+    struct Case {
+        const char* groups; // the stored group list
+        std::vector<std::string> unfiled;
+    };
+    const Case cases[] = {
+        {nullptr, {"Loose", "Filed", "Dangling", "Orphan"}},
+        {"not json", {"Loose", "Filed", "Dangling", "Orphan"}},
+        {"[]", {"Loose", "Filed", "Dangling", "Orphan"}},
+        {"group", {"Loose", "Dangling"}},
+    };
+    for (const auto& [groups, expected] : cases) {
+        if (!groups)
+            home.preferences().remove(ProfileManager::groupsKey);
+        else if (std::string(groups) == "group")
+            home.preferences().setData(ProfileManager::groupsKey, *ProfileCoding::encodeGroups({clients}));
+        else
+            home.preferences().setData(ProfileManager::groupsKey, groups);
+        std::string storedSpaces = *home.preferences().data(ProfileManager::storageKey);
+        auto manager = launch();
+        std::vector<std::string> names;
+        for (const auto& p : manager->unfiledProfiles())
+            names.push_back(p.name);
+        EXPECT_EQ(names, expected) << (groups ? groups : "none stored");
+        EXPECT_EQ(manager->ungroupedProfiles().size(), 1u) << "only a space without a group id is ungrouped";
+        EXPECT_EQ(manager->profiles()[2].groupID, dangling.groupID);
+        EXPECT_EQ(*home.preferences().data(ProfileManager::storageKey), storedSpaces)
+            << "listing rewrites nothing";
+    }
+}

@@ -5,6 +5,7 @@
 #include "Models/Spaces/ProfileCoding.h"
 #include "Models/Spaces/ProfileManager.h"
 #include "Platform/Engine/EngineDataStores.h"
+#include "Views/Kit/Stylesheet.h"
 #include "Views/State/WindowState.h"
 #include "support/Gtkmm.h"
 #include "support/MainLoop.h"
@@ -53,7 +54,8 @@ Profile space(const std::string& name, const std::string& tint, bool sleeping = 
     return p;
 }
 
-// The root view of a window on stored spaces in a temporary home, with animations off.
+// The root view of a window on stored spaces in a temporary home, with the application stylesheet
+// and animations off.
 class ContentViewTest : public testing::Test {
 protected:
     ContentViewTest() { Gtk::Settings::get_default()->property_gtk_enable_animations() = false; }
@@ -77,6 +79,8 @@ protected:
                                                  return std::make_unique<FocusableCanvas>(id);
                                              });
         state->switched.connect([this] { switches.push_back(*state->selectedProfileID()); });
+        // As the application shows it: the sidebar's controls draw their own chrome.
+        installApplicationStylesheet(window.get_display());
         window.set_child(*view);
         window.set_default_size(1200, 800);
         window.present();

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "Views/Kit/Surface.h"
+#include "Views/Kit/SymbolView.h"
+
+#include <gtkmm/button.h>
+#include <gtkmm/label.h>
+
+#include <string>
+
+// A labelled pill of the sidebar's action row (Vault, History, New): its symbol in its colour
+// over a small caption, a faint face that takes the colour while the pointer is over it. The
+// whole pill takes the click; `signal_clicked()` reports it.
+class LiquidActionPill : public Gtk::Button {
+public:
+    LiquidActionPill(const std::string& icon, const std::string& label, const Gdk::RGBA& color);
+
+    void setColor(const Gdk::RGBA& color);
+    bool hovered() const { return m_hovered; }
+    const Surface& face() const { return *m_face; }
+    const SymbolView& symbol() const { return *m_symbol; }
+
+private:
+    void refresh();
+
+    Gdk::RGBA m_color;
+    Surface* m_face;
+    SymbolView* m_symbol;
+    Gtk::Label* m_label;
+    bool m_hovered = false;
+};

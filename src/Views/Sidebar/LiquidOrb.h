@@ -1,0 +1,30 @@
+#pragma once
+
+#include "Views/Kit/AnimationClock.h"
+
+#include <gdkmm/rgba.h>
+#include <gtkmm/widget.h>
+
+// A small pulsing dot in an accent colour: a blurred halo swelling and fading around a solid
+// core, every 1.6 seconds each way. It marks the selected space's row and the sidebar's status.
+class LiquidOrb : public Gtk::Widget {
+public:
+    static constexpr double period = 1.6;
+    static constexpr int size = 10;
+
+    explicit LiquidOrb(const Gdk::RGBA& color);
+
+    void setColor(const Gdk::RGBA& color);
+    const Gdk::RGBA& color() const { return m_color; }
+    // 0 at rest, 1 swollen: the eased phase of the frame being drawn.
+    double pulse() const { return m_clock.pingPong(period); }
+
+protected:
+    void measure_vfunc(Gtk::Orientation orientation, int forSize, int& minimum, int& natural,
+                       int& minimumBaseline, int& naturalBaseline) const override;
+    void snapshot_vfunc(const Glib::RefPtr<Gtk::Snapshot>& snapshot) override;
+
+private:
+    Gdk::RGBA m_color;
+    AnimationClock m_clock;
+};

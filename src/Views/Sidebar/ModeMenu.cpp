@@ -1,0 +1,65 @@
+#include "Views/Sidebar/ModeMenu.h"
+
+#include "Views/Kit/AccessibleName.h"
+#include "Views/Kit/Color.h"
+#include "Views/Kit/Surface.h"
+#include "Views/Kit/SymbolIcons.h"
+#include "Views/Kit/SymbolView.h"
+#include "Views/Sidebar/SymbolSize.h"
+#include "Views/State/WindowState.h"
+
+#include <giomm/themedicon.h>
+
+namespace {
+const char* symbolOf(SidebarMode mode) {
+    switch (mode) {
+    case SidebarMode::expanded:
+        return "sidebar.left";
+    case SidebarMode::compact:
+        return "square.grid.2x2";
+    case SidebarMode::overlay:
+        return "rectangle.on.rectangle";
+    }
+    return "";
+}
+} // namespace
+
+ModeMenu::ModeMenu(WindowState& window) : m_window(window), m_menu(Gio::Menu::create()) {
+    set_name("ModeMenu");
+    add_css_class("mivo-borderless");
+    set_halign(Gtk::Align::CENTER);
+    set_valign(Gtk::Align::CENTER);
+    setAccessibleName(*this, "Sidebar Mode");
+
+    auto* face = Gtk::make_managed<Surface>();
+    face->setShape(Squircle(5));
+    face->setFills({white(0.04)});
+    face->set_size_request(22, 22);
+    auto* symbol = Gtk::make_managed<SymbolView>("ellipsis", symbolPixels(10), white(0.25));
+    symbol->set_halign(Gtk::Align::CENTER);
+    symbol->set_valign(Gtk::Align::CENTER);
+    face->setChild(symbol);
+    set_child(*face);
+
+    for (SidebarMode mode : SidebarModes::all) {
+        Glib::ustring raw(std::string(SidebarModes::rawValue(mode)));
+        auto item = Gio::MenuItem::create(raw, "");
+        item->set_action_and_target("sidebar.mode", Glib::Variant<Glib::ustring>::create(raw));
+        item->set_icon(Gio::ThemedIcon::create(SymbolIcons::iconName(symbolOf(mode))));
+        m_menu->append_item(item);
+    }
+    set_menu_model(m_menu);
+
+    m_actions = Gio::SimpleActionGroup::create();
+    m_actions->add_action_with_parameter(
+        "mode", Glib::VARIANT_TYPE_STRING, [this](const Glib::VariantBase& value) {
+            choose(Glib::VariantBase::cast_dynamic<Glib::Variant<Glib::ustring>>(value).get());
+        });
+    insert_action_group("sidebar", m_actions);
+}
+
+void ModeMenu::choose(const Glib::ustring& rawMode) {
+    // Choosing the current mode sets it again, which changes nothing.
+    if (auto mode = SidebarModes::fromRawValue(rawMode.raw()))
+        m_window.setSidebarMode(*mode);
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <giomm/menu.h>
+#include <giomm/simpleactiongroup.h>
+#include <gtkmm/menubutton.h>
+
+class WindowState;
+
+// The ellipsis menu of the sidebar's header: it lists the sidebar modes, Expanded, Compact and
+// Overlay, in that order and unmarked, and choosing one sets the window's sidebar mode.
+class ModeMenu : public Gtk::MenuButton {
+public:
+    explicit ModeMenu(WindowState& window);
+
+    const Glib::RefPtr<Gio::Menu>& menu() const { return m_menu; }
+    // The items' actions, "mode" with the mode's raw text.
+    const Glib::RefPtr<Gio::SimpleActionGroup>& actions() const { return m_actions; }
+    // Chooses the item of the mode's raw text, as a click on it does.
+    void choose(const Glib::ustring& rawMode);
+
+private:
+    WindowState& m_window;
+    Glib::RefPtr<Gio::Menu> m_menu;
+    Glib::RefPtr<Gio::SimpleActionGroup> m_actions;
+};

@@ -1,0 +1,76 @@
+#include "SidebarFixture.h"
+
+#include "Views/Sidebar/LiquidSpaceRow.h"
+#include "Views/Sidebar/SpaceList.h"
+#include "Views/Sidebar/SpaceRowList.h"
+#include "support/PointerInput.h"
+#include "support/XDisplay.h"
+
+#include <gtkmm/popovermenu.h>
+
+namespace {
+// The sidebar under the window manager, used with the real pointer.
+class SidebarPointerTest : public SidebarFixture {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(XDisplay::waitForWindowManager());
+        realPointer = true;
+        work = sidebarSpace("Work");
+        asleep = sidebarSpace("Asleep", "#F59A29", true);
+        launch({work, asleep});
+    }
+    LiquidSpaceRow& row(const Uuid& id) {
+        return *dynamic_cast<LiquidSpaceRow*>(sidebar->spaceList().ungrouped().rowOf(id));
+    }
+    // The point in the middle of the row's empty stretch, between its name and its badge.
+    static void clickGap(LiquidSpaceRow& r) {
+        PointerInput::click(r, r.get_width() * 0.7, r.get_height() / 2.0);
+    }
+    // The menu's item of the label, once it is shown and laid out.
+    static Gtk::Widget* menuItem(Gtk::PopoverMenu& menu, const std::string& label) {
+        Gtk::Widget* found = nullptr;
+        walk(menu, [&](Gtk::Widget& widget) {
+            auto* text = dynamic_cast<Gtk::Label*>(&widget);
+            if (!found && text && text->get_text().raw() == label && text->is_drawable() &&
+                text->get_width() > 0)
+                found = text;
+        });
+        return found;
+    }
+
+    Profile work, asleep;
+};
+} // namespace
+
+TEST_F(SidebarPointerTest, ARealClickOpensAnAwakeSpaceAndIsIgnoredOnASleepingOne) {
+    clickGap(row(asleep.id));
+    drainMainLoop();
+    EXPECT_FALSE(state->transitionPhase());
+    clickGap(row(work.id));
+    ASSERT_TRUE(runUntil([&] { return state->selectedProfileID() == work.id; }));
+}
+
+TEST_F(SidebarPointerTest, TheBadgeUnderThePointerSleepsTheSpaceWithoutSelectingIt) {
+    auto& r = row(work.id);
+    PointerInput::moveTo(r, r.get_width() / 2.0, r.get_height() / 2.0);
+    ASSERT_TRUE(runUntil([&] { return r.hovered() && r.badge().get_mapped(); }));
+    Gtk::Button& badge = r.badge();
+    PointerInput::click(badge, badge.get_width() / 2.0, badge.get_height() / 2.0);
+    ASSERT_TRUE(runUntil([&] { return record(work.id)->isSleeping; }));
+    drainMainLoop();
+    EXPECT_FALSE(state->transitionPhase());
+    EXPECT_FALSE(state->selectedProfileID());
+    EXPECT_TRUE(stored()[0].isSleeping);
+}
+
+TEST_F(SidebarPointerTest, ASecondaryClickOpensTheMenuWhoseItemsAct) {
+    auto& r = row(asleep.id);
+    PointerInput::secondaryClick(r, r.get_width() * 0.7, r.get_height() / 2.0);
+    ASSERT_TRUE(runUntil([&] { return r.menu().popover() && r.menu().popover()->get_mapped(); }));
+    Gtk::Widget* wake = nullptr;
+    ASSERT_TRUE(runUntil([&] { return (wake = menuItem(*r.menu().popover(), "Wake")) != nullptr; }));
+    PointerInput::click(*wake, wake->get_width() / 2.0, wake->get_height() / 2.0);
+    ASSERT_TRUE(runUntil([&] { return !record(asleep.id)->isSleeping; }));
+    EXPECT_FALSE(stored()[1].isSleeping);
+    EXPECT_TRUE(runUntil([&] { return !r.menu().popover()->get_visible(); }));
+}
