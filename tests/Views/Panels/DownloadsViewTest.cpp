@@ -276,7 +276,8 @@ TEST_F(DownloadsViewTest, PauseResumeAndCancelFromARowDriveTheDownloadToTheServe
     ASSERT_TRUE(press(otherRow->button(Action::cancel)));
     ASSERT_TRUE(settlesAs(cancelled, DownloadStatus::cancelled));
     EXPECT_TRUE(shownButtons(*otherRow).empty());
-    EXPECT_FALSE(std::filesystem::exists(folder + "/other.bin"));
+    // The engine deletes a cancelled transfer's file on a later turn of its own.
+    EXPECT_TRUE(runUntil([&] { return !std::filesystem::exists(folder + "/other.bin"); }, 10));
     other.release();
 }
 
