@@ -3,8 +3,8 @@
 #include "Models/Spaces/ProfileManager.h"
 #include "Platform/GOwned.h"
 #include "Platform/Graphics/DisplayGraphics.h"
-#include "Views/Panels/AboutPlaceholder.h"
-#include "Views/Panels/SettingsPlaceholder.h"
+#include "Views/Panels/AboutView.h"
+#include "Views/Panels/SettingsView.h"
 #include "support/XDisplay.h"
 
 #include <glibmm/main.h>
@@ -115,24 +115,24 @@ TEST_F(OndrelAppTest, TheAboutAndSettingsActionsTwiceOpenOneOfEach) {
     drainMainLoop();
     EXPECT_TRUE(appState.showAbout());
     ASSERT_NE(aboutSheet(), nullptr);
-    EXPECT_EQ(toplevelsTitled(AboutPlaceholder::windowTitle), 1);
+    EXPECT_EQ(toplevelsTitled(AboutView::windowTitle), 1);
     EXPECT_EQ(aboutSheet()->get_transient_for(), &window);
 
     // However it closes, the flag clears and the sheet can open again.
     aboutSheet()->close();
     drainMainLoop();
     EXPECT_FALSE(appState.showAbout());
-    EXPECT_EQ(toplevelsTitled(AboutPlaceholder::windowTitle), 0);
+    EXPECT_EQ(toplevelsTitled(AboutView::windowTitle), 0);
     app->activate_action("about");
     drainMainLoop();
-    EXPECT_EQ(toplevelsTitled(AboutPlaceholder::windowTitle), 1);
+    EXPECT_EQ(toplevelsTitled(AboutView::windowTitle), 1);
 
     app->activate_action("settings");
     Gtk::Window* settings = app->settingsWindow();
     app->activate_action("settings");
     drainMainLoop();
     EXPECT_EQ(app->settingsWindow(), settings);
-    EXPECT_EQ(toplevelsTitled(SettingsPlaceholder::windowTitle), 1);
+    EXPECT_EQ(toplevelsTitled(SettingsView::windowTitle), 1);
 
     auto accels = [&](const char* action) { return app->get_accels_for_action(action); };
     EXPECT_EQ(accels("app.settings"), std::vector<Glib::ustring>{"<Control>comma"});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 // The user agent of the "Default" space made at first start, and of the custom-agent setting
 // until the user types one.
@@ -10,3 +11,8 @@ inline const std::string kDefaultDesktopUserAgent =
 
 // Follows the engine's own agent when no custom agent is set.
 inline const char* const kApplicationName = "MivoBrowser";
+
+// The text without its control characters (C0, DEL and C1: line breaks, tabs and the like). A user
+// agent is sent as an HTTP header, where a line break would end the header or be refused; a
+// pasted agent often ends in one.
+std::string withoutControlCharacters(std::string_view text);

@@ -1,5 +1,6 @@
 #include "Views/Backdrop/PlasmaField.h"
 
+#include "Views/Backdrop/BoxBlur.h"
 #include "Views/Backdrop/Orb.h"
 #include "Views/Kit/Pixels.h"
 
@@ -14,40 +15,6 @@
 #include <cmath>
 #include <cstdint>
 #include <vector>
-
-namespace {
-
-// One pass of a box blur over the premultiplied pixels, along rows or columns, with clear
-// pixels beyond the edges, so the field fades out at its borders.
-void boxPass(std::vector<std::uint8_t>& pixels, int width, int height, int stride, int radius,
-             bool alongRows) {
-    int lines = alongRows ? height : width;
-    int length = alongRows ? width : height;
-    int step = alongRows ? 4 : stride;
-    int window = 2 * radius + 1;
-    std::vector<std::uint8_t> line(static_cast<std::size_t>(length) * 4);
-    for (int l = 0; l < lines; ++l) {
-        std::uint8_t* base = pixels.data() + (alongRows ? l * stride : l * 4);
-        for (int i = 0; i < length; ++i)
-            std::copy_n(base + i * step, 4, line.begin() + i * 4);
-        int sum[4] = {0, 0, 0, 0};
-        for (int i = 0; i < radius && i < length; ++i)
-            for (int c = 0; c < 4; ++c)
-                sum[c] += line[i * 4 + c];
-        for (int i = 0; i < length; ++i) {
-            int enter = i + radius, leave = i - radius - 1;
-            for (int c = 0; c < 4; ++c) {
-                if (enter < length)
-                    sum[c] += line[enter * 4 + c];
-                if (leave >= 0)
-                    sum[c] -= line[leave * 4 + c];
-                base[i * step + c] = static_cast<std::uint8_t>(sum[c] / window);
-            }
-        }
-    }
-}
-
-} // namespace
 
 PlasmaField::PlasmaField() : m_clock(*this) {
     set_name("PlasmaField");
@@ -94,13 +61,7 @@ Glib::RefPtr<Gdk::Texture> PlasmaField::render(double phase, int width, int heig
 
     // A Gaussian of the blur's radius, as three box passes each way (the toolkit's blur radius is
     // twice the deviation).
-    double deviation = blurRadius / 2 / downscale;
-    int boxRadius =
-        std::max(1, static_cast<int>(std::lround((std::sqrt(4 * deviation * deviation + 1) - 1) / 2)));
-    for (int pass = 0; pass < 3; ++pass) {
-        boxPass(pixels, w, h, stride, boxRadius, true);
-        boxPass(pixels, w, h, stride, boxRadius, false);
-    }
+    boxBlur(pixels, w, h, stride, blurRadius / 2 / downscale);
 
     return Pixels::texture(pixels.data(), w, h, static_cast<std::size_t>(stride));
 }

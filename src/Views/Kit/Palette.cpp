@@ -2,11 +2,15 @@
 
 #include <glib.h>
 
+#include <vector>
+
 namespace Palette {
 
 std::string defineColorBlock() {
     std::string block;
-    for (const auto& colour : all) {
+    std::vector<PaletteColor> colours(all.begin(), all.end());
+    colours.insert(colours.end(), systemColours.begin(), systemColours.end());
+    for (const auto& colour : colours) {
         // The C locale's decimal point, whatever the process locale says.
         char alpha[G_ASCII_DTOSTR_BUF_SIZE];
         g_ascii_formatd(alpha, sizeof alpha, "%.3f", colour.alpha);

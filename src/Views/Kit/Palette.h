@@ -39,7 +39,15 @@ inline constexpr std::array all{mivoSurface, mivoCard, mivoPurple, mivoBlue,  mi
 
 // The toolkit's standard purple, given for colour texts that cannot be read.
 inline constexpr PaletteColor systemPurple{"systemPurple", 175 / 255.0, 82 / 255.0, 222 / 255.0, 1};
+// The standard status colours of the panels: a download's state, a warning caption.
+inline constexpr PaletteColor systemBlue{"systemBlue", 0, 122 / 255.0, 1, 1};
+inline constexpr PaletteColor systemOrange{"systemOrange", 1, 149 / 255.0, 0, 1};
+inline constexpr PaletteColor systemGreen{"systemGreen", 52 / 255.0, 199 / 255.0, 89 / 255.0, 1};
+inline constexpr PaletteColor systemRed{"systemRed", 1, 59 / 255.0, 48 / 255.0, 1};
 
-// The @define-color block of the stylesheet, one line per palette colour.
+// The standard colours the stylesheet names too.
+inline constexpr std::array systemColours{systemPurple, systemBlue, systemOrange, systemGreen, systemRed};
+
+// The @define-color block of the stylesheet, one line per palette and standard colour.
 std::string defineColorBlock();
 } // namespace Palette

@@ -14,7 +14,9 @@ const std::string& engineDefaultUserAgent() {
 }
 
 std::string configuredUserAgent(bool customUserAgentEnabled, const std::string& globalCustomUserAgent) {
-    if (customUserAgentEnabled && !globalCustomUserAgent.empty())
-        return globalCustomUserAgent;
+    // A text stored before control characters were kept out of it is cleaned here too.
+    std::string custom = withoutControlCharacters(globalCustomUserAgent);
+    if (customUserAgentEnabled && !custom.empty())
+        return custom;
     return engineDefaultUserAgent() + " " + kApplicationName;
 }

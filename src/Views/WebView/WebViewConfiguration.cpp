@@ -3,9 +3,12 @@
 #include "Models/Browsing/UserContentSource.h"
 #include "Models/Settings/SettingsManager.h"
 #include "Models/Spaces/ProfileManager.h"
+#include "Platform/GOwned.h"
 #include "Views/WebView/DrawingPolicy.h"
 #include "Views/WebView/EngineUserContent.h"
 #include "Views/WebView/UserAgent.h"
+
+#include <string_view>
 
 WebViewConfiguration makeBaseWebViewConfiguration(WebsiteDataStorePtr dataStore) {
     WebViewConfiguration configuration;
@@ -17,6 +20,28 @@ WebViewConfiguration makeBaseWebViewConfiguration(WebsiteDataStorePtr dataStore)
     applyDrawingPolicy(configuration.settings.get());
     return configuration;
 }
+
+namespace {
+// What the safe-mode caption promises besides the policy: no local file access and none of the
+// riskier page interfaces. Each is set, not left to the engine's defaults, which differ (the
+// media stream is on by default).
+void restrictForSafeMode(WebKitSettings* settings) {
+    webkit_settings_set_enable_webgl(settings, FALSE);
+    webkit_settings_set_allow_file_access_from_file_urls(settings, FALSE);
+    webkit_settings_set_allow_universal_access_from_file_urls(settings, FALSE);
+    webkit_settings_set_javascript_can_access_clipboard(settings, FALSE);
+    webkit_settings_set_enable_webrtc(settings, FALSE);
+    webkit_settings_set_enable_media_stream(settings, FALSE);
+    // The asynchronous clipboard (navigator.clipboard) has no setting of its own, only a feature.
+    GOwned<WebKitFeatureList, webkit_feature_list_unref> features(webkit_settings_get_all_features());
+    for (gsize i = 0; i < webkit_feature_list_get_length(features.get()); ++i) {
+        WebKitFeature* feature = webkit_feature_list_get(features.get(), i);
+        std::string_view id = webkit_feature_get_identifier(feature);
+        if (id == "AsyncClipboardAPI" || id == "DOMPasteAllowed" || id == "DOMPasteAccessRequests")
+            webkit_settings_set_feature_enabled(settings, feature, FALSE);
+    }
+}
+} // namespace
 
 void addBridge(WebViewConfiguration& configuration, const std::string& name) {
     const std::string& world = configuration.bridgeWorld;
@@ -65,7 +90,7 @@ WebViewConfiguration makeWebViewConfiguration(const Profile& profile, WebViewCon
     configuration.key.safeMode = sources.settings.safeMode();
     if (configuration.key.safeMode) {
         content.addScript({scripts.safeModePolicy, UserScript::Time::documentStart, false, ""});
-        webkit_settings_set_enable_webgl(settings, FALSE);
+        restrictForSafeMode(settings);
         // At document start a page has no head for the script to add its policy to; the engine
         // enforces the same policy on every page of this web view.
         configuration.contentSecurityPolicy = safeModePolicyText;

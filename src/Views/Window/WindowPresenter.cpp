@@ -4,11 +4,11 @@
 #include "Views/Kit/SharedPanel.h"
 #include "Views/Kit/Surface.h"
 #include "Views/Kit/TransitionBin.h"
-#include "Views/Panels/AboutPlaceholder.h"
-#include "Views/Panels/DownloadsPanelPlaceholder.h"
+#include "Views/Panels/AboutView.h"
+#include "Views/Panels/DownloadsView.h"
 #include "Views/Panels/ExtensionsPanelPlaceholder.h"
 #include "Views/Panels/HistoryView.h"
-#include "Views/Panels/SettingsPlaceholder.h"
+#include "Views/Panels/SettingsView.h"
 #include "Views/Panels/VaultView.h"
 #include "Views/State/WindowState.h"
 #include "Views/Window/PhoneFarmPlaceholder.h"
@@ -36,7 +36,7 @@ std::unique_ptr<Gtk::Widget> framedDownloadsPanel(DownloadManager& downloads) {
     frame->setFills({Palette::mivoCard.rgba()});
     frame->setShadows({{Gdk::RGBA(0, 0, 0, 0.4), 16, 0, 4}});
     frame->setClipsChild(true);
-    frame->setChild(Gtk::make_managed<DownloadsPanelPlaceholder>(downloads));
+    frame->setChild(Gtk::make_managed<DownloadsView>(downloads));
     return frame;
 }
 } // namespace
@@ -69,8 +69,9 @@ void WindowPresenter::refresh() {
 std::unique_ptr<Sheet> WindowPresenter::makeSheet(Presentation presentation) {
     switch (presentation) {
     case Presentation::about:
-        return sheetOf(m_window, {"AboutSheet", AboutPlaceholder::windowTitle, 360, 300},
-                       Gtk::make_managed<AboutPlaceholder>());
+        return sheetOf(m_window,
+                       {"AboutSheet", AboutView::windowTitle, AboutView::panelWidth, AboutView::panelHeight},
+                       Gtk::make_managed<AboutView>());
     case Presentation::extensions:
         return sheetOf(m_window,
                        {"ExtensionsSheet", ExtensionsPanelPlaceholder::windowTitle,
@@ -78,8 +79,9 @@ std::unique_ptr<Sheet> WindowPresenter::makeSheet(Presentation presentation) {
                        Gtk::make_managed<ExtensionsPanelPlaceholder>(m_services.extensions));
     case Presentation::settings:
         return sheetOf(m_window,
-                       {"SettingsWindow", SettingsPlaceholder::windowTitle, 450, 350, Sheet::Kind::window},
-                       Gtk::make_managed<SettingsPlaceholder>());
+                       {"SettingsWindow", SettingsView::windowTitle, SettingsView::panelWidth,
+                        SettingsView::panelHeight, Sheet::Kind::window},
+                       Gtk::make_managed<SettingsView>(m_services.settings));
     // Both show the space selected when they open, or none.
     case Presentation::history:
         return sheetOf(

@@ -7,7 +7,6 @@
 #include "Views/Kit/Color.h"
 #include "Views/Kit/SymbolView.h"
 #include "Views/Kit/ToolbarButton.h"
-#include "Views/Panels/DownloadsPanelPlaceholder.h"
 
 #include <gtkmm/entry.h>
 
