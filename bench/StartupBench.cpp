@@ -1,38 +1,229 @@
-// The browser's own start: from exec to the start page's onload, beside a bare window with one
-// web view loading the same page; then the processor time the idle main window takes with its
-// backdrop animating. Both programs run under the same virtual display, each on a fresh home.
+// The browser's own start: from exec to the page's onload, on a simple and on a heavy page,
+// beside two floors: a bare window with one web view loading the same page, and the same bare
+// window drawing as the browser does (the toolkit's processor renderer, pages without GL). Then
+// the processor time each idle window takes, in use and not. Every launch starts on a fresh home
+// whose Mesa shader cache is one folder shared by the launches, warmed before they are timed, as
+// on any desktop after its first start (the engine's sandboxed web processes reach no cache
+// there either). A cold first start, on an empty cache, is timed apart.
+#include "support/DesktopWindow.h"
+#include "support/HeavyPage.h"
 #include "support/LaunchedProgram.h"
 #include "support/LoopbackServer.h"
 #include "support/MainLoop.h"
 #include "support/Median.h"
 #include "support/Pause.h"
 #include "support/ProcessTree.h"
+#include "support/StoredSpaces.h"
+#include "support/TempHome.h"
 
 #include <glib.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace {
-constexpr int kRuns = 11;
+constexpr int kColdRuns = 3;
 constexpr double kIdleSeconds = 10;
 
-gint64 g_loadedAt = 0;
+enum class Program { floor, fairFloor, browser };
+constexpr Program kPrograms[] = {Program::floor, Program::fairFloor, Program::browser};
 
-// Seconds from exec to the page's onload, the program left running; negative when it never came.
-double startToOnload(LaunchedProgram& program, const std::vector<std::string>& command) {
-    g_loadedAt = 0;
-    gint64 start = g_get_monotonic_time();
-    if (!program.start(command) || !runUntil([] { return g_loadedAt != 0; }, 60))
-        return -1;
-    return static_cast<double>(g_loadedAt - start) / 1e6;
+const char* label(Program program) {
+    switch (program) {
+    case Program::floor:
+        return "floor";
+    case Program::fairFloor:
+        return "fair floor";
+    case Program::browser:
+        return "browser";
+    }
+    return "";
 }
+
+struct Page {
+    const char* label;
+    std::string url;
+    // How many times a copy of the page has reported its onload so far.
+    std::function<int()> loads;
+    // The browser finds the page as its stored tab; else it opens its own start page, which is
+    // the simple page in benchmark builds.
+    bool stored;
+};
+
+// STARTUP_BROWSER=path measures another build of the browser in place of this one's, for a look
+// at what a change did.
+std::string browserBinary() {
+    const char* other = std::getenv("STARTUP_BROWSER");
+    return other && *other ? other : MIVO_BROWSER_BINARY;
+}
+
+std::vector<std::string> commandFor(Program program, const Page& page) {
+    switch (program) {
+    case Program::floor:
+        return {MIVO_FLOOR_BINARY, page.url};
+    case Program::fairFloor:
+        return {MIVO_FLOOR_BINARY, "--browser-drawing", page.url};
+    case Program::browser:
+        return {browserBinary()};
+    }
+    return {};
+}
+
+// Starts the program on the page and waits for its onload: the seconds from exec, the program
+// left running; none when the page never loaded. With a shared cache folder, it stands in the
+// fresh home as Mesa's shader cache.
+std::optional<double> startToOnload(LaunchedProgram& launched, Program program, const Page& page,
+                                    const std::string* shaderCache) {
+    const AppDirs& dirs = launched.home().dirs();
+    if (shaderCache) {
+        // The folder the launched program's XDG_CACHE_HOME names.
+        const std::string cache = launched.home().root() + "/cache";
+        std::error_code error;
+        std::filesystem::create_directories(cache, error);
+        std::filesystem::create_directory_symlink(*shaderCache, cache + "/mesa_shader_cache", error);
+        if (error) {
+            std::fprintf(stderr, "cannot share the shader cache: %s\n", error.message().c_str());
+            return std::nullopt;
+        }
+    }
+    // A returning user's home: a content-blocker list fetched a moment ago (so no outside host is
+    // asked for one), and the heavy page as the stored tab.
+    if (program == Program::browser &&
+        (!storeFreshBlocklist(dirs) || (page.stored && !storeSpaces(dirs, {{page.url}})))) {
+        std::fprintf(stderr, "could not store the browser's home\n");
+        return std::nullopt;
+    }
+    int before = page.loads();
+    gint64 start = g_get_monotonic_time();
+    if (!launched.start(commandFor(program, page)) ||
+        !runUntil([&] { return page.loads() > before || !launched.running(); }, 60) || !launched.running()) {
+        std::fprintf(stderr, "%s: the %s never loaded\n", label(program), page.label);
+        return std::nullopt;
+    }
+    return static_cast<double>(g_get_monotonic_time() - start) / 1e6;
+}
+
+struct Idle {
+    double tree = -1;
+    double main = -1;
+};
+
+Idle idleFor(LaunchedProgram& launched) {
+    double tree = launched.treeProcessorSeconds(), main = processorSeconds(launched.pid());
+    gint64 from = g_get_monotonic_time();
+    runFor(kIdleSeconds);
+    double elapsed = static_cast<double>(g_get_monotonic_time() - from) / 1e6;
+    return {100 * (launched.treeProcessorSeconds() - tree) / elapsed,
+            100 * (processorSeconds(launched.pid()) - main) / elapsed};
+}
+
+// The idle window of each program in the three states a desktop window spends its time in.
+struct IdleRow {
+    Idle inUse, notActive, minimised;
+    std::size_t engineProcesses = 0;
+};
+
+std::optional<IdleRow> measureIdle(Program program, const Page& page, const std::string& shaderCache) {
+    LaunchedProgram launched;
+    if (!startToOnload(launched, program, page, &shaderCache))
+        return std::nullopt;
+    unsigned long window = 0;
+    if (!runUntil([&] { return (window = DesktopWindow::of(launched.pid())) != 0; }, 10) ||
+        !DesktopWindow::activate(window)) {
+        std::fprintf(stderr, "%s: its window could not be activated\n", label(program));
+        return std::nullopt;
+    }
+    runFor(2);
+    IdleRow row;
+    row.engineProcesses = processTree(launched.pid()).size() - 1;
+    row.inUse = idleFor(launched);
+    if (!DesktopWindow::activateAnother()) {
+        std::fprintf(stderr, "%s: the focus could not be taken from its window\n", label(program));
+        return std::nullopt;
+    }
+    runFor(1);
+    row.notActive = idleFor(launched);
+    if (!DesktopWindow::activate(window) || !DesktopWindow::minimise(window)) {
+        std::fprintf(stderr, "%s: its window could not be minimised\n", label(program));
+        return std::nullopt;
+    }
+    runFor(1);
+    row.minimised = idleFor(launched);
+    return row;
+}
+
+// STARTUP_ONLY=idle measures only the idle windows.
+bool idleOnly() {
+    const char* only = std::getenv("STARTUP_ONLY");
+    return only && std::string(only) == "idle";
+}
+
+int runsFromEnvironment() {
+    const char* runs = std::getenv("STARTUP_RUNS");
+    int value = runs ? std::atoi(runs) : 0;
+    return value > 0 ? value : 11;
+}
+// The start-up times on each page, warm and cold, printed beside both floors; false when a page
+// never loaded.
+bool measureStartUp(const std::vector<Page>& pages, int runs, const std::string& shaderCache) {
+    // Cold: each launch on an empty shader cache, the fresh home's own.
+    std::vector<std::vector<double>> cold(3);
+    for (int i = 0; i < kColdRuns; ++i)
+        for (Program program : kPrograms) {
+            LaunchedProgram launched;
+            auto seconds = startToOnload(launched, program, pages[0], nullptr);
+            if (!seconds)
+                return false;
+            cold[static_cast<std::size_t>(program)].push_back(*seconds);
+        }
+
+    // Warm: one shared cache, filled by a first launch of each program on each page.
+    for (const Page& page : pages)
+        for (Program program : kPrograms) {
+            LaunchedProgram launched;
+            if (!startToOnload(launched, program, page, &shaderCache))
+                return false;
+        }
+    std::vector<std::vector<std::vector<double>>> warm(pages.size(), std::vector<std::vector<double>>(3));
+    for (int i = 0; i < runs; ++i)
+        for (std::size_t p = 0; p < pages.size(); ++p)
+            for (Program program : kPrograms) {
+                LaunchedProgram launched;
+                auto seconds = startToOnload(launched, program, pages[p], &shaderCache);
+                if (!seconds)
+                    return false;
+                warm[p][static_cast<std::size_t>(program)].push_back(*seconds);
+            }
+
+    auto row = [](const char* name, const std::vector<std::vector<double>>& times) {
+        double floor = median(times[0]), fair = median(times[1]), browser = median(times[2]);
+        std::printf("%-30s %8.3f %10.3f %9.3f %8.2f %8.2f\n", name, floor, fair, browser, browser / floor,
+                    browser / fair);
+    };
+    std::printf("start-up, exec to onload, s     %8s %10s %9s %8s %8s\n", "floor", "fair floor", "browser",
+                "÷floor", "÷fair");
+    for (std::size_t p = 0; p < pages.size(); ++p)
+        row((std::string(pages[p].label) + ", warm, median of " + std::to_string(runs)).c_str(), warm[p]);
+    row(("simple page, cold, median of " + std::to_string(kColdRuns)).c_str(), cold);
+    std::printf("goal: warm, at most 1.0 of the fair floor on both pages\n");
+
+    return true;
+}
+
 } // namespace
 
 int main() {
+    if (!DesktopWindow::waitForWindowManager()) {
+        std::printf("no window manager on the display: run this through bench/run\n");
+        return 1;
+    }
     std::unique_ptr<LoopbackServer> server;
     try {
         server = std::make_unique<LoopbackServer>(MIVO_BENCH_START_PORT);
@@ -42,47 +233,44 @@ int main() {
     }
     server->page("/", "<html><head><title>start</title></head>"
                       "<body onload=\"fetch('/loaded')\"><p>Start</p></body></html>");
-    server->route("/loaded", [](SoupServerMessage*) {
-        if (g_loadedAt == 0)
-            g_loadedAt = g_get_monotonic_time();
-        return LoopbackServer::Response{};
-    });
-    std::string page = server->url("/");
-    const std::vector<std::string> browser{MIVO_BROWSER_BINARY};
-    const std::vector<std::string> floor{MIVO_FLOOR_BINARY, page};
-
-    std::vector<double> browserTimes, floorTimes;
-    for (int i = 0; i < kRuns; ++i) {
-        for (auto* command : {&browser, &floor}) {
-            LaunchedProgram program;
-            double seconds = startToOnload(program, *command);
-            if (seconds < 0) {
-                std::printf("%s: the start page never loaded\n", command->front().c_str());
-                return 1;
-            }
-            (command == &browser ? browserTimes : floorTimes).push_back(seconds);
-        }
-    }
-    double browserMedian = median(browserTimes), floorMedian = median(floorTimes);
-    std::printf(
-        "start-up to onload, median of %d: browser %.3f s, floor %.3f s, ratio %.2f (goal at most 1.10)\n",
-        kRuns, browserMedian, floorMedian, browserMedian / floorMedian);
-
-    // The idle window: started, its start page loaded, left alone with the backdrop running.
-    LaunchedProgram program;
-    if (startToOnload(program, browser) < 0)
+    server->page("/loaded", "");
+    HeavyPageServer heavy;
+    const std::vector<Page> pages = {
+        {"simple page", server->url("/"), [&] { return server->hits("/loaded"); }, false},
+        {"heavy page", heavy.stillPageUrl(), [&] { return heavy.loadReports(); }, true},
+    };
+    const int runs = runsFromEnvironment();
+    TempHome cacheHome;
+    const std::string shaderCache = cacheHome.root() + "/mesa_shader_cache";
+    std::filesystem::create_directories(shaderCache);
+    if (!idleOnly() && !measureStartUp(pages, runs, shaderCache))
         return 1;
-    runFor(2);
-    std::size_t engineProcesses = processTree(program.pid()).size() - 1;
-    double before = program.treeProcessorSeconds(), mainBefore = processorSeconds(program.pid());
-    gint64 from = g_get_monotonic_time();
-    runFor(kIdleSeconds);
-    double elapsed = static_cast<double>(g_get_monotonic_time() - from) / 1e6;
-    double share = (program.treeProcessorSeconds() - before) / elapsed,
-           mainShare = (processorSeconds(program.pid()) - mainBefore) / elapsed;
-    std::printf(
-        "idle main window over %.0f s: %.1f %% of one core (browser process %.1f %%, with its %zu engine "
-        "processes %.1f %%); goal under 5 %%\n",
-        elapsed, 100 * mainShare, 100 * mainShare, engineProcesses, 100 * share);
+
+    // The idle windows, on the simple page.
+    std::vector<std::optional<IdleRow>> idle;
+    for (Program program : kPrograms)
+        idle.push_back(measureIdle(program, pages[0], shaderCache));
+    std::printf("idle window over %.0f s, %% of a core  %8s %10s %9s  (browser process alone)\n",
+                kIdleSeconds, "floor", "fair floor", "browser");
+    auto idleRow = [&](const char* name, Idle IdleRow::*state) {
+        std::printf("%-36s", name);
+        for (const auto& measured : idle) {
+            if (measured)
+                std::printf(" %9.1f", ((*measured).*state).tree);
+            else
+                std::printf(" %9s", "-");
+        }
+        if (idle[2])
+            std::printf("  (%.1f)", ((*idle[2]).*state).main);
+        std::printf("\n");
+    };
+    idleRow("in use (active)", &IdleRow::inUse);
+    idleRow("not active (another window is)", &IdleRow::notActive);
+    idleRow("minimised", &IdleRow::minimised);
+    if (idle[2])
+        std::printf(
+            "(the browser's tree: its process and %zu engine processes) goal: in use at most 5 %%, not in "
+            "use at most 1 %%\n",
+            idle[2]->engineProcesses);
     return 0;
 }

@@ -1,9 +1,12 @@
 // Memory per tab and idle processor time: the browser itself, started on a home whose stored
-// spaces hold the tabs, beside a floor of bare engine web views, one web process each, all
-// showing one heavy page from a loopback server. Every case is a program of its own, started
-// on a fresh home; its whole process tree is measured from /proc (proportional set size from
-// smaps_rollup, processor time from stat).
+// spaces hold the tabs, beside two floors of bare engine web views, one web process each, all
+// showing one heavy page from a loopback server: the engine's defaults, and the browser's own
+// drawing choices where the display's GL runs on the processor (the toolkit's processor
+// renderer, pages without GL). Every case is a program of its own, started on a fresh home; its
+// whole process tree is measured from /proc (proportional set size and its anonymous part from
+// smaps_rollup, processor time from stat), the idle time with its window in use.
 #include "Platform/GOwned.h"
+#include "support/DesktopWindow.h"
 #include "support/HeavyPage.h"
 #include "support/LaunchedProgram.h"
 #include "support/MainLoop.h"
@@ -31,13 +34,19 @@ namespace {
 // This program's path: it is the floor too.
 std::string g_self;
 
-// A bare window of plain engine web views, each with a web process of its own.
-int runFloor(const char* address, int tabs) {
+// A bare window of plain engine web views, each with a web process of its own; with the
+// browser's drawing, drawn by the toolkit's processor renderer and pages without GL.
+int runFloor(const char* address, int tabs, bool browserDrawing) {
+    if (browserDrawing)
+        setenv("GSK_RENDERER", "cairo", 1);
     gtk_init();
     Gtk::init_gtkmm_internals();
     TabWindow window;
     for (int i = 0; i < tabs; ++i) {
         auto* view = WEBKIT_WEB_VIEW(webkit_web_view_new());
+        if (browserDrawing)
+            webkit_settings_set_hardware_acceleration_policy(webkit_web_view_get_settings(view),
+                                                             WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
         window.add(*Glib::wrap(GTK_WIDGET(view)));
         webkit_web_view_load_uri(view, address);
     }
@@ -53,9 +62,11 @@ std::vector<std::vector<std::string>> dealTabs(const std::string& address, int t
     return lists;
 }
 
+enum class Program { floor, fairFloor, browser };
+
 struct Case {
-    // The floor, or the browser with the tabs in its stored spaces.
-    bool browser = false;
+    // A floor, or the browser with the tabs in its stored spaces.
+    Program program = Program::floor;
     std::string page;
     int tabs = 1;
     int spaces = 1;
@@ -63,6 +74,7 @@ struct Case {
 
 struct Figures {
     double pssMiB = 0;
+    double anonymousMiB = 0;
     double idlePercent = -1;
 };
 
@@ -100,16 +112,18 @@ std::set<pid_t> treeOf(pid_t root) {
 std::optional<Figures> measureOnce(const Case& measured, const HeavyPageServer& server, bool idle) {
     LaunchedProgram program;
     const AppDirs& dirs = program.home().dirs();
+    const bool browser = measured.program == Program::browser;
     // The browser starts with no space selected: every awake space's tabs are open, all hidden.
-    if (measured.browser && (!storeSpaces(dirs, dealTabs(measured.page, measured.tabs, measured.spaces)) ||
-                             !storeFreshBlocklist(dirs))) {
+    if (browser && (!storeSpaces(dirs, dealTabs(measured.page, measured.tabs, measured.spaces)) ||
+                    !storeFreshBlocklist(dirs))) {
         std::fprintf(stderr, "could not store the spaces in %s\n", program.home().root().c_str());
         return std::nullopt;
     }
     std::vector<std::string> command =
-        measured.browser
-            ? std::vector<std::string>{MIVO_BROWSER_BINARY}
-            : std::vector<std::string>{g_self, "floor", measured.page, std::to_string(measured.tabs)};
+        browser ? std::vector<std::string>{MIVO_BROWSER_BINARY}
+                : std::vector<std::string>{g_self,
+                                           measured.program == Program::fairFloor ? "fair-floor" : "floor",
+                                           measured.page, std::to_string(measured.tabs)};
     // One report per tab: every page has loaded, images and scripts and all.
     int before = server.loadReports();
     auto loaded = [&] { return server.loadReports() - before; };
@@ -124,12 +138,13 @@ std::optional<Figures> measureOnce(const Case& measured, const HeavyPageServer& 
     std::set<pid_t> loadedTree = treeOf(program.pid());
     // Pages finish their scripts and the engine its first collections before memory is read.
     runFor(4);
-    std::vector<double> samples;
+    std::vector<double> samples, anonymous;
     for (int i = 0; i < 3; ++i) {
         samples.push_back(program.treePssMiB());
+        anonymous.push_back(program.treeAnonymousPssMiB());
         runFor(0.5);
     }
-    Figures figures{median(samples)};
+    Figures figures{median(samples), median(anonymous)};
     // TAB_MEMORY_MAPS=1 logs where each process's memory lies, for a look at what grows.
     if (std::getenv("TAB_MEMORY_MAPS"))
         for (const auto& entry : processTree(program.pid()))
@@ -137,6 +152,14 @@ std::optional<Figures> measureOnce(const Case& measured, const HeavyPageServer& 
                 ("python3 " BENCH_SOURCE_DIR "/support/maps.py " + std::to_string(entry.pid)).c_str());
     std::string idleByName;
     if (idle) {
+        // A window in use, as the user sees it working: active, shown.
+        unsigned long window = 0;
+        if (!runUntil([&] { return (window = DesktopWindow::of(program.pid())) != 0; }, 10) ||
+            !DesktopWindow::activate(window)) {
+            std::fprintf(stderr, "%s: its window could not be activated\n", command.front().c_str());
+            return std::nullopt;
+        }
+        runFor(1);
         auto before = byName(program.pid(), processorSeconds);
         runFor(10);
         auto percent = byName(program.pid(), processorSeconds);
@@ -153,10 +176,12 @@ std::optional<Figures> measureOnce(const Case& measured, const HeavyPageServer& 
                      command.front().c_str());
         return std::nullopt;
     }
-    std::string label =
-        measured.browser ? "browser, " + std::to_string(measured.spaces) + " spaces" : "floor";
-    std::fprintf(stderr, "  %-17s %2d tabs %8.1f MiB  %zu web processes, MiB by process:%s%s\n",
-                 label.c_str(), measured.tabs, figures.pssMiB,
+    std::string label = browser ? "browser, " + std::to_string(measured.spaces) + " spaces"
+                        : measured.program == Program::fairFloor ? "fair floor"
+                                                                 : "floor";
+    std::fprintf(stderr,
+                 "  %-17s %2d tabs %8.1f MiB (anonymous %.1f)  %zu web processes, MiB by process:%s%s\n",
+                 label.c_str(), measured.tabs, figures.pssMiB, figures.anonymousMiB,
                  descendantsNamed(program.pid(), kWebProcessName).size(),
                  listed(byName(program.pid(), pssMiB)).c_str(), idleByName.c_str());
     return figures;
@@ -176,19 +201,26 @@ std::optional<Figures> measureRounds(const Case& measured, const HeavyPageServer
     std::optional<Figures> first = measure(measured, server, idle);
     if (!first)
         return std::nullopt;
-    std::vector<double> memory{first->pssMiB};
+    std::vector<double> memory{first->pssMiB}, anonymous{first->anonymousMiB};
     for (int i = 1; i < rounds; ++i)
-        if (auto again = measure(measured, server, false))
+        if (auto again = measure(measured, server, false)) {
             memory.push_back(again->pssMiB);
+            anonymous.push_back(again->anonymousMiB);
+        }
     first->pssMiB = median(memory);
+    first->anonymousMiB = median(anonymous);
     return first;
 }
 } // namespace
 
 int main(int argc, char** argv) {
     std::string mode = argc > 1 ? argv[1] : "";
-    if (mode == "floor" && argc == 4)
-        return runFloor(argv[2], std::atoi(argv[3]));
+    if ((mode == "floor" || mode == "fair-floor") && argc == 4)
+        return runFloor(argv[2], std::atoi(argv[3]), mode == "fair-floor");
+    if (!DesktopWindow::waitForWindowManager()) {
+        std::printf("no window manager on the display: run this through bench/run\n");
+        return 1;
+    }
 
     g_self = GCharPtr(g_file_read_link("/proc/self/exe", nullptr)).get();
     HeavyPageServer server;
@@ -200,44 +232,58 @@ int main(int argc, char** argv) {
         // Launches whose median is the row's memory: the per-tab figure rests on two rows.
         int rounds;
         std::string page;
-        std::optional<Figures> floor, browser;
+        // The floor, the fair floor and the browser.
+        std::optional<Figures> figures[3];
     };
     std::vector<Row> rows = {
-        {"1 tab", 1, 1, false, 3, server.pageUrl(), {}, {}},
-        {"5 tabs, one space", 5, 1, false, 1, server.pageUrl(), {}, {}},
-        {"10 tabs, one space", 10, 1, true, 3, server.pageUrl(), {}, {}},
-        {"10 tabs over 3 spaces", 10, 3, true, 1, server.pageUrl(), {}, {}},
-        {"10 tabs, still page", 10, 1, true, 1, server.stillPageUrl(), {}, {}},
+        {"1 tab", 1, 1, false, 3, server.pageUrl(), {}},
+        {"5 tabs, one space", 5, 1, false, 1, server.pageUrl(), {}},
+        {"10 tabs, one space", 10, 1, true, 3, server.pageUrl(), {}},
+        {"10 tabs over 3 spaces", 10, 3, true, 1, server.pageUrl(), {}},
+        {"10 tabs, still page", 10, 1, true, 1, server.stillPageUrl(), {}},
     };
     // TAB_MEMORY_ROWS=0,2 measures only those rows, for a quicker look while tuning.
     const char* only = std::getenv("TAB_MEMORY_ROWS");
+    const Program programs[] = {Program::floor, Program::fairFloor, Program::browser};
     for (std::size_t i = 0; i < rows.size(); ++i) {
         auto& row = rows[i];
         if (only && std::string(only).find(std::to_string(i)) == std::string::npos)
             continue;
-        row.floor = measureRounds({false, row.page, row.tabs, row.spaces}, server, row.idle, row.rounds);
-        row.browser = measureRounds({true, row.page, row.tabs, row.spaces}, server, row.idle, row.rounds);
+        for (std::size_t p = 0; p < 3; ++p)
+            row.figures[p] =
+                measureRounds({programs[p], row.page, row.tabs, row.spaces}, server, row.idle, row.rounds);
     }
+    auto measured = [](const Row& row) { return row.figures[0] && row.figures[1] && row.figures[2]; };
 
-    std::printf("%-24s %12s %12s %7s\n", "PSS of the process tree", "floor MiB", "browser MiB", "ratio");
-    for (const auto& row : rows) {
-        if (!row.floor || !row.browser) {
-            std::printf("%-24s  not measured (skipped or did not load)\n", row.label);
-            continue;
+    // Each figure beside both floors, and the browser's as a share of each.
+    auto table = [&](const char* title, double Figures::*field) {
+        std::printf("%-24s %10s %10s %10s %7s %7s\n", title, "floor", "fair floor", "browser", "÷floor",
+                    "÷fair");
+        for (const auto& row : rows) {
+            if (!measured(row)) {
+                std::printf("%-24s  not measured (skipped or did not load)\n", row.label);
+                continue;
+            }
+            double floor = (*row.figures[0]).*field, fair = (*row.figures[1]).*field,
+                   browser = (*row.figures[2]).*field;
+            std::printf("%-24s %10.1f %10.1f %10.1f %7.2f %7.2f\n", row.label, floor, fair, browser,
+                        browser / floor, browser / fair);
         }
-        std::printf("%-24s %12.1f %12.1f %7.2f\n", row.label, row.floor->pssMiB, row.browser->pssMiB,
-                    row.browser->pssMiB / row.floor->pssMiB);
-    }
-    if (rows[0].floor && rows[0].browser && rows[2].floor && rows[2].browser) {
-        double floorPerTab = (rows[2].floor->pssMiB - rows[0].floor->pssMiB) / 9;
-        double browserPerTab = (rows[2].browser->pssMiB - rows[0].browser->pssMiB) / 9;
-        std::printf("%-24s %12.1f %12.1f %7.2f\n", "per extra tab (1 to 10)", floorPerTab, browserPerTab,
-                    browserPerTab / floorPerTab);
-    }
-    std::printf("%-24s %12s %12s\n", "idle CPU over 10 s", "floor %core", "browser %core");
+        if (measured(rows[0]) && measured(rows[2])) {
+            double perTab[3];
+            for (std::size_t p = 0; p < 3; ++p)
+                perTab[p] = ((*rows[2].figures[p]).*field - (*rows[0].figures[p]).*field) / 9;
+            std::printf("%-24s %10.1f %10.1f %10.1f %7.2f %7.2f\n", "per extra tab (1 to 10)", perTab[0],
+                        perTab[1], perTab[2], perTab[2] / perTab[0], perTab[2] / perTab[1]);
+        }
+    };
+    table("PSS of the tree, MiB", &Figures::pssMiB);
+    table("anonymous PSS, MiB", &Figures::anonymousMiB);
+    std::printf("%-24s %10s %10s %10s\n", "idle CPU over 10 s, %core", "floor", "fair floor", "browser");
     for (const auto& row : rows) {
-        if (row.idle && row.floor && row.browser)
-            std::printf("%-24s %12.1f %12.1f\n", row.label, row.floor->idlePercent, row.browser->idlePercent);
+        if (row.idle && measured(row))
+            std::printf("%-24s %10.1f %10.1f %10.1f\n", row.label, row.figures[0]->idlePercent,
+                        row.figures[1]->idlePercent, row.figures[2]->idlePercent);
     }
     std::printf("goals: at most 20 MiB per extra tab, 10 tabs of one space at most 0.67 of the floor, "
                 "10 hidden tabs under 5 %% of a core\n");

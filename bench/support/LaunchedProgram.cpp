@@ -120,6 +120,13 @@ double LaunchedProgram::treePssMiB() const {
     return static_cast<double>(kib) / 1024.0;
 }
 
+double LaunchedProgram::treeAnonymousPssMiB() const {
+    long kib = 0;
+    for (const auto& entry : processTree(m_pid))
+        kib += anonymousProportionalSetKiB(entry.pid);
+    return static_cast<double>(kib) / 1024.0;
+}
+
 double LaunchedProgram::treeProcessorSeconds() const {
     double seconds = 0;
     for (const auto& entry : processTree(m_pid))

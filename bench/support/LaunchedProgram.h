@@ -29,6 +29,8 @@ public:
     bool running();
     // The proportional set size of the whole process tree now, in MiB.
     double treePssMiB() const;
+    // Its anonymous part, in MiB.
+    double treeAnonymousPssMiB() const;
     // The processor time the whole process tree has used so far, in seconds.
     double treeProcessorSeconds() const;
 

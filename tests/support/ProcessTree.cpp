@@ -74,13 +74,23 @@ std::vector<pid_t> descendantsNamed(pid_t root, const std::string& name) {
     return found;
 }
 
-long proportionalSetKiB(pid_t pid) {
+namespace {
+long rollupKiB(pid_t pid, const std::string& field) {
     std::ifstream file("/proc/" + std::to_string(pid) + "/smaps_rollup");
     for (std::string line; std::getline(file, line);) {
-        if (line.rfind("Pss:", 0) == 0)
-            return std::atol(line.c_str() + 4);
+        if (line.rfind(field, 0) == 0)
+            return std::atol(line.c_str() + field.size());
     }
     return 0;
+}
+} // namespace
+
+long proportionalSetKiB(pid_t pid) {
+    return rollupKiB(pid, "Pss:");
+}
+
+long anonymousProportionalSetKiB(pid_t pid) {
+    return rollupKiB(pid, "Pss_Anon:");
 }
 
 double processorSeconds(pid_t pid) {

@@ -20,6 +20,9 @@ std::vector<ProcessEntry> processTree(pid_t root);
 std::vector<pid_t> descendantsNamed(pid_t root, const std::string& name);
 // The proportional set size of the process, in KiB; zero when it is gone or unreadable.
 long proportionalSetKiB(pid_t pid);
+// The anonymous part of it (heaps, stacks, the engine's own pages): steady where the share of
+// file-backed pages moves with whatever else runs on the machine.
+long anonymousProportionalSetKiB(pid_t pid);
 // Processor time the process has used so far (user and system), in seconds.
 double processorSeconds(pid_t pid);
 

@@ -6,26 +6,45 @@
 #include <gdkmm/frameclock.h>
 #include <glibmm/main.h>
 
+#include <algorithm>
 #include <cmath>
 
 AnimationClock::AnimationClock(Gtk::Widget& widget) : m_widget(widget) {
-    // A timer at the step rate, not a tick callback: a tick callback keeps the frame clock
-    // cycling at the display's rate whether or not anything is drawn.
-    auto start = [this] {
-        if (!m_timer.connected() && animationsEnabled(m_widget))
-            m_timer = Glib::signal_timeout().connect(sigc::mem_fun(*this, &AnimationClock::onStep),
-                                                     static_cast<unsigned>(1000 / framesPerSecond));
-    };
-    m_mapped = widget.signal_map().connect(start);
-    m_unmapped = widget.signal_unmap().connect([this] { m_timer.disconnect(); });
+    m_mapped = widget.signal_map().connect(sigc::mem_fun(*this, &AnimationClock::follow));
+    m_unmapped = widget.signal_unmap().connect([this] {
+        m_windowInUse.reset();
+        update();
+    });
     if (widget.get_mapped())
-        start();
+        follow();
 }
 
 AnimationClock::~AnimationClock() {
     m_mapped.disconnect();
     m_unmapped.disconnect();
     m_timer.disconnect();
+}
+
+void AnimationClock::follow() {
+    if (auto* window = dynamic_cast<Gtk::Window*>(m_widget.get_root()))
+        m_windowInUse = std::make_unique<WindowInUse>(*window, [this] { update(); });
+    update();
+}
+
+void AnimationClock::update() {
+    bool run =
+        m_widget.get_mapped() && m_windowInUse && m_windowInUse->inUse() && animationsEnabled(m_widget);
+    if (run == m_timer.connected())
+        return;
+    if (!run) {
+        m_timer.disconnect();
+        return;
+    }
+    // A timer at the step rate, not a tick callback: a tick callback keeps the frame clock
+    // cycling at the display's rate whether or not anything is drawn.
+    m_lastStep = -1;
+    m_timer = Glib::signal_timeout().connect(sigc::mem_fun(*this, &AnimationClock::onStep),
+                                             static_cast<unsigned>(1000 / framesPerSecond));
 }
 
 bool AnimationClock::onStep() {
@@ -36,13 +55,12 @@ bool AnimationClock::onStep() {
     // runs at the same rate asks for the same frames and they are drawn together.
     auto step =
         static_cast<gint64>(std::floor(static_cast<double>(clock->get_frame_time()) / 1e6 * framesPerSecond));
-    if (m_start < 0)
-        m_start = step;
-    if (step != m_lastStep) {
-        m_lastStep = step;
-        m_seconds = static_cast<double>(step - m_start) / framesPerSecond;
+    // The first step after a start goes on from the time the clock stopped at.
+    if (m_lastStep >= 0 && step > m_lastStep) {
+        m_seconds += static_cast<double>(step - m_lastStep) / framesPerSecond;
         m_widget.queue_draw();
     }
+    m_lastStep = std::max(m_lastStep, step);
     return G_SOURCE_CONTINUE;
 }
 

@@ -1,15 +1,19 @@
 #pragma once
 
+#include "Views/Kit/WindowInUse.h"
+
 #include <gtkmm/widget.h>
 
-#include <functional>
+#include <memory>
 
-// The clock of a view's endless animations: seconds since the view was first shown, read from the
-// display's frame clock, stopped while the view is not mapped. Every clock asks
-// for a redraw at the same few steps a second, so all of them are drawn in the same frames: the
-// motions they drive are slow and soft, and each frame repaints the whole window, which under
-// software rendering is most of what an idle window costs. With the desktop's animations off the
-// clock stays at 0.
+// The clock of a view's endless animations: seconds the view has been shown in a window in use,
+// read from the display's frame clock. It stops while the view is not mapped or its window is not
+// in use (not active, minimised or hidden), and goes on from where it stopped: a window left
+// alone costs nothing, and its motion does not leap when it is used again. Every clock asks for a
+// redraw at the same few steps a second, so all of them are drawn in the same frames: the motions
+// they drive are slow and soft, and each frame repaints the whole window, which under software
+// rendering is most of what an idle window costs. With the desktop's animations off the clock
+// stays at 0.
 class AnimationClock {
 public:
     static constexpr double framesPerSecond = 4;
@@ -21,6 +25,8 @@ public:
 
     // The time of the frame being drawn, a whole number of frame steps.
     double seconds() const { return m_seconds; }
+    // Whether the clock is running now.
+    bool running() const { return m_timer.connected(); }
 
     // The phase of a linear run of the given length repeating forever, from 0 towards 1.
     double loop(double period) const;
@@ -29,12 +35,15 @@ public:
     double pingPong(double period) const;
 
 private:
+    void follow();
+    void update();
     bool onStep();
 
     Gtk::Widget& m_widget;
     double m_seconds = 0;
-    gint64 m_start = -1;
+    // The last step counted; -1 until the first step after a start, which counts from there.
     gint64 m_lastStep = -1;
+    std::unique_ptr<WindowInUse> m_windowInUse;
     sigc::connection m_timer;
     sigc::connection m_mapped;
     sigc::connection m_unmapped;

@@ -1,0 +1,139 @@
+#include "support/DesktopWindow.h"
+
+#include "support/MainLoop.h"
+
+// X's headers define macros that clash with other names: they come last.
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <stdexcept>
+#include <vector>
+
+namespace DesktopWindow {
+namespace {
+Display* connection() {
+    static Display* display = [] {
+        Display* d = XOpenDisplay(nullptr);
+        if (!d)
+            throw std::runtime_error("no X display");
+        return d;
+    }();
+    return display;
+}
+
+Atom atom(const char* name) {
+    return XInternAtom(connection(), name, False);
+}
+
+// The values of a property of 32-bit items on a window.
+std::vector<unsigned long> property(Window window, const char* name, Atom type) {
+    Atom actual = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    std::vector<unsigned long> values;
+    if (XGetWindowProperty(connection(), window, atom(name), 0, 4096, False, type, &actual, &format, &count,
+                           &after, &data) == Success &&
+        data && format == 32) {
+        auto* items = reinterpret_cast<unsigned long*>(data);
+        values.assign(items, items + count);
+    }
+    if (data)
+        XFree(data);
+    return values;
+}
+
+Window activeWindow() {
+    auto active = property(DefaultRootWindow(connection()), "_NET_ACTIVE_WINDOW", XA_WINDOW);
+    return active.empty() ? None : active.front();
+}
+
+void sendToWindowManager(Window window, const char* message, long first) {
+    Display* d = connection();
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = atom(message);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = first;
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(d, DefaultRootWindow(d), False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
+    XSync(d, False);
+}
+} // namespace
+
+bool waitForWindowManager(double timeoutSeconds) {
+    return runUntil(
+        [] {
+            return !property(DefaultRootWindow(connection()), "_NET_SUPPORTING_WM_CHECK", XA_WINDOW).empty();
+        },
+        timeoutSeconds);
+}
+
+unsigned long of(pid_t pid) {
+    Display* d = connection();
+    // The process's own windows first; a window naming no process is taken as its own, since the
+    // benchmark runs one program at a time on its display (beside its own windows, which name
+    // none and are small).
+    Window found = None;
+    long largest = -1;
+    bool foundOwned = false;
+    for (unsigned long window : property(DefaultRootWindow(d), "_NET_CLIENT_LIST", XA_WINDOW)) {
+        auto owner = property(window, "_NET_WM_PID", XA_CARDINAL);
+        if (!owner.empty() && static_cast<pid_t>(owner.front()) != pid)
+            continue;
+        bool owned = !owner.empty();
+        XWindowAttributes attributes{};
+        if (!XGetWindowAttributes(d, window, &attributes))
+            continue;
+        long area = static_cast<long>(attributes.width) * attributes.height;
+        if ((owned && !foundOwned) || (owned == foundOwned && area > largest)) {
+            largest = area;
+            found = window;
+            foundOwned = owned;
+        }
+    }
+    return found;
+}
+
+bool activate(unsigned long window) {
+    sendToWindowManager(window, "_NET_ACTIVE_WINDOW", 2); // from a pager
+    return runUntil([&] { return activeWindow() == window; }, 10);
+}
+
+bool activateAnother() {
+    // A small window of this process, made once, mapped and left to the window manager.
+    static Window other = [] {
+        Display* d = connection();
+        Window made = XCreateSimpleWindow(d, DefaultRootWindow(d), 0, 0, 320, 200, 0, 0, 0xffffff);
+        XWMHints hints{};
+        hints.flags = InputHint;
+        hints.input = True;
+        XSetWMHints(d, made, &hints);
+        XStoreName(d, made, "Another program");
+        XMapWindow(d, made);
+        XSync(d, False);
+        return made;
+    }();
+    Window root = DefaultRootWindow(connection());
+    auto managed = [&] {
+        for (unsigned long window : property(root, "_NET_CLIENT_LIST", XA_WINDOW))
+            if (window == other)
+                return true;
+        return false;
+    };
+    return runUntil(managed, 10) && activate(other);
+}
+
+bool minimise(unsigned long window) {
+    XIconifyWindow(connection(), window, DefaultScreen(connection()));
+    XSync(connection(), False);
+    return runUntil(
+        [&] {
+            auto state = property(window, "WM_STATE", atom("WM_STATE"));
+            return !state.empty() && state.front() == IconicState;
+        },
+        10);
+}
+} // namespace DesktopWindow
