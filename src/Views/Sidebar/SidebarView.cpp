@@ -133,7 +133,7 @@ SidebarView::SidebarView(SidebarServices services, WindowState& window)
 
     m_services.profiles.changed.connect(sigc::mem_fun(*this, &SidebarView::refresh));
     m_services.appState.changed.connect(sigc::mem_fun(*this, &SidebarView::refresh));
-    m_window.changed.connect(sigc::mem_fun(*this, &SidebarView::windowChanged));
+    m_window.changed.connect(sigc::mem_fun(*this, &SidebarView::refresh));
     refresh();
 }
 
@@ -251,11 +251,6 @@ void SidebarView::openURL(const Url& url) {
         return;
     if (auto webView = tab->webView())
         webView->load(url, loadTimeout);
-}
-
-void SidebarView::windowChanged() {
-    // The switch's dim and what is presented do not change the sidebar's look.
-    refresh();
 }
 
 void SidebarView::refresh() {

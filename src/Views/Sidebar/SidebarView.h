@@ -59,7 +59,6 @@ protected:
 
 private:
     void refresh();
-    void windowChanged();
     Gtk::Widget* makeFullHeader();
     Gtk::Widget* makeCompactHeader();
     Gtk::Widget* makeSpacesHeading();

@@ -287,6 +287,9 @@ TEST_F(SpaceRowTest, ARenameElsewhereKeepsTheRowWithItsHoverAndOpenMenu) {
     hover(*before, true);
     before->openMenu(5, 5);
     ASSERT_TRUE(before->menu().popover());
+    // Windows of the tests running beside this one take the focus, which closes a menu that hides
+    // itself then; here only the sidebar may close it.
+    before->menu().popover()->set_autohide(false);
     ASSERT_TRUE(runUntil([&] { return before->menu().popover()->get_visible(); }));
 
     Profile renamed = *record(work.id);
