@@ -22,18 +22,6 @@
 #include <gtkmm/scrolledwindow.h>
 
 namespace {
-const char* sidebarSymbol(SidebarMode mode) {
-    switch (mode) {
-    case SidebarMode::expanded:
-        return "sidebar.left";
-    case SidebarMode::compact:
-        return "square.grid.2x2";
-    case SidebarMode::overlay:
-        return "rectangle.on.rectangle";
-    }
-    return "sidebar.left";
-}
-
 // A 24-point rounded square holding a symbol, the face of the strip's own borderless buttons.
 Surface* squareFace(SymbolView*& symbol, const std::string& name, int pixelSize) {
     auto* face = Gtk::make_managed<Surface>();
@@ -77,7 +65,7 @@ TabStrip::TabStrip(const Uuid& spaceID, std::shared_ptr<BrowserViewModel> viewMo
     setChild(m_row);
 
     // Sidebar toggle.
-    m_sidebarToggle = Gtk::make_managed<ToolbarButton>(sidebarSymbol(SidebarMode::expanded));
+    m_sidebarToggle = Gtk::make_managed<ToolbarButton>(SidebarModes::symbol(SidebarMode::expanded));
     m_sidebarToggle->set_margin_start(6);
     m_sidebarToggle->set_margin_end(2);
     m_sidebarToggle->signal_clicked().connect([this] { m_window.toggleSidebar(); });
@@ -233,7 +221,7 @@ void TabStrip::refreshSpace() {
 }
 
 void TabStrip::refreshSidebarMode() {
-    m_sidebarToggle->setIcon(sidebarSymbol(m_window.sidebarMode()));
+    m_sidebarToggle->setIcon(SidebarModes::symbol(m_window.sidebarMode()));
 }
 
 void TabStrip::listChanged() {

@@ -10,20 +10,6 @@
 
 #include <giomm/themedicon.h>
 
-namespace {
-const char* symbolOf(SidebarMode mode) {
-    switch (mode) {
-    case SidebarMode::expanded:
-        return "sidebar.left";
-    case SidebarMode::compact:
-        return "square.grid.2x2";
-    case SidebarMode::overlay:
-        return "rectangle.on.rectangle";
-    }
-    return "";
-}
-} // namespace
-
 ModeMenu::ModeMenu(WindowState& window) : m_window(window), m_menu(Gio::Menu::create()) {
     set_name("ModeMenu");
     add_css_class("mivo-borderless");
@@ -45,7 +31,7 @@ ModeMenu::ModeMenu(WindowState& window) : m_window(window), m_menu(Gio::Menu::cr
         Glib::ustring raw(std::string(SidebarModes::rawValue(mode)));
         auto item = Gio::MenuItem::create(raw, "");
         item->set_action_and_target("sidebar.mode", Glib::Variant<Glib::ustring>::create(raw));
-        item->set_icon(Gio::ThemedIcon::create(SymbolIcons::iconName(symbolOf(mode))));
+        item->set_icon(Gio::ThemedIcon::create(SymbolIcons::iconName(SidebarModes::symbol(mode))));
         m_menu->append_item(item);
     }
     set_menu_model(m_menu);

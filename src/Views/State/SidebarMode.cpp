@@ -33,4 +33,16 @@ double width(SidebarMode mode) {
     return 236;
 }
 
+const char* symbol(SidebarMode mode) {
+    switch (mode) {
+    case SidebarMode::expanded:
+        return "sidebar.left";
+    case SidebarMode::compact:
+        return "square.grid.2x2";
+    case SidebarMode::overlay:
+        return "rectangle.on.rectangle";
+    }
+    return "sidebar.left";
+}
+
 } // namespace SidebarModes

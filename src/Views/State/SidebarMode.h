@@ -16,4 +16,6 @@ std::string_view rawValue(SidebarMode mode);
 std::optional<SidebarMode> fromRawValue(std::string_view text);
 // The sidebar's width in points: docked 236 or 54, floating 260.
 double width(SidebarMode mode);
+// The symbol that stands for the mode, in the mode menu and on the strip's sidebar toggle.
+const char* symbol(SidebarMode mode);
 } // namespace SidebarModes
