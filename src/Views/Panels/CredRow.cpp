@@ -4,6 +4,7 @@
 #include "Views/Kit/Palette.h"
 #include "Views/Kit/Surface.h"
 #include "Views/Kit/SymbolView.h"
+#include "Views/Kit/TextLine.h"
 #include "Views/Panels/VaultListing.h"
 
 #include <gdkmm/clipboard.h>
@@ -12,16 +13,6 @@
 #include <algorithm>
 
 namespace {
-Gtk::Label* text(const char* name, const char* cssClass) {
-    auto* label = Gtk::make_managed<Gtk::Label>();
-    label->set_name(name);
-    label->add_css_class(cssClass);
-    label->set_xalign(0);
-    label->set_ellipsize(Pango::EllipsizeMode::END);
-    label->set_single_line_mode(true);
-    return label;
-}
-
 Gtk::Button* smallButton(const char* name, SymbolView* mark) {
     auto* button = Gtk::make_managed<Gtk::Button>();
     button->set_name(name);
@@ -61,8 +52,8 @@ CredRow::CredRow(PasswordVault& vault) : Gtk::Box(Gtk::Orientation::HORIZONTAL, 
     auto* names = Gtk::make_managed<Gtk::Box>(Gtk::Orientation::VERTICAL, 2);
     names->set_valign(Gtk::Align::CENTER);
     names->set_hexpand(true);
-    m_domain = text("CredDomain", "mivo-cred-domain");
-    m_username = text("CredUsername", "mivo-cred-username");
+    m_domain = makeTextLine("CredDomain", "mivo-cred-domain");
+    m_username = makeTextLine("CredUsername", "mivo-cred-username");
     names->append(*m_domain);
     names->append(*m_username);
     append(*names);

@@ -4,6 +4,7 @@
 #include "Views/Kit/Hover.h"
 #include "Views/Kit/Surface.h"
 #include "Views/Kit/SymbolView.h"
+#include "Views/Kit/TextLine.h"
 #include "Views/Panels/DownloadFigures.h"
 #include "Views/Panels/FileReveal.h"
 
@@ -67,12 +68,7 @@ DownloadRow::DownloadRow() : Gtk::Box(Gtk::Orientation::HORIZONTAL, 12) {
     auto* details = Gtk::make_managed<Gtk::Box>(Gtk::Orientation::VERTICAL, 4);
     details->set_hexpand(true);
     details->set_valign(Gtk::Align::CENTER);
-    m_name = Gtk::make_managed<Gtk::Label>();
-    m_name->set_name("DownloadName");
-    m_name->add_css_class("mivo-download-name");
-    m_name->set_xalign(0);
-    m_name->set_single_line_mode(true);
-    m_name->set_ellipsize(Pango::EllipsizeMode::MIDDLE);
+    m_name = makeTextLine("DownloadName", "mivo-download-name", Pango::EllipsizeMode::MIDDLE);
     details->append(*m_name);
     m_progress = Gtk::make_managed<Gtk::ProgressBar>();
     m_progress->set_name("DownloadProgress");

@@ -1,22 +1,11 @@
 #include "Views/Panels/HistoryRow.h"
 
 #include "Views/Kit/SymbolView.h"
+#include "Views/Kit/TextLine.h"
 
 #include <giomm/menu.h>
 #include <giomm/simpleactiongroup.h>
 #include <gtkmm/gestureclick.h>
-
-namespace {
-Gtk::Label* line(const char* name, const char* cssClass) {
-    auto* label = Gtk::make_managed<Gtk::Label>();
-    label->set_name(name);
-    label->add_css_class(cssClass);
-    label->set_xalign(0);
-    label->set_ellipsize(Pango::EllipsizeMode::END);
-    label->set_single_line_mode(true);
-    return label;
-}
-} // namespace
 
 HistoryRow::HistoryRow() : Gtk::Box(Gtk::Orientation::HORIZONTAL, 10) {
     set_name("HistoryRow");
@@ -28,8 +17,8 @@ HistoryRow::HistoryRow() : Gtk::Box(Gtk::Orientation::HORIZONTAL, 10) {
     auto* lines = Gtk::make_managed<Gtk::Box>(Gtk::Orientation::VERTICAL, 2);
     lines->set_hexpand(true);
     lines->set_valign(Gtk::Align::CENTER);
-    m_title = line("HistoryRowTitle", "mivo-history-title");
-    m_url = line("HistoryRowURL", "mivo-history-url");
+    m_title = makeTextLine("HistoryRowTitle", "mivo-history-title");
+    m_url = makeTextLine("HistoryRowURL", "mivo-history-url");
     lines->append(*m_title);
     lines->append(*m_url);
     append(*lines);

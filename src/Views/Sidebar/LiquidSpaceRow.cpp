@@ -6,6 +6,7 @@
 #include "Views/Kit/Hover.h"
 #include "Views/Kit/Palette.h"
 #include "Views/Kit/SymbolView.h"
+#include "Views/Kit/TextLine.h"
 #include "Views/Sidebar/LiquidOrb.h"
 #include "Views/Sidebar/SpaceActions.h"
 #include "Views/Sidebar/SpaceAvatar.h"
@@ -40,12 +41,7 @@ LiquidSpaceRow::LiquidSpaceRow(const Uuid& id, ProfileManager& profiles, WindowS
     text->set_valign(Gtk::Align::CENTER);
     text->set_hexpand(true);
     auto* nameLine = Gtk::make_managed<Gtk::Box>(Gtk::Orientation::HORIZONTAL, 5);
-    m_name = Gtk::make_managed<Gtk::Label>();
-    m_name->set_name("SpaceRowName");
-    m_name->add_css_class("mivo-space-row-name");
-    m_name->set_ellipsize(Pango::EllipsizeMode::END);
-    m_name->set_single_line_mode(true);
-    m_name->set_xalign(0);
+    m_name = makeTextLine("SpaceRowName", "mivo-space-row-name");
     m_orb = Gtk::make_managed<LiquidOrb>(Palette::mivoPurple);
     m_orb->set_valign(Gtk::Align::CENTER);
     nameLine->append(*m_name);
