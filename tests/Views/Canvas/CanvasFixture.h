@@ -2,6 +2,7 @@
 
 #include "Views/Kit/Stylesheet.h"
 #include "Views/WebView/WebViewFixture.h"
+#include "support/SimulatedInput.h"
 
 #include <gtkmm/button.h>
 #include <gtkmm/entry.h>
@@ -66,50 +67,16 @@ protected:
         return all;
     }
 
-    // The first controller of the type attached to the widget.
     template <typename C> static C* controller(Gtk::Widget& widget) {
-        auto list = widget.observe_controllers();
-        for (guint i = 0; i < list->get_n_items(); ++i) {
-            auto object = list->get_object(i);
-            if (auto* found = dynamic_cast<C*>(object.get()))
-                return found;
-        }
-        return nullptr;
+        return SimulatedInput::controller<C>(widget);
     }
-
-    // Activates the button as the keyboard does and waits for its click, which the toolkit
-    // reports once the pressed look has shown.
-    static bool press(Gtk::Widget& widget) {
-        auto* button = dynamic_cast<Gtk::Button*>(&widget);
-        EXPECT_TRUE(button) << widget.get_name();
-        if (!button)
-            return false;
-        bool clicked = false;
-        auto connection = button->signal_clicked().connect([&] { clicked = true; });
-        button->activate();
-        bool came = runUntil([&] { return clicked; });
-        connection.disconnect();
-        return came;
-    }
+    static bool press(Gtk::Widget& widget) { return SimulatedInput::press(widget); }
 
     // Return in the text field, as the user presses it.
     static void pressReturn(Gtk::Entry& entry) {
         g_signal_emit_by_name(gtk_editable_get_delegate(GTK_EDITABLE(entry.gobj())), "activate");
     }
 
-    // A single click released on the widget's click gesture.
-    static void click(Gtk::Widget& widget) {
-        auto* gesture = controller<Gtk::GestureClick>(widget);
-        ASSERT_TRUE(gesture) << widget.get_name();
-        g_signal_emit_by_name(gesture->gobj(), "released", 1, 1.0, 1.0);
-    }
-    // The pointer entering or leaving the widget.
-    static void hover(Gtk::Widget& widget, bool inside) {
-        auto* motion = controller<Gtk::EventControllerMotion>(widget);
-        ASSERT_TRUE(motion) << widget.get_name();
-        if (inside)
-            g_signal_emit_by_name(motion->gobj(), "enter", 1.0, 1.0);
-        else
-            g_signal_emit_by_name(motion->gobj(), "leave");
-    }
+    static void click(Gtk::Widget& widget) { SimulatedInput::click(widget); }
+    static void hover(Gtk::Widget& widget, bool inside) { SimulatedInput::hover(widget, inside); }
 };

@@ -2,6 +2,7 @@
 
 #include "support/Gtkmm.h"
 #include "support/MainLoop.h"
+#include "support/SimulatedInput.h"
 
 #include <gtest/gtest.h>
 #include <gtkmm/box.h>
@@ -25,17 +26,7 @@ public:
     sigc::signal<void()> closeRequested;
 };
 
-bool pressKey(Gtk::Window& window, guint keyval) {
-    auto controllers = window.observe_controllers();
-    for (guint i = 0; i < controllers->get_n_items(); ++i)
-        if (auto* keys = dynamic_cast<Gtk::EventControllerKey*>(controllers->get_object(i).get())) {
-            gboolean handled = false;
-            g_signal_emit_by_name(keys->gobj(), "key-pressed", keyval, 0u, GdkModifierType(0), &handled);
-            if (handled)
-                return true;
-        }
-    return false;
-}
+using SimulatedInput::pressKey;
 
 TEST(Sheet, EveryWayOfClosingEndsInOneRequestAndTheSheetStaysForItsOwner) {
     GtkmmStarted started;

@@ -16,15 +16,7 @@ protected:
     Sheet* aboutSheet() const { return presenter.sheet(Presentation::about); }
 
     static bool pressKey(Gtk::Window& window, guint keyval) {
-        auto controllers = window.observe_controllers();
-        for (guint i = 0; i < controllers->get_n_items(); ++i)
-            if (auto* keys = dynamic_cast<Gtk::EventControllerKey*>(controllers->get_object(i).get())) {
-                gboolean handled = false;
-                g_signal_emit_by_name(keys->gobj(), "key-pressed", keyval, 0u, GdkModifierType(0), &handled);
-                if (handled)
-                    return true;
-            }
-        return false;
+        return SimulatedInput::pressKey(window, keyval);
     }
 };
 

@@ -10,6 +10,7 @@
 #include "Views/State/WindowState.h"
 #include "support/Gtkmm.h"
 #include "support/MainLoop.h"
+#include "support/SimulatedInput.h"
 #include "support/TempHome.h"
 
 #include <gtest/gtest.h>
@@ -158,45 +159,12 @@ protected:
     }
 
     template <typename C> static C* controller(Gtk::Widget& widget, int button = 0) {
-        auto list = widget.observe_controllers();
-        for (guint i = 0; i < list->get_n_items(); ++i) {
-            auto object = list->get_object(i);
-            if (auto* found = dynamic_cast<C*>(object.get())) {
-                if constexpr (std::is_base_of_v<Gtk::GestureSingle, C>)
-                    if (button && static_cast<int>(found->get_button()) != button)
-                        continue;
-                return found;
-            }
-        }
-        return nullptr;
+        return SimulatedInput::controller<C>(widget, button);
     }
     // A single primary click released on the widget's click gesture.
-    static void click(Gtk::Widget& widget) {
-        auto* gesture = controller<Gtk::GestureClick>(widget, GDK_BUTTON_PRIMARY);
-        ASSERT_TRUE(gesture) << widget.get_name();
-        g_signal_emit_by_name(gesture->gobj(), "released", 1, 1.0, 1.0);
-    }
-    static void hover(Gtk::Widget& widget, bool inside) {
-        auto* motion = controller<Gtk::EventControllerMotion>(widget);
-        ASSERT_TRUE(motion) << widget.get_name();
-        if (inside)
-            g_signal_emit_by_name(motion->gobj(), "enter", 1.0, 1.0);
-        else
-            g_signal_emit_by_name(motion->gobj(), "leave");
-    }
-    // Activates the button as the keyboard does and waits for its click.
-    static bool press(Gtk::Widget& widget) {
-        auto* button = dynamic_cast<Gtk::Button*>(&widget);
-        EXPECT_TRUE(button) << widget.get_name();
-        if (!button)
-            return false;
-        bool clicked = false;
-        auto connection = button->signal_clicked().connect([&] { clicked = true; });
-        button->activate();
-        bool came = runUntil([&] { return clicked; });
-        connection.disconnect();
-        return came;
-    }
+    static void click(Gtk::Widget& widget) { SimulatedInput::click(widget, GDK_BUTTON_PRIMARY); }
+    static void hover(Gtk::Widget& widget, bool inside) { SimulatedInput::hover(widget, inside); }
+    static bool press(Gtk::Widget& widget) { return SimulatedInput::press(widget); }
 
     // Tests of the real pointer let it reach the window.
     bool realPointer = false;
