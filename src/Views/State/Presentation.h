@@ -3,7 +3,8 @@
 // What the main window presents besides its spaces, each on its own: the about and extensions
 // sheets over the window, the settings window beside it, the phone farm covering the root view,
 // the downloads panel in the corner of the shown canvas, the history and vault sheets, which show
-// the space selected when they open, and the sidebar's new-space and new-group sheets.
+// the space selected when they open, and the sidebar's new-space and new-group sheets, and the farm's
+// extensions sheet over the phone farm.
 enum class Presentation {
     about,
     extensions,
@@ -13,5 +14,6 @@ enum class Presentation {
     history,
     vault,
     addProfile,
-    addGroup
+    addGroup,
+    farmExtensions
 };

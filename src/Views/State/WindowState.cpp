@@ -63,6 +63,7 @@ bool WindowState::isPresented(Presentation presentation) const {
     case Presentation::settings:
     case Presentation::addProfile:
     case Presentation::addGroup:
+    case Presentation::farmExtensions:
     case Presentation::history:
     case Presentation::vault:
         break;
@@ -88,6 +89,7 @@ void WindowState::setPresented(Presentation presentation, bool presented) {
     case Presentation::settings:
     case Presentation::addProfile:
     case Presentation::addGroup:
+    case Presentation::farmExtensions:
     case Presentation::history:
     case Presentation::vault:
         break;

@@ -98,6 +98,7 @@ std::unique_ptr<Sheet> WindowPresenter::makeSheet(Presentation presentation) {
     case Presentation::downloads:
     case Presentation::addProfile:
     case Presentation::addGroup:
+    case Presentation::farmExtensions:
         break;
     }
     return nullptr;
