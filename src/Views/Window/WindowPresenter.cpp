@@ -6,7 +6,7 @@
 #include "Views/Kit/TransitionBin.h"
 #include "Views/Panels/AboutView.h"
 #include "Views/Panels/DownloadsView.h"
-#include "Views/Panels/ExtensionsPanelPlaceholder.h"
+#include "Views/Panels/ExtensionLoaderView.h"
 #include "Views/Panels/HistoryView.h"
 #include "Views/Panels/SettingsView.h"
 #include "Views/Panels/VaultView.h"
@@ -74,9 +74,9 @@ std::unique_ptr<Sheet> WindowPresenter::makeSheet(Presentation presentation) {
                        Gtk::make_managed<AboutView>());
     case Presentation::extensions:
         return sheetOf(m_window,
-                       {"ExtensionsSheet", ExtensionsPanelPlaceholder::windowTitle,
-                        ExtensionsPanelPlaceholder::panelWidth, ExtensionsPanelPlaceholder::panelHeight},
-                       Gtk::make_managed<ExtensionsPanelPlaceholder>(m_services.extensions));
+                       {"ExtensionsSheet", ExtensionLoaderView::windowTitle, ExtensionPanel::panelWidth,
+                        ExtensionPanel::panelHeight},
+                       Gtk::make_managed<ExtensionLoaderView>(m_services.extensions));
     case Presentation::settings:
         return sheetOf(m_window,
                        {"SettingsWindow", SettingsView::windowTitle, SettingsView::panelWidth,
