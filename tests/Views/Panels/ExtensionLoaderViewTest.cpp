@@ -310,16 +310,14 @@ TEST_F(ExtensionLoaderViewTest, MessagesClearOnTheirOwnTimeAndTheirTimersGoWithT
     EXPECT_TRUE(runUntil([&] { return !panel.packageImport().importError(); }));
 
     // Closed with both clearings pending: they never reach the panel that went.
-    importThroughDialog(panel, packageFile("bad.mivoext", "[]"));
     importThroughDialog(panel, packageFile("new2.mivoext", package("x.new2", "New 2")));
     ASSERT_NE(confirmation(panel), nullptr);
     click(&panel.packageImport().confirmation()->installButton());
+    importThroughDialog(panel, packageFile("bad.mivoext", "[]"));
     click(find(panel, "ExtensionLoaderClose"));
     EXPECT_TRUE(runUntil([&] { return presenter.sheet(Presentation::extensions) == nullptr; }));
     bool later = false;
     Glib::signal_timeout().connect_once([&] { later = true; }, 200);
     EXPECT_TRUE(runUntil([&] { return later; }));
-    PackageImport::successMilliseconds = 2500;
-    PackageImport::errorMilliseconds = 3000;
 }
 } // namespace

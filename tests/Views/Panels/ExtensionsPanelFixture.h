@@ -29,6 +29,12 @@ protected:
         }
     };
 
+    ~ExtensionsPanelFixture() override {
+        // A test that shortened the lines' time leaves the next one the usual times.
+        PackageImport::successMilliseconds = 2500;
+        PackageImport::errorMilliseconds = 3000;
+    }
+
     template <typename View> View& open(Presentation presentation, const char* name) {
         View& panel = present<View>(presentation, name);
         auto answering = std::make_unique<AnsweringPanel>();
