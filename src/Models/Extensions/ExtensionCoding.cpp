@@ -2,6 +2,8 @@
 
 #include "Platform/Files.h"
 
+#include <filesystem>
+
 namespace ExtensionCoding {
 using Json::Value;
 
@@ -72,6 +74,12 @@ PackageResult decodePackage(const std::string& text) {
 }
 
 PackageResult readPackageFile(const std::string& path) {
+    std::error_code failure;
+    auto status = std::filesystem::status(path, failure);
+    if (!failure && std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
+        return PackageError{"The file could not be read: it is not a regular file."};
+    if (Files::size(path) > maxPackageBytes)
+        return PackageError{"The file is too large to be an extension package (more than 4 MiB)."};
     std::string error;
     auto text = Files::read(path, &error);
     if (!text)

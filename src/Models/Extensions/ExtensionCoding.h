@@ -3,6 +3,7 @@
 #include "Models/Extensions/MivoExtension.h"
 #include "Platform/Json.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <variant>
@@ -25,6 +26,9 @@ struct PackageError {
 };
 using PackageResult = std::variant<MivoExtension, PackageError>;
 PackageResult decodePackage(const std::string& text);
+// The largest package read; a bigger file, or one that is not a regular file (a pipe, a device, a
+// folder), is refused before it is opened, so reading never blocks or fills memory.
+inline constexpr std::int64_t maxPackageBytes = 4 * 1024 * 1024;
 PackageResult readPackageFile(const std::string& path);
 // The text of a package holding the record.
 std::optional<std::string> encodePackage(const MivoExtension& extension);

@@ -72,6 +72,7 @@ const std::initializer_list<std::pair<std::string_view, std::string_view>>& tabl
         {"pause.circle.fill", "media-playback-pause-symbolic"},
         {"person.circle.fill", "avatar-default-symbolic"},
         {"person.fill", "avatar-default-symbolic"},
+        {"pin", "view-pin-symbolic"},
         {"pin.fill", "view-pin-symbolic"},
         {"play.circle.fill", "media-playback-start-symbolic"},
         {"plus", "list-add-symbolic"},

@@ -6,7 +6,8 @@
 #include "Views/Kit/TransitionBin.h"
 #include "Views/Panels/AboutView.h"
 #include "Views/Panels/DownloadsView.h"
-#include "Views/Panels/ExtensionsPanelPlaceholder.h"
+#include "Views/Panels/ExtensionLoaderView.h"
+#include "Views/Panels/FarmExtensionLoaderView.h"
 #include "Views/Panels/HistoryView.h"
 #include "Views/Panels/SettingsView.h"
 #include "Views/Panels/VaultView.h"
@@ -16,9 +17,9 @@
 #include <glibmm/main.h>
 
 namespace {
-constexpr Presentation sheetPresentations[] = {Presentation::about, Presentation::extensions,
+constexpr Presentation sheetPresentations[] = {Presentation::about,    Presentation::extensions,
                                                Presentation::settings, Presentation::history,
-                                               Presentation::vault};
+                                               Presentation::vault,    Presentation::farmExtensions};
 
 template <typename View>
 std::unique_ptr<Sheet> sheetOf(Gtk::Window& parent, const Sheet::Style& style, View* view) {
@@ -74,9 +75,14 @@ std::unique_ptr<Sheet> WindowPresenter::makeSheet(Presentation presentation) {
                        Gtk::make_managed<AboutView>());
     case Presentation::extensions:
         return sheetOf(m_window,
-                       {"ExtensionsSheet", ExtensionsPanelPlaceholder::windowTitle,
-                        ExtensionsPanelPlaceholder::panelWidth, ExtensionsPanelPlaceholder::panelHeight},
-                       Gtk::make_managed<ExtensionsPanelPlaceholder>(m_services.extensions));
+                       {"ExtensionsSheet", ExtensionLoaderView::windowTitle, ExtensionPanel::panelWidth,
+                        ExtensionPanel::panelHeight},
+                       Gtk::make_managed<ExtensionLoaderView>(m_services.extensions));
+    case Presentation::farmExtensions:
+        return sheetOf(m_window,
+                       {"FarmExtensionsSheet", FarmExtensionLoaderView::windowTitle,
+                        ExtensionPanel::panelWidth, ExtensionPanel::panelHeight},
+                       Gtk::make_managed<FarmExtensionLoaderView>(m_services.farmExtensions));
     case Presentation::settings:
         return sheetOf(m_window,
                        {"SettingsWindow", SettingsView::windowTitle, SettingsView::panelWidth,
@@ -98,7 +104,6 @@ std::unique_ptr<Sheet> WindowPresenter::makeSheet(Presentation presentation) {
     case Presentation::downloads:
     case Presentation::addProfile:
     case Presentation::addGroup:
-    case Presentation::farmExtensions:
         break;
     }
     return nullptr;

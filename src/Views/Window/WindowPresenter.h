@@ -11,6 +11,7 @@
 
 class DownloadManager;
 class ExtensionManager;
+class FarmExtensionManager;
 class HistoryManager;
 class PasswordVault;
 class ProfileManager;
@@ -19,12 +20,12 @@ class SharedPanel;
 class TransitionBin;
 class WindowState;
 
-// Shows what the window state says is presented, and only that: the about, extensions, history
-// and vault sheets and the settings window (each a kit `Sheet`), the phone farm on the root view's
-// cover layer, and the window's one downloads panel, which the shown canvas holds. Each
-// presentation's view is made afresh when it is presented; whatever closes it clears its flag in
-// the window state, and the presenter then takes it down (a sheet on a later turn, a cover once it
-// has left).
+// Shows what the window state says is presented, and only that: the about, extensions, history,
+// vault and farm-extensions sheets and the settings window (each a kit `Sheet`), the phone farm on
+// the root view's cover layer, and the window's one downloads panel, which the shown canvas holds.
+// Each presentation's view is made afresh when it is presented; whatever closes it clears its flag
+// in the window state, and the presenter then takes it down (a sheet on a later turn, a cover once
+// it has left).
 class WindowPresenter : public sigc::trackable {
 public:
     struct Services {
@@ -34,6 +35,7 @@ public:
         HistoryManager& history;
         PasswordVault& vault;
         ProfileManager& profiles;
+        FarmExtensionManager& farmExtensions;
     };
 
     // Where the window shows what is not a sheet.

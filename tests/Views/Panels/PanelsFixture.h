@@ -2,6 +2,7 @@
 
 #include "Models/Downloads/DownloadManager.h"
 #include "Models/Extensions/ExtensionManager.h"
+#include "Models/Farm/FarmExtensionManager.h"
 #include "Models/History/HistoryManager.h"
 #include "Models/Settings/AppState.h"
 #include "Models/Settings/SettingsManager.h"
@@ -137,6 +138,7 @@ protected:
     AppState appState{home.preferences()};
     SettingsManager settings{home.preferences()};
     ExtensionManager extensions{home.preferences()};
+    FarmExtensionManager farmExtensions{home.preferences()};
     DownloadManager downloads;
     HistoryManager history{home.preferences(), clock};
     SecretServiceKeyring realKeyring;
@@ -154,6 +156,8 @@ protected:
     WindowState state{profiles, appState, downloads};
     Gtk::Window window;
     SharedPanel downloadsPanel;
-    WindowPresenter presenter{
-        window, state, {downloadsPanel}, {extensions, downloads, settings, history, vault, profiles}};
+    WindowPresenter presenter{window,
+                              state,
+                              {downloadsPanel},
+                              {extensions, downloads, settings, history, vault, profiles, farmExtensions}};
 };

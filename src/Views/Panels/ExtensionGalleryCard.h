@@ -1,0 +1,40 @@
+#pragma once
+
+#include "Models/Extensions/MivoExtension.h"
+#include "Views/Kit/Surface.h"
+
+#include <gtkmm/button.h>
+#include <gtkmm/label.h>
+#include <sigc++/sigc++.h>
+
+#include <string>
+
+class SymbolView;
+
+// One catalogue extension that is not installed: its tile, name, tagline and author, and an
+// Install button that fills with the accent while the pointer is over it.
+class ExtensionGalleryCard : public Surface {
+public:
+    explicit ExtensionGalleryCard(const MivoExtension& extension);
+
+    void update(const MivoExtension& extension);
+    const std::string& extensionId() const { return m_id; }
+    bool installHovered() const { return m_h; }
+
+    sigc::signal<void()> installRequested;
+
+private:
+    void refreshInstall();
+
+    std::string m_id;
+    Gdk::RGBA m_accent;
+    bool m_h = false;
+    Surface* m_tile;
+    SymbolView* m_tileSymbol;
+    Gtk::Label* m_name;
+    Gtk::Label* m_tagline;
+    Gtk::Label* m_author;
+    Surface* m_installFace;
+    SymbolView* m_plus;
+    Gtk::Label* m_installText;
+};

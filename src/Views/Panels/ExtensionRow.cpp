@@ -1,0 +1,157 @@
+#include "Views/Panels/ExtensionRow.h"
+
+#include "Views/Kit/Color.h"
+#include "Views/Kit/Hover.h"
+#include "Views/Kit/SymbolView.h"
+#include "Views/Kit/TextLine.h"
+#include "Views/Panels/MivoToggleStyle.h"
+
+#include <gtkmm/box.h>
+#include <gtkmm/window.h>
+
+namespace {
+Gradient solid(const Gdk::RGBA& colour) {
+    return Gradient::diagonal({colour, colour});
+}
+} // namespace
+
+ExtensionRow::ExtensionRow(const MivoExtension& extension, Style style) : m_style(style), m_id(extension.id) {
+    set_name("ExtensionRow");
+    setShape(Squircle(12));
+    auto* row = Gtk::make_managed<Gtk::Box>(Gtk::Orientation::HORIZONTAL, 14);
+    row->set_margin(14);
+
+    m_tile = Gtk::make_managed<Surface>();
+    m_tile->setShape(Squircle(9));
+    m_tile->set_size_request(38, 38);
+    m_tile->set_valign(Gtk::Align::CENTER);
+    m_tileSymbol = Gtk::make_managed<SymbolView>(extension.icon, 15, Gdk::RGBA());
+    m_tileSymbol->set_halign(Gtk::Align::CENTER);
+    m_tileSymbol->set_valign(Gtk::Align::CENTER);
+    m_tile->setChild(m_tileSymbol);
+    row->append(*m_tile);
+
+    auto* text = Gtk::make_managed<Gtk::Box>(Gtk::Orientation::VERTICAL, 2);
+    text->set_hexpand(true);
+    text->set_valign(Gtk::Align::CENTER);
+    auto* title = Gtk::make_managed<Gtk::Box>(Gtk::Orientation::HORIZONTAL, 6);
+    m_name = makeTextLine("ExtensionRowName", "mivo-ext-row-name");
+    title->append(*m_name);
+    auto* badge = Gtk::make_managed<Surface>();
+    badge->setShape(Squircle(1000));
+    badge->setFills({white(0.04)});
+    badge->set_valign(Gtk::Align::CENTER);
+    m_version = makeTextLine("ExtensionRowVersion", "mivo-ext-version");
+    m_version->set_max_width_chars(12);
+    m_version->set_margin_start(5);
+    m_version->set_margin_end(5);
+    m_version->set_margin_top(1);
+    m_version->set_margin_bottom(1);
+    badge->setChild(m_version);
+    title->append(*badge);
+    text->append(*title);
+    m_tagline = makeTextLine("ExtensionRowTagline", "mivo-ext-row-tagline");
+    text->append(*m_tagline);
+    row->append(*text);
+
+    m_trash = Gtk::make_managed<Gtk::Button>();
+    m_trash->set_name("ExtensionRowTrash");
+    m_trash->add_css_class("mivo-borderless");
+    m_trash->add_css_class("mivo-ext-focusable");
+    m_trash->set_tooltip_text("Remove");
+    m_trash->set_valign(Gtk::Align::CENTER);
+    m_trash->set_child(*Gtk::make_managed<SymbolView>("trash", 10, white(0.28)));
+    m_trash->signal_clicked().connect([this] {
+        if (showsTrash())
+            removeRequested.emit();
+    });
+    row->append(*m_trash);
+
+    m_pin = Gtk::make_managed<Gtk::Button>();
+    m_pin->set_name("ExtensionRowPin");
+    m_pin->add_css_class("mivo-borderless");
+    m_pin->add_css_class("mivo-ext-focusable");
+    m_pin->set_tooltip_text("Pin to Toolbar");
+    m_pin->set_valign(Gtk::Align::CENTER);
+    m_pin->set_margin_start(8);
+    m_pinSymbol = Gtk::make_managed<SymbolView>("pin", 11, white(0.4));
+    m_pin->set_child(*m_pinSymbol);
+    m_pin->signal_clicked().connect([this] { pinRequested.emit(); });
+    row->append(*m_pin);
+
+    m_switch = Gtk::make_managed<MivoToggleStyle>(Gdk::RGBA());
+    m_switch->set_name("ExtensionRowSwitch");
+    m_switch->add_css_class("mivo-ext-focusable");
+    // Whatever state is asked, the panel flips the stored one and the row shows what it holds.
+    m_switch->written.connect([this](bool) { toggleRequested.emit(); });
+    row->append(*m_switch);
+    setChild(row);
+
+    trackHover(*this, [this](bool inside) { hoverChanged.emit(inside); });
+    // The keyboard reaches the trash button too: it shows while the window's focus is anywhere
+    // in the row, whether the window is active or not.
+    signal_map().connect([this] {
+        m_focusWatch.disconnect();
+        if (auto* window = dynamic_cast<Gtk::Window*>(get_root()))
+            m_focusWatch = window->property_focus_widget().signal_changed().connect(
+                sigc::mem_fun(*this, &ExtensionRow::refreshTrash));
+        refreshTrash();
+    });
+    signal_unmap().connect([this] { m_focusWatch.disconnect(); });
+    update(extension);
+    refreshTrash();
+}
+
+void ExtensionRow::update(const MivoExtension& extension) {
+    m_id = extension.id;
+    Gdk::RGBA accent = hexToColor(extension.accentHex);
+    m_tile->setFills({atOpacity(accent, 0.15)});
+    m_tileSymbol->setSymbol(extension.icon);
+    m_tileSymbol->setColor(accent);
+    m_name->set_text(extension.name);
+    m_version->set_text("v" + extension.version);
+    m_tagline->set_text(extension.tagline);
+
+    m_showsPin = m_style.pinsOnDemand && extension.runAt == MivoExtension::RunAt::onDemand;
+    m_pin->set_visible(m_showsPin);
+    m_switch->set_visible(!m_showsPin);
+    bool pinned = extension.isPinned.value_or(false);
+    m_pinSymbol->setSymbol(pinned ? "pin.fill" : "pin");
+    m_pinSymbol->setColor(pinned ? accent : white(0.4));
+    m_switch->setAccent(accent);
+    m_switch->setOn(extension.isEnabled);
+
+    if (extension.isEnabled) {
+        setFills({atOpacity(accent, 0.05)});
+        setHairline(Hairline{0.5, solid(atOpacity(accent, 0.18))});
+    } else {
+        setFills({white(m_style.restingFill)});
+        setHairline(Hairline{0.5, solid(white(0.05))});
+    }
+}
+
+void ExtensionRow::setHovered(bool hovered) {
+    if (hovered == m_hovered)
+        return;
+    m_hovered = hovered;
+    refreshTrash();
+}
+
+ExtensionRow::~ExtensionRow() {
+    m_focusWatch.disconnect();
+}
+
+bool ExtensionRow::showsTrash() const {
+    if (m_hovered)
+        return true;
+    auto* window = dynamic_cast<const Gtk::Window*>(get_root());
+    const Gtk::Widget* focus = window ? window->get_focus() : nullptr;
+    return focus && focus->is_ancestor(const_cast<ExtensionRow&>(*this));
+}
+
+void ExtensionRow::refreshTrash() {
+    // Hidden, it keeps its place and stays in the focus chain, but the pointer cannot reach it.
+    bool shown = showsTrash();
+    m_trash->set_opacity(shown ? 1 : 0);
+    m_trash->set_can_target(shown);
+}

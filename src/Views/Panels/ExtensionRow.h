@@ -1,0 +1,61 @@
+#pragma once
+
+#include "Models/Extensions/MivoExtension.h"
+#include "Views/Kit/Surface.h"
+
+#include <gdkmm/rgba.h>
+#include <gtkmm/button.h>
+#include <gtkmm/label.h>
+#include <sigc++/sigc++.h>
+
+#include <string>
+
+class MivoToggleStyle;
+class SymbolView;
+
+// One installed extension in an extensions panel: its tile, name, version and tagline, the trash
+// button while the row is hovered or holds the keyboard's focus, and its switch, or, for an
+// on-demand extension of a list that pins, its pin button. It shows the record it is given and
+// reports what is asked of it; the panel acts.
+class ExtensionRow : public Surface {
+public:
+    struct Style {
+        bool pinsOnDemand = true;
+        // The white of a switched-off row's fill.
+        double restingFill = 0.025;
+    };
+
+    ExtensionRow(const MivoExtension& extension, Style style);
+    ~ExtensionRow() override;
+
+    void update(const MivoExtension& extension);
+    const std::string& extensionId() const { return m_id; }
+    void setHovered(bool hovered);
+    // Whether the trash button can be used now: hovered, or the focus is in the row.
+    bool showsTrash() const;
+
+    sigc::signal<void()> toggleRequested;
+    sigc::signal<void()> pinRequested;
+    sigc::signal<void()> removeRequested;
+    // The pointer entering (true) or leaving the row.
+    sigc::signal<void(bool)> hoverChanged;
+
+private:
+    void refreshTrash();
+
+    Style m_style;
+    std::string m_id;
+    bool m_hovered = false;
+    bool m_showsPin = false;
+    SymbolView* m_tileSymbol;
+    Surface* m_tile;
+    Gtk::Label* m_name;
+    Gtk::Label* m_version;
+    Gtk::Label* m_tagline;
+    Gtk::Button* m_trash;
+    Gtk::Button* m_pin;
+    SymbolView* m_pinSymbol;
+    MivoToggleStyle* m_switch;
+    // The window's focus, watched while the row is shown.
+    sigc::connection m_focusWatch;
+};

@@ -1,0 +1,175 @@
+#include "Views/Panels/PackageImport.h"
+
+#include "Models/Extensions/ExtensionCoding.h"
+#include "Models/Extensions/PackageSummary.h"
+#include "Views/Kit/Color.h"
+#include "Views/Kit/Later.h"
+#include "Views/Kit/Surface.h"
+#include "Views/Kit/SymbolView.h"
+#include "Views/Panels/FeedbackBanner.h"
+#include "Views/Panels/PackageConfirmation.h"
+#include "Views/Panels/PackageOpenPanel.h"
+#include "Views/Panels/SectionHeader.h"
+
+#include <glibmm/main.h>
+#include <gtkmm/label.h>
+
+namespace {
+Gradient solid(const Gdk::RGBA& colour) {
+    return Gradient::diagonal({colour, colour});
+}
+
+Gtk::Label* label(const char* text, const char* cssClass) {
+    auto* line = Gtk::make_managed<Gtk::Label>(text);
+    line->add_css_class(cssClass);
+    line->set_xalign(0);
+    line->set_ellipsize(Pango::EllipsizeMode::END);
+    return line;
+}
+
+void destroyWindow(std::unique_ptr<PackageConfirmation>& window) {
+    if (window)
+        window->destroy();
+    window.reset();
+}
+} // namespace
+
+PackageImport::PackageImport(ExtensionShelf shelf, Texts texts)
+    : Gtk::Box(Gtk::Orientation::VERTICAL, 10), m_shelf(shelf), m_texts(texts),
+      m_openPanel(std::make_unique<FileChooserOpenPanel>()) {
+    set_name("PackageImport");
+    append(*Gtk::make_managed<SectionHeader>("IMPORT"));
+
+    m_button = Gtk::make_managed<Gtk::Button>();
+    m_button->set_name("ExtensionImport");
+    m_button->add_css_class("mivo-borderless");
+    m_button->add_css_class("mivo-ext-focusable");
+    auto* face = Gtk::make_managed<Surface>();
+    face->setShape(Squircle(12));
+    face->setFills({white(0.03)});
+    face->setHairline(Hairline{0.5, solid(white(0.06))});
+    auto* row = Gtk::make_managed<Gtk::Box>(Gtk::Orientation::HORIZONTAL, 12);
+    row->set_margin(14);
+    auto* tile = Gtk::make_managed<Surface>();
+    tile->setShape(Squircle(8));
+    tile->setFills({white(0.05)});
+    tile->set_size_request(36, 36);
+    auto* symbol = Gtk::make_managed<SymbolView>("square.and.arrow.down.fill", 14, white(0.35));
+    symbol->set_halign(Gtk::Align::CENTER);
+    symbol->set_valign(Gtk::Align::CENTER);
+    tile->setChild(symbol);
+    row->append(*tile);
+    auto* text = Gtk::make_managed<Gtk::Box>(Gtk::Orientation::VERTICAL, 2);
+    text->set_hexpand(true);
+    text->set_valign(Gtk::Align::CENTER);
+    text->append(*label("Load .mivoext file", "mivo-ext-import-title"));
+    text->append(*label(m_texts.buttonSubtitle, "mivo-ext-import-subtitle"));
+    row->append(*text);
+    auto* chevron = Gtk::make_managed<SymbolView>("chevron.right", 10, white(0.18));
+    chevron->set_valign(Gtk::Align::CENTER);
+    row->append(*chevron);
+    face->setChild(row);
+    m_button->set_child(*face);
+    m_button->signal_clicked().connect(sigc::mem_fun(*this, &PackageImport::chooseFile));
+    append(*m_button);
+
+    // Success above error; both can show at once.
+    m_success = Gtk::make_managed<FeedbackBanner>(FeedbackBanner::Kind::success);
+    m_success->set_visible(false);
+    append(*m_success);
+    m_error = Gtk::make_managed<FeedbackBanner>(FeedbackBanner::Kind::error);
+    m_error->set_visible(false);
+    append(*m_error);
+}
+
+PackageImport::~PackageImport() {
+    destroyWindow(m_confirmation);
+    destroyWindow(m_leaving);
+}
+
+void PackageImport::setOpenPanel(std::unique_ptr<PackageOpenPanel> panel) {
+    m_openPanel = std::move(panel);
+}
+
+void PackageImport::chooseFile() {
+    // The answer comes while the import is there: the dialog is its own and goes with it.
+    m_openPanel->choose(dynamic_cast<Gtk::Window*>(get_root()), [this](std::optional<std::string> path) {
+        if (path)
+            importFile(*path);
+    });
+}
+
+void PackageImport::importFile(const std::string& path) {
+    auto package = ExtensionCoding::readPackageFile(path);
+    if (auto* error = std::get_if<ExtensionCoding::PackageError>(&package)) {
+        showError(error->description);
+        return;
+    }
+    auto& extension = std::get<MivoExtension>(package);
+    const MivoExtension* installed = m_shelf.installed(extension.id);
+    if (installed && !m_shelf.replacesInstalled) {
+        showError("\u201C" + installed->name + "\u201D is already installed.");
+        return;
+    }
+    // Its script would run in pages where logins are filled: nothing is installed unasked.
+    auto summary = PackageSummary::of(extension, installed, !m_shelf.pinsOnDemand);
+    dropConfirmation();
+    m_pending = std::move(extension);
+    m_confirmation = std::make_unique<PackageConfirmation>(dynamic_cast<Gtk::Window*>(get_root()), summary);
+    m_confirmation->answered.connect(sigc::mem_fun(*this, &PackageImport::answered));
+    m_confirmation->present();
+}
+
+void PackageImport::answered(bool install) {
+    auto pending = std::move(m_pending);
+    m_pending.reset();
+    // It asked from one of its own handlers: it goes on a later turn.
+    dropConfirmation();
+    if (!install || !pending)
+        return;
+    // As decoded: its own switch and pin come with it.
+    if (m_shelf.install(*pending))
+        showSuccess(m_texts.installed);
+    else if (const MivoExtension* installed = m_shelf.installed(pending->id))
+        showError("\u201C" + installed->name + "\u201D is already installed.");
+}
+
+void PackageImport::dropConfirmation() {
+    if (!m_confirmation)
+        return;
+    m_confirmation->set_visible(false);
+    destroyWindow(m_leaving);
+    m_leaving = std::move(m_confirmation);
+    later(*this, [this] { destroyWindow(m_leaving); });
+}
+
+void PackageImport::showSuccess(const std::string& text) {
+    m_success->setText(text);
+    m_success->set_visible(true);
+    // Each message clears whatever shows when its time is up; the timers are the import's.
+    Glib::signal_timeout().connect(sigc::mem_fun(*this, &PackageImport::clearSuccess), successMilliseconds);
+}
+
+void PackageImport::showError(const std::string& text) {
+    m_error->setText(text);
+    m_error->set_visible(true);
+    Glib::signal_timeout().connect(sigc::mem_fun(*this, &PackageImport::clearError), errorMilliseconds);
+}
+
+bool PackageImport::clearSuccess() {
+    m_success->set_visible(false);
+    return false;
+}
+
+bool PackageImport::clearError() {
+    m_error->set_visible(false);
+    return false;
+}
+
+std::optional<std::string> PackageImport::importSuccess() const {
+    return m_success->get_visible() ? std::optional(m_success->text()) : std::nullopt;
+}
+
+std::optional<std::string> PackageImport::importError() const {
+    return m_error->get_visible() ? std::optional(m_error->text()) : std::nullopt;
+}

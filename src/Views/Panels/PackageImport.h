@@ -1,0 +1,63 @@
+#pragma once
+
+#include "Models/Extensions/MivoExtension.h"
+#include "Views/Panels/ExtensionShelf.h"
+
+#include <gtkmm/box.h>
+#include <gtkmm/button.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+class FeedbackBanner;
+class PackageConfirmation;
+class PackageOpenPanel;
+
+// The import section of an extensions panel: its button opens the open dialog; a chosen package
+// is read (refused unread when it is no regular file or too large) and, once the user confirms
+// what it is and carries, installed by the panel's list. How it went shows for a few seconds in
+// a line under the button. Its dialogs and timers are its own and go with it.
+class PackageImport : public Gtk::Box {
+public:
+    // How long the lines show, in milliseconds.
+    inline static unsigned successMilliseconds = 2500;
+    inline static unsigned errorMilliseconds = 3000;
+
+    struct Texts {
+        const char* buttonSubtitle;
+        const char* installed;
+    };
+
+    PackageImport(ExtensionShelf shelf, Texts texts);
+    ~PackageImport() override;
+
+    void setOpenPanel(std::unique_ptr<PackageOpenPanel> panel);
+    Gtk::Button& importButton() { return *m_button; }
+    // What the open dialog answered.
+    void importFile(const std::string& path);
+    // The question open now, if any.
+    PackageConfirmation* confirmation() const { return m_confirmation.get(); }
+    std::optional<std::string> importSuccess() const;
+    std::optional<std::string> importError() const;
+
+private:
+    void chooseFile();
+    void answered(bool install);
+    void dropConfirmation();
+    void showSuccess(const std::string& text);
+    void showError(const std::string& text);
+    // The timers' ends; each runs once.
+    bool clearSuccess();
+    bool clearError();
+
+    ExtensionShelf m_shelf;
+    Texts m_texts;
+    std::unique_ptr<PackageOpenPanel> m_openPanel;
+    std::unique_ptr<PackageConfirmation> m_confirmation;
+    std::unique_ptr<PackageConfirmation> m_leaving;
+    std::optional<MivoExtension> m_pending;
+    Gtk::Button* m_button;
+    FeedbackBanner* m_success;
+    FeedbackBanner* m_error;
+};
