@@ -87,6 +87,8 @@ AddGroupSheet::AddGroupSheet(ProfileManager& profiles) : m_profiles(profiles) {
     column->append(*buttons);
 
     setChild(column);
+    // The name is what is typed first.
+    signal_map().connect([this] { m_name->grab_focus(); });
     refresh();
 }
 

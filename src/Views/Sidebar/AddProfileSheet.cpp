@@ -89,6 +89,8 @@ AddProfileSheet::AddProfileSheet(ProfileManager& profiles) : m_profiles(profiles
     add_overlay(*column);
     // The sheet is as tall as its content.
     set_measure_overlay(*column, true);
+    // The name is what is typed first.
+    signal_map().connect([this] { m_name->grab_focus(); });
     refresh();
 }
 

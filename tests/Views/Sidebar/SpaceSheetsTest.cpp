@@ -24,6 +24,14 @@ protected:
     }
     std::string storedSpaces() { return home.preferences().data(ProfileManager::storageKey).value_or(""); }
     std::string storedGroups() { return home.preferences().data(ProfileManager::groupsKey).value_or(""); }
+    // The keyboard focus of the sheet is in the field.
+    bool typingInto(Presentation presentation, Gtk::Entry& field) {
+        return runUntil([&] {
+            Sheet* sheet = presenter.sheet(presentation);
+            auto* focus = sheet ? sheet->get_focus() : nullptr;
+            return focus && (focus == &field || focus->is_ancestor(field));
+        });
+    }
     static bool enabled(FacedButton& button) { return button.get_sensitive() && button.get_opacity() == 1.0; }
 
     // The ways of closing a sheet without its create button.
@@ -58,6 +66,7 @@ TEST_F(SpaceSheetsTest, TheNewSpaceSheetAddsTheSpaceWithItsChoicesAndSelectsNoth
     AddProfileSheet& sheet = openSpaceSheet();
     EXPECT_EQ(std::string(presenter.sheet(Presentation::addProfile)->get_title()), "New Space");
     EXPECT_TRUE(presenter.sheet(Presentation::addProfile)->get_modal());
+    EXPECT_TRUE(typingInto(Presentation::addProfile, sheet.nameField()));
     EXPECT_EQ(sheet.previewSymbol().symbol(), "person.fill");
     EXPECT_TRUE(sheet.ringed(0));
     EXPECT_FALSE(sheet.ringed(1));
@@ -162,6 +171,7 @@ TEST_F(SpaceSheetsTest, TheNewGroupSheetFilesAGroupOfTheChosenSymbol) {
     AddGroupSheet& sheet = openGroupSheet();
     EXPECT_EQ(std::string(presenter.sheet(Presentation::addGroup)->get_title()), "New Group");
     EXPECT_TRUE(presenter.sheet(Presentation::addGroup)->get_modal());
+    EXPECT_TRUE(typingInto(Presentation::addGroup, sheet.nameField()));
     EXPECT_EQ(sheet.icon(), "folder.fill");
     type(&sheet.nameField(), "Clients");
     click(&sheet.iconButton(6));
