@@ -32,55 +32,69 @@ protected:
         return text;
     }
 
+    // Drags the first row onto the second with the real pointer and lets go over it; false when
+    // the drag did not begin or never reached the target.
+    bool dragOnto(Gtk::Widget& dragged, Gtk::Widget& target) {
+        bool began = false, over = false;
+        Glib::RefPtr<Gdk::Drag> drag;
+        std::vector<sigc::connection> connections;
+        connections.push_back(controller<Gtk::DragSource>(dragged)->signal_drag_begin().connect(
+            [&](const Glib::RefPtr<Gdk::Drag>& d) {
+                began = true;
+                drag = d;
+            }));
+        auto* drop = controller<Gtk::DropTarget>(target);
+        connections.push_back(drop->signal_enter().connect(
+            [&](double, double) {
+                over = true;
+                return Gdk::DragAction::MOVE;
+            },
+            false));
+        connections.push_back(drop->signal_motion().connect(
+            [&](double, double) {
+                over = true;
+                return Gdk::DragAction::MOVE;
+            },
+            false));
+
+        int motions = 0;
+        auto motion = Gtk::EventControllerMotion::create();
+        motion->set_propagation_phase(Gtk::PropagationPhase::CAPTURE);
+        motion->signal_motion().connect([&](double, double) { ++motions; });
+        window.add_controller(motion);
+
+        // Picked up in the row's empty stretch, carried past the drag threshold a step at a time, each
+        // step seen by the window until the drag begins.
+        PointerInput::press(dragged, dragged.get_width() * 0.7, dragged.get_height() / 2.0);
+        for (int step = 0; step < 20 && !began; ++step) {
+            int seen = motions;
+            PointerInput::moveBy(0, 4);
+            EXPECT_TRUE(runUntil([&] { return began || motions > seen; }));
+        }
+        auto finish = [&](bool reached) {
+            PointerInput::release();
+            drainMainLoop();
+            for (auto& connection : connections)
+                connection.disconnect();
+            window.remove_controller(motion);
+            return reached;
+        };
+        if (!began)
+            return finish(false);
+        // Once the dragged row follows the pointer, onto the target, which sees the drag over it.
+        EXPECT_TRUE(runUntil(
+            [&] { return drag && drag->get_drag_surface() && drag->get_drag_surface()->get_mapped(); }));
+        PointerInput::moveTo(target, target.get_width() * 0.7, target.get_height() / 2.0);
+        PointerInput::moveBy(-1, 0);
+        return finish(runUntil([&] { return over; }));
+    }
+
     std::vector<Profile> spaces;
 };
 } // namespace
 
 TEST_F(SpaceReorderPointerTest, DraggingARowOntoAnotherMovesItThereAndTheOrderOutlivesARestart) {
-    LiquidSpaceRow& dragged = row(0);
-    LiquidSpaceRow& target = row(2);
-    bool began = false, over = false;
-    Glib::RefPtr<Gdk::Drag> drag;
-    controller<Gtk::DragSource>(dragged)->signal_drag_begin().connect([&](const Glib::RefPtr<Gdk::Drag>& d) {
-        began = true;
-        drag = d;
-    });
-    auto* drop = controller<Gtk::DropTarget>(target);
-    drop->signal_enter().connect(
-        [&](double, double) {
-            over = true;
-            return Gdk::DragAction::MOVE;
-        },
-        false);
-    drop->signal_motion().connect(
-        [&](double, double) {
-            over = true;
-            return Gdk::DragAction::MOVE;
-        },
-        false);
-
-    int motions = 0;
-    auto motion = Gtk::EventControllerMotion::create();
-    motion->set_propagation_phase(Gtk::PropagationPhase::CAPTURE);
-    motion->signal_motion().connect([&](double, double) { ++motions; });
-    window.add_controller(motion);
-
-    // Picked up in the row's empty stretch, carried past the drag threshold a step at a time, each
-    // step seen by the window until the drag begins.
-    PointerInput::press(dragged, dragged.get_width() * 0.7, dragged.get_height() / 2.0);
-    for (int step = 0; step < 20 && !began; ++step) {
-        int seen = motions;
-        PointerInput::moveBy(0, 4);
-        ASSERT_TRUE(runUntil([&] { return began || motions > seen; }));
-    }
-    ASSERT_TRUE(began);
-    // Once the dragged row follows the pointer, onto the target, which sees the drag over it.
-    ASSERT_TRUE(
-        runUntil([&] { return drag && drag->get_drag_surface() && drag->get_drag_surface()->get_mapped(); }));
-    PointerInput::moveTo(target, target.get_width() * 0.7, target.get_height() / 2.0);
-    PointerInput::moveBy(-1, 0);
-    ASSERT_TRUE(runUntil([&] { return over; }));
-    PointerInput::release();
+    ASSERT_TRUE(dragOnto(row(0), row(2)));
     ASSERT_TRUE(runUntil([&] { return names(profiles->profiles()) == "BCA"; }))
         << names(profiles->profiles());
     EXPECT_EQ(names(stored()), "BCA");
@@ -89,4 +103,13 @@ TEST_F(SpaceReorderPointerTest, DraggingARowOntoAnotherMovesItThereAndTheOrderOu
     close();
     ProfileManager restarted(home.preferences(), stores);
     EXPECT_EQ(names(restarted.profiles()), "BCA");
+}
+
+TEST_F(SpaceReorderPointerTest, TheCompactDotsAreDraggedOntoEachOtherToo) {
+    setMode(SidebarMode::compact);
+    auto& list = sidebar->spaceList().ungrouped();
+    ASSERT_TRUE(dragOnto(*list.rowOf(spaces[2].id), *list.rowOf(spaces[0].id)));
+    ASSERT_TRUE(runUntil([&] { return names(profiles->profiles()) == "CAB"; }))
+        << names(profiles->profiles());
+    EXPECT_EQ(names(stored()), "CAB");
 }
