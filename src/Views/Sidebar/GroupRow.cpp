@@ -11,6 +11,7 @@
 
 #include <giomm/simpleactiongroup.h>
 #include <giomm/themedicon.h>
+#include <gtk/gtk.h>
 #include <gtkmm/gestureclick.h>
 
 #include <algorithm>
@@ -62,9 +63,28 @@ GroupRow::GroupRow(const Uuid& id, ProfileManager& profiles, WindowState& window
     line->append(*m_chevron);
     line->append(*m_symbol);
     line->append(*m_name);
-    line->append(*m_renameField);
     line->append(*m_count);
     m_header->set_child(*line);
+    m_headerArea = Gtk::make_managed<Gtk::Overlay>();
+    m_headerArea->set_child(*m_header);
+    m_headerArea->add_overlay(*m_renameField);
+    // The field takes the name's place, the name's width and its own height.
+    m_headerArea->signal_get_child_position().connect(
+        [this](Gtk::Widget* child, Gdk::Rectangle& place) {
+            graphene_rect_t bounds;
+            if (child != m_renameField ||
+                !gtk_widget_compute_bounds(GTK_WIDGET(m_name->gobj()), GTK_WIDGET(m_headerArea->gobj()),
+                                           &bounds))
+                return false;
+            int minimum = 0, natural = 0, ignored = 0;
+            m_renameField->measure(Gtk::Orientation::VERTICAL, -1, minimum, natural, ignored, ignored);
+            int height = std::max(minimum, static_cast<int>(bounds.size.height));
+            place = Gdk::Rectangle(static_cast<int>(bounds.origin.x),
+                                   static_cast<int>(bounds.origin.y + bounds.size.height / 2 - height / 2.0),
+                                   std::max(1, static_cast<int>(bounds.size.width)), height);
+            return true;
+        },
+        false);
     m_header->signal_clicked().connect(sigc::mem_fun(*this, &GroupRow::toggle));
     auto secondary = Gtk::GestureClick::create();
     secondary->set_button(GDK_BUTTON_SECONDARY);
@@ -81,7 +101,7 @@ GroupRow::GroupRow(const Uuid& id, ProfileManager& profiles, WindowState& window
     insert_action_group("group", actions);
 
     m_members = Gtk::make_managed<SpaceRowList>(profiles, window);
-    append(*m_header);
+    append(*m_headerArea);
     append(*m_members);
 
     m_profiles.changed.connect(sigc::mem_fun(*this, &GroupRow::refresh));
@@ -117,7 +137,7 @@ void GroupRow::commitRename() {
         m_profiles.updateGroup(renamed); // refreshes
     }
     refresh();
-    if (m_header->get_visible())
+    if (m_headerArea->get_visible())
         m_header->grab_focus();
 }
 
@@ -169,7 +189,7 @@ void GroupRow::refresh() {
             members.push_back(space);
 
     bool fieldWasShown = m_renameField->get_visible() && m_headerShown;
-    m_header->set_visible(!compact);
+    m_headerArea->set_visible(!compact);
     if (m_expanded)
         m_chevron->add_css_class("expanded");
     else
@@ -178,7 +198,8 @@ void GroupRow::refresh() {
     if (!group->icon.empty())
         m_symbol->setSymbol(group->icon);
     m_name->set_text(group->name);
-    m_name->set_visible(!m_renaming);
+    // Hidden, the name keeps its room for the field over it.
+    m_name->set_opacity(m_renaming ? 0 : 1);
     m_renameField->set_visible(m_renaming);
     m_count->set_text(std::to_string(members.size()));
     // Folded in the full look, a group keeps its dots hidden in the compact one too.

@@ -7,6 +7,7 @@
 #include <gtkmm/button.h>
 #include <gtkmm/entry.h>
 #include <gtkmm/label.h>
+#include <gtkmm/overlay.h>
 #include <gtkmm/popovermenu.h>
 
 class ProfileManager;
@@ -65,6 +66,9 @@ private:
     bool m_renaming = false;
     // The header was shown at the last refresh; a rename field shown again starts afresh.
     bool m_headerShown = false;
+    // The header button, with the rename field laid over its name: inside the button the field
+    // would lose its clicks to the button's.
+    Gtk::Overlay* m_headerArea;
     Gtk::Button* m_header;
     SymbolView* m_chevron;
     SymbolView* m_symbol;

@@ -81,12 +81,12 @@ TEST_F(GroupRowTest, AGroupIsMadeRenamedInPlaceCollapsedAndDeletedWithItsSpacesU
     act(r, "group.rename");
     ASSERT_TRUE(r.renaming());
     EXPECT_TRUE(shown(r.renameField()));
-    EXPECT_FALSE(shown(r.name()));
+    EXPECT_EQ(r.name().get_opacity(), 0.0);
     EXPECT_EQ(std::string(r.renameField().get_text()), "Clients");
     EXPECT_TRUE(runUntil([&] { return focusedIn(r.renameField()); }));
     renameTo(r, "  Key Clients\n");
     EXPECT_FALSE(r.renaming());
-    EXPECT_TRUE(shown(r.name()));
+    EXPECT_EQ(r.name().get_opacity(), 1.0);
     EXPECT_EQ(std::string(r.name().get_text()), "Key Clients");
     EXPECT_EQ(storedGroups()[0].name, "Key Clients");
     EXPECT_EQ(storedGroups()[0].icon, "briefcase.fill");
