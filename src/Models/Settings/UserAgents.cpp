@@ -1,5 +1,28 @@
 #include "Models/Settings/UserAgents.h"
 
+const std::vector<UserAgentPreset>& userAgentPresets() {
+    static const std::vector<UserAgentPreset> presets{
+        {"Mivo Browser \u00B7 Tarel \u2605",
+         "Mozilla/5.0 (Macintosh; Intel Mac OS X 10_15_7) AppleWebKit/605.1.15 (KHTML, like Gecko) Mivo/2.0 "
+         "(Tarel; Mivo-Browser) Safari/605.1.15"},
+        {"Safari 18 \u00B7 Mac", kDefaultDesktopUserAgent},
+        {"Safari 18 \u00B7 iPhone", kPhoneUserAgent},
+        {"Safari 18 \u00B7 iPad", "Mozilla/5.0 (iPad; CPU OS 18_4 like Mac OS X) AppleWebKit/605.1.15 "
+                                  "(KHTML, like Gecko) Version/18.4 "
+                                  "Mobile/15E148 Safari/604.1"},
+        {"Chrome 136 \u00B7 Mac",
+         "Mozilla/5.0 (Macintosh; Intel Mac OS X 10_15_7) AppleWebKit/537.36 (KHTML, like Gecko) "
+         "Chrome/136.0.0.0 Safari/537.36"},
+        {"Chrome 136 \u00B7 Windows",
+         "Mozilla/5.0 (Windows NT 10.0; Win64; x64) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/136.0.0.0 "
+         "Safari/537.36"},
+        {"Firefox 137 \u00B7 Mac",
+         "Mozilla/5.0 (Macintosh; Intel Mac OS X 10.15; rv:137.0) Gecko/20100101 Firefox/137.0"},
+        {"Googlebot", std::string("Mozilla/5.0 (compatible; Googlebot/2.1; +") + MIVO_CRAWLER_PAGE + ")"},
+    };
+    return presets;
+}
+
 std::string withoutControlCharacters(std::string_view text) {
     std::string kept;
     kept.reserve(text.size());

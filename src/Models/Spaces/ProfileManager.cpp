@@ -149,8 +149,12 @@ void ProfileManager::updateProfile(const Profile& profile) {
 void ProfileManager::moveProfiles(const std::set<std::size_t>& offsets, std::size_t destination) {
     if (!moveOffsets(m_profiles, offsets, destination))
         return;
-    saveProfiles();
+    saveOrder();
     changed.emit();
+}
+
+void ProfileManager::saveOrder() {
+    saveProfiles();
 }
 
 void ProfileManager::addGroup(const std::string& name, const std::string& icon) {

@@ -36,8 +36,11 @@ public:
     void removeProfile(const std::set<std::size_t>& positions);
     void updateProfile(const Profile& profile);
     // Moves the spaces at the offsets, keeping their order, before the space that stood at the
-    // destination (the count means the end), and stores the list. Offsets out of range do nothing.
+    // destination (the count means the end), and stores the list through `saveOrder`. Offsets out
+    // of range do nothing.
     void moveProfiles(const std::set<std::size_t>& offsets, std::size_t destination);
+    // Stores the whole space list in its current order.
+    void saveOrder();
     void addGroup(const std::string& name, const std::string& icon);
     void updateGroup(const ProfileGroup& group);
     void removeGroup(const Uuid& id);

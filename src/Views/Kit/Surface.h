@@ -22,6 +22,7 @@ public:
     void setClipsChild(bool clips);
     void setBands(std::vector<Band> bands);
     void setHairline(std::optional<Hairline> hairline);
+    const std::optional<Hairline>& hairline() const { return m_hairline; }
 
 protected:
     void snapshot_vfunc(const Glib::RefPtr<Gtk::Snapshot>& snapshot) override;

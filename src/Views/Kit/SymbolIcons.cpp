@@ -32,6 +32,7 @@ const std::initializer_list<std::pair<std::string_view, std::string_view>>& tabl
         {"checkmark.circle.fill", "emblem-ok-symbolic"},
         {"chevron.left", "go-previous-symbolic"},
         {"chevron.right", "go-next-symbolic"},
+        {"circle", "radio-symbolic"},
         {"clock", "document-open-recent-symbolic"},
         {"cpu", "mivo-cpu-symbolic"},
         {"doc.on.doc", "edit-copy-symbolic"},

@@ -1,13 +1,29 @@
 #include "Views/Sidebar/GroupRow.h"
 
+#include "Models/Spaces/NameRule.h"
 #include "Models/Spaces/ProfileManager.h"
 #include "Views/Kit/Color.h"
+#include "Views/Kit/SymbolIcons.h"
 #include "Views/Kit/SymbolView.h"
 #include "Views/Sidebar/SpaceRowList.h"
 #include "Views/Sidebar/SymbolSize.h"
 #include "Views/State/WindowState.h"
 
+#include <giomm/simpleactiongroup.h>
+#include <giomm/themedicon.h>
+#include <gtk/gtk.h>
+#include <gtkmm/gestureclick.h>
+
 #include <algorithm>
+
+namespace {
+const ProfileGroup* currentGroup(const ProfileManager& profiles, const Uuid& id) {
+    const auto& groups = profiles.groups();
+    auto found =
+        std::find_if(groups.begin(), groups.end(), [&](const ProfileGroup& g) { return g.id == id; });
+    return found != groups.end() ? &*found : nullptr;
+}
+} // namespace
 
 GroupRow::GroupRow(const Uuid& id, ProfileManager& profiles, WindowState& window)
     : Gtk::Box(Gtk::Orientation::VERTICAL, 0), m_id(id), m_profiles(profiles), m_window(window) {
@@ -31,6 +47,16 @@ GroupRow::GroupRow(const Uuid& id, ProfileManager& profiles, WindowState& window
     m_name->set_ellipsize(Pango::EllipsizeMode::END);
     m_name->set_xalign(0);
     m_name->set_hexpand(true);
+    m_renameField = Gtk::make_managed<Gtk::Entry>();
+    m_renameField->set_name("GroupRenameField");
+    m_renameField->add_css_class("mivo-group-rename");
+    m_renameField->set_placeholder_text("Group Name");
+    m_renameField->set_has_frame(false);
+    m_renameField->set_hexpand(true);
+    m_renameField->set_width_chars(1);
+    m_renameField->set_visible(false);
+    // Only Return ends a rename: leaving the field or Escape keep it open with its text.
+    m_renameField->signal_activate().connect(sigc::mem_fun(*this, &GroupRow::commitRename));
     m_count = Gtk::make_managed<Gtk::Label>();
     m_count->set_name("GroupRowCount");
     m_count->add_css_class("mivo-group-count");
@@ -39,9 +65,43 @@ GroupRow::GroupRow(const Uuid& id, ProfileManager& profiles, WindowState& window
     line->append(*m_name);
     line->append(*m_count);
     m_header->set_child(*line);
+    m_headerArea = Gtk::make_managed<Gtk::Overlay>();
+    m_headerArea->set_child(*m_header);
+    m_headerArea->add_overlay(*m_renameField);
+    // The field takes the name's place, the name's width and its own height.
+    m_headerArea->signal_get_child_position().connect(
+        [this](Gtk::Widget* child, Gdk::Rectangle& place) {
+            graphene_rect_t bounds;
+            if (child != m_renameField ||
+                !gtk_widget_compute_bounds(GTK_WIDGET(m_name->gobj()), GTK_WIDGET(m_headerArea->gobj()),
+                                           &bounds))
+                return false;
+            int minimum = 0, natural = 0, ignored = 0;
+            m_renameField->measure(Gtk::Orientation::VERTICAL, -1, minimum, natural, ignored, ignored);
+            int height = std::max(minimum, static_cast<int>(bounds.size.height));
+            place = Gdk::Rectangle(static_cast<int>(bounds.origin.x),
+                                   static_cast<int>(bounds.origin.y + bounds.size.height / 2 - height / 2.0),
+                                   std::max(1, static_cast<int>(bounds.size.width)), height);
+            return true;
+        },
+        false);
     m_header->signal_clicked().connect(sigc::mem_fun(*this, &GroupRow::toggle));
+    auto secondary = Gtk::GestureClick::create();
+    secondary->set_button(GDK_BUTTON_SECONDARY);
+    secondary->signal_pressed().connect([this](int, double x, double y) {
+        double rx = x, ry = y;
+        m_header->translate_coordinates(*this, x, y, rx, ry);
+        openMenu(rx, ry);
+    });
+    m_header->add_controller(secondary);
+
+    auto actions = Gio::SimpleActionGroup::create();
+    actions->add_action("rename", sigc::mem_fun(*this, &GroupRow::startRename));
+    actions->add_action("delete", sigc::mem_fun(*this, &GroupRow::deleteGroup));
+    insert_action_group("group", actions);
+
     m_members = Gtk::make_managed<SpaceRowList>(profiles, window);
-    append(*m_header);
+    append(*m_headerArea);
     append(*m_members);
 
     m_profiles.changed.connect(sigc::mem_fun(*this, &GroupRow::refresh));
@@ -54,11 +114,73 @@ void GroupRow::toggle() {
     refresh();
 }
 
+void GroupRow::startRename() {
+    if (m_renaming)
+        return; // the field keeps what was typed
+    m_renaming = true;
+    refresh();
+}
+
+void GroupRow::deleteGroup() {
+    m_profiles.removeGroup(m_id);
+}
+
+void GroupRow::commitRename() {
+    if (!m_renaming)
+        return;
+    m_renaming = false;
+    auto name = acceptedName(m_renameField->get_text().raw());
+    const ProfileGroup* group = currentGroup(m_profiles, m_id);
+    if (name && group) {
+        ProfileGroup renamed = *group;
+        renamed.name = *name;
+        m_profiles.updateGroup(renamed); // refreshes
+    }
+    refresh();
+    if (m_headerArea->get_visible())
+        m_header->grab_focus();
+}
+
+Glib::RefPtr<Gio::Menu> GroupRow::menu() {
+    auto menu = Gio::Menu::create();
+    auto first = Gio::Menu::create();
+    first->append_item(Gio::MenuItem::create("Rename Group", "group.rename"));
+    menu->append_section(first);
+    auto last = Gio::Menu::create();
+    auto remove = Gio::MenuItem::create("Delete Group", "group.delete");
+    remove->set_icon(Gio::ThemedIcon::create(SymbolIcons::iconName("trash")));
+    last->append_item(remove);
+    menu->append_section(last);
+    return menu;
+}
+
+void GroupRow::openMenu(double x, double y) {
+    if (!m_popover) {
+        m_popover = Gtk::make_managed<Gtk::PopoverMenu>();
+        m_popover->set_name("GroupMenu");
+        m_popover->set_has_arrow(false);
+        m_popover->set_parent(*this);
+    }
+    m_popover->set_menu_model(menu());
+    m_popover->set_pointing_to(Gdk::Rectangle(static_cast<int>(x), static_cast<int>(y), 1, 1));
+    m_popover->popup();
+}
+
+void GroupRow::size_allocate_vfunc(int width, int height, int baseline) {
+    Gtk::Box::size_allocate_vfunc(width, height, baseline);
+    if (m_popover && m_popover->get_visible())
+        m_popover->present();
+}
+
+void GroupRow::showRenameField() {
+    if (const ProfileGroup* group = currentGroup(m_profiles, m_id))
+        m_renameField->set_text(group->name);
+    m_renameField->grab_focus();
+}
+
 void GroupRow::refresh() {
-    const auto& groups = m_profiles.groups();
-    auto group =
-        std::find_if(groups.begin(), groups.end(), [&](const ProfileGroup& g) { return g.id == m_id; });
-    if (group == groups.end())
+    const ProfileGroup* group = currentGroup(m_profiles, m_id);
+    if (!group)
         return; // gone; the list takes the row away
     bool compact = m_window.sidebarMode() == SidebarMode::compact;
     std::vector<Profile> members;
@@ -66,7 +188,8 @@ void GroupRow::refresh() {
         if (space.groupID == m_id)
             members.push_back(space);
 
-    m_header->set_visible(!compact);
+    bool fieldWasShown = m_renameField->get_visible() && m_headerShown;
+    m_headerArea->set_visible(!compact);
     if (m_expanded)
         m_chevron->add_css_class("expanded");
     else
@@ -75,8 +198,17 @@ void GroupRow::refresh() {
     if (!group->icon.empty())
         m_symbol->setSymbol(group->icon);
     m_name->set_text(group->name);
+    // Hidden, the name keeps its room for the field over it.
+    m_name->set_opacity(m_renaming ? 0 : 1);
+    m_renameField->set_visible(m_renaming);
     m_count->set_text(std::to_string(members.size()));
     // Folded in the full look, a group keeps its dots hidden in the compact one too.
     m_members->set_visible(m_expanded);
     m_members->show(members, compact);
+    m_headerShown = !compact;
+
+    // A field that comes into sight (a rename begun, the full look back) starts from the stored
+    // name; one that stays keeps its text.
+    if (m_renaming && !compact && !fieldWasShown)
+        showRenameField();
 }

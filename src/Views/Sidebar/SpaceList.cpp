@@ -34,7 +34,7 @@ SpaceList::SpaceList(ProfileManager& profiles, WindowState& window)
     heading->set_margin_bottom(2);
     m_heading = heading;
 
-    m_ungrouped = Gtk::make_managed<SpaceRowList>(profiles, window);
+    m_ungrouped = Gtk::make_managed<SpaceRowList>(profiles, window, SpaceRowList::Reordering::byDrag);
     m_ungrouped->set_name("UngroupedSpaces");
 
     m_newGroup = Gtk::make_managed<Gtk::Button>();

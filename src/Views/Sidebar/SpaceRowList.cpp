@@ -2,15 +2,22 @@
 
 #include "Views/Sidebar/CompactDot.h"
 #include "Views/Sidebar/LiquidSpaceRow.h"
+#include "Views/Sidebar/SpaceDrag.h"
 
-SpaceRowList::SpaceRowList(ProfileManager& profiles, WindowState& window)
+SpaceRowList::SpaceRowList(ProfileManager& profiles, WindowState& window, Reordering reordering)
     : Gtk::Box(Gtk::Orientation::VERTICAL, 1), m_profiles(profiles), m_window(window),
+      m_reordering(reordering),
       m_rows(*this, {
                         .key = [](const Profile& space) { return space.id; },
                         .make = [this](const Profile& space) -> Gtk::Widget* {
+                            Gtk::Widget* row = nullptr;
                             if (m_compact)
-                                return Gtk::make_managed<CompactDot>(space.id, m_profiles, m_window);
-                            return Gtk::make_managed<LiquidSpaceRow>(space.id, m_profiles, m_window);
+                                row = Gtk::make_managed<CompactDot>(space.id, m_profiles, m_window);
+                            else
+                                row = Gtk::make_managed<LiquidSpaceRow>(space.id, m_profiles, m_window);
+                            if (m_reordering == Reordering::byDrag)
+                                SpaceDrag::attach(*row, space.id, m_profiles);
+                            return row;
                         },
                         .fits =
                             [this](const Gtk::Widget& row, const Profile&) {

@@ -12,10 +12,12 @@ class WindowState;
 
 // A column of space rows, one per space by id: `LiquidSpaceRow`s in the full sidebar,
 // `CompactDot`s in the compact one. A change of the list keeps the rows of the spaces that stay
-// (their hover, an open menu) and only a change of look makes them again.
+// (their hover, an open menu) and only a change of look makes them again. The rows of a reorderable
+// list (the ungrouped spaces) are reordered by dragging one onto another.
 class SpaceRowList : public Gtk::Box {
 public:
-    SpaceRowList(ProfileManager& profiles, WindowState& window);
+    enum class Reordering { none, byDrag };
+    SpaceRowList(ProfileManager& profiles, WindowState& window, Reordering reordering = Reordering::none);
 
     void show(const std::vector<Profile>& spaces, bool compact);
     // The row of the space; none when it is not listed.
@@ -25,6 +27,7 @@ public:
 private:
     ProfileManager& m_profiles;
     WindowState& m_window;
+    Reordering m_reordering;
     bool m_compact = false;
     ListReconciler<Profile, Uuid> m_rows;
 };

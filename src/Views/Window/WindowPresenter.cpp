@@ -11,15 +11,17 @@
 #include "Views/Panels/HistoryView.h"
 #include "Views/Panels/SettingsView.h"
 #include "Views/Panels/VaultView.h"
+#include "Views/Sidebar/AddGroupSheet.h"
+#include "Views/Sidebar/AddProfileSheet.h"
 #include "Views/State/WindowState.h"
 #include "Views/Window/PhoneFarmPlaceholder.h"
 
 #include <glibmm/main.h>
 
 namespace {
-constexpr Presentation sheetPresentations[] = {Presentation::about,    Presentation::extensions,
-                                               Presentation::settings, Presentation::history,
-                                               Presentation::vault,    Presentation::farmExtensions};
+constexpr Presentation sheetPresentations[] = {
+    Presentation::about, Presentation::extensions, Presentation::settings, Presentation::history,
+    Presentation::vault, Presentation::addProfile, Presentation::addGroup, Presentation::farmExtensions};
 
 template <typename View>
 std::unique_ptr<Sheet> sheetOf(Gtk::Window& parent, const Sheet::Style& style, View* view) {
@@ -100,10 +102,17 @@ std::unique_ptr<Sheet> WindowPresenter::makeSheet(Presentation presentation) {
             m_window, {"VaultSheet", VaultView::windowTitle, VaultView::panelWidth, VaultView::panelHeight},
             Gtk::make_managed<VaultView>(VaultView::Services{m_services.vault, m_services.profiles},
                                          m_state.selectedProfileID()));
+    // The sidebar's sheets add through the space manager themselves and take nothing back.
+    case Presentation::addProfile:
+        return sheetOf(m_window,
+                       {"AddProfileWindow", AddProfileSheet::windowTitle, AddProfileSheet::sheetWidth, -1},
+                       Gtk::make_managed<AddProfileSheet>(m_services.profiles));
+    case Presentation::addGroup:
+        return sheetOf(m_window,
+                       {"AddGroupWindow", AddGroupSheet::windowTitle, AddGroupSheet::sheetWidth, -1},
+                       Gtk::make_managed<AddGroupSheet>(m_services.profiles));
     case Presentation::phoneFarm:
     case Presentation::downloads:
-    case Presentation::addProfile:
-    case Presentation::addGroup:
         break;
     }
     return nullptr;

@@ -21,11 +21,11 @@ class TransitionBin;
 class WindowState;
 
 // Shows what the window state says is presented, and only that: the about, extensions, history,
-// vault and farm-extensions sheets and the settings window (each a kit `Sheet`), the phone farm on
-// the root view's cover layer, and the window's one downloads panel, which the shown canvas holds.
-// Each presentation's view is made afresh when it is presented; whatever closes it clears its flag
-// in the window state, and the presenter then takes it down (a sheet on a later turn, a cover once
-// it has left).
+// vault and farm-extensions sheets, the sidebar's new-space and new-group sheets and the settings
+// window (each a kit `Sheet`), the phone farm on the root view's cover layer, and the window's one
+// downloads panel, which the shown canvas holds. Each presentation's view is made afresh when it is
+// presented; whatever closes it clears its flag in the window state, and the presenter then takes
+// it down (a sheet on a later turn, a cover once it has left).
 class WindowPresenter : public sigc::trackable {
 public:
     struct Services {

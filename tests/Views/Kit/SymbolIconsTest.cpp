@@ -52,6 +52,7 @@ TEST(SymbolIcons, EverySymbolOfTheCataloguesAndTheViewsHasAnIcon) {
                                "checkmark.circle.fill",
                                "chevron.left",
                                "chevron.right",
+                               "circle",
                                "clock",
                                "cpu",
                                "doc.on.doc",
