@@ -17,11 +17,13 @@ public:
     void setShape(Squircle shape);
     const Squircle& shape() const { return m_shape; }
     void setShadows(std::vector<Shadow> shadows);
+    const std::vector<Shadow>& shadows() const { return m_shadows; }
     void setFills(std::vector<Paint> fills);
     const std::vector<Paint>& fills() const { return m_fills; }
     void setClipsChild(bool clips);
     void setBands(std::vector<Band> bands);
     void setHairline(std::optional<Hairline> hairline);
+    const std::optional<Hairline>& hairline() const { return m_hairline; }
 
 protected:
     void snapshot_vfunc(const Glib::RefPtr<Gtk::Snapshot>& snapshot) override;
