@@ -6,7 +6,7 @@ AppServices::AppServices(Setup setup)
       m_contentFilters(m_dirs.cacheDir() + "/content-filters"), m_settings(m_preferences),
       m_appState(m_preferences), m_profiles(m_preferences, m_dataStores), m_history(m_preferences, m_clock),
       m_vault(m_preferences, m_clock, [this]() -> EncryptionManager& { return encryption(); }),
-      m_extensions(m_preferences),
+      m_extensions(m_preferences), m_farmExtensions(m_preferences),
       m_contentBlocker(m_preferences, m_dirs, m_clock, std::move(setup.blocklistURL), m_contentFilters),
       m_webViewServices{{m_settings, m_profiles, m_extensions, m_contentBlocker, PageScripts::standard()},
                         m_webViewPool,

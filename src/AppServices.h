@@ -3,6 +3,7 @@
 #include "Models/ContentBlocker/AdBlockManager.h"
 #include "Models/Downloads/DownloadManager.h"
 #include "Models/Extensions/ExtensionManager.h"
+#include "Models/Farm/FarmExtensionManager.h"
 #include "Models/History/HistoryManager.h"
 #include "Models/Settings/AppState.h"
 #include "Models/Settings/SettingsManager.h"
@@ -49,6 +50,7 @@ public:
     HistoryManager& history() { return m_history; }
     PasswordVault& vault() { return m_vault; }
     ExtensionManager& extensions() { return m_extensions; }
+    FarmExtensionManager& farmExtensions() { return m_farmExtensions; }
     AdBlockManager& contentBlocker() { return m_contentBlocker; }
     DownloadManager& downloads() { return m_downloads; }
     WebViewPool& webViewPool() { return m_webViewPool; }
@@ -74,6 +76,7 @@ private:
     std::optional<EncryptionManager> m_encryption;
     PasswordVault m_vault;
     ExtensionManager m_extensions;
+    FarmExtensionManager m_farmExtensions;
     AdBlockManager m_contentBlocker;
     DownloadManager m_downloads;
     WebViewPool m_webViewPool;

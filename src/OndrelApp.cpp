@@ -66,7 +66,8 @@ void OndrelApp::on_activate() {
         services.profiles(), services.webViewServices(), services.vault(), services.downloads(),
         services.extensions(), services.contentBlocker(), m_notifications});
     m_mainWindow = std::make_unique<MainWindow>(MainWindow::Services{services.profiles(), services.appState(),
-                                                                     services.settings(), *m_canvasServices});
+                                                                     services.settings(), *m_canvasServices,
+                                                                     services.farmExtensions()});
     auto menu = Gio::Menu::create();
     menu->append("About Mivo Browser", "app.about");
     menu->append("Settings", "app.settings");

@@ -183,6 +183,8 @@ Gtk::Widget* PhoneFrameView::makeControlRow(FarmExtensionManager& farmExtensions
     row->append(*spacer);
 
     m_title = makeTextLine("PhoneTitle", "mivo-phone-title", Pango::EllipsizeMode::MIDDLE);
+    // Against the buttons after it, however short.
+    m_title->set_xalign(1);
     auto* titleCap = Gtk::make_managed<CappedWidthBin>(px(0.38 * m_geometry.shellW), 0, false);
     titleCap->setChild(m_title);
     titleCap->set_valign(Gtk::Align::CENTER);

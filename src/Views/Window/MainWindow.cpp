@@ -11,7 +11,8 @@ MainWindow::MainWindow(Services services)
                 sigc::mem_fun(*this, &MainWindow::makeCanvas)),
       m_presenter(*this, m_state, {m_downloadsPanel, &m_content.coverLayer()},
                   {services.canvases.extensions, services.canvases.downloads, services.settings,
-                   services.canvases.webViews.history, services.canvases.vault, services.profiles}) {
+                   services.canvases.webViews.history, services.canvases.vault, services.profiles,
+                   services.farmExtensions}) {
     set_name("MainWindow");
     set_title("Mivo");
     set_icon_name("org.mivo.browser");

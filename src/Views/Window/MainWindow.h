@@ -9,6 +9,7 @@
 #include <gtkmm/applicationwindow.h>
 
 class AppState;
+class FarmExtensionManager;
 class ProfileManager;
 class SettingsManager;
 struct CanvasServices;
@@ -25,6 +26,7 @@ public:
         AppState& appState;
         SettingsManager& settings;
         CanvasServices& canvases;
+        FarmExtensionManager& farmExtensions;
     };
 
     explicit MainWindow(Services services);

@@ -1,5 +1,6 @@
 #include "Views/Window/WindowPresenter.h"
 
+#include "Views/Farm/PhoneFarmView.h"
 #include "Views/Kit/Palette.h"
 #include "Views/Kit/SharedPanel.h"
 #include "Views/Kit/Surface.h"
@@ -11,7 +12,6 @@
 #include "Views/Panels/SettingsView.h"
 #include "Views/Panels/VaultView.h"
 #include "Views/State/WindowState.h"
-#include "Views/Window/PhoneFarmPlaceholder.h"
 
 #include <glibmm/main.h>
 
@@ -144,9 +144,7 @@ void WindowPresenter::refreshCover() {
         return;
     }
     // Each appearance builds the farm afresh.
-    auto* farm = Gtk::make_managed<PhoneFarmPlaceholder>();
-    farm->closeRequested.connect(
-        sigc::bind(sigc::mem_fun(m_state, &WindowState::dismiss), Presentation::phoneFarm));
+    auto* farm = Gtk::make_managed<PhoneFarmView>(m_services.farmExtensions, m_state);
     m_coverView = farm;
     layer->setChild(farm);
     layer->set_visible(true);

@@ -11,6 +11,7 @@
 
 class DownloadManager;
 class ExtensionManager;
+class FarmExtensionManager;
 class HistoryManager;
 class PasswordVault;
 class ProfileManager;
@@ -34,6 +35,7 @@ public:
         HistoryManager& history;
         PasswordVault& vault;
         ProfileManager& profiles;
+        FarmExtensionManager& farmExtensions;
     };
 
     // Where the window shows what is not a sheet.

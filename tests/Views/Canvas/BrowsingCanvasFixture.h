@@ -2,6 +2,7 @@
 
 #include "Models/ContentBlocker/AdBlockManager.h"
 #include "Models/Extensions/ExtensionManager.h"
+#include "Models/Farm/FarmExtensionManager.h"
 #include "Models/Settings/AppState.h"
 #include "PageShown.h"
 #include "Platform/Engine/ContentFilterStore.h"
@@ -88,6 +89,7 @@ protected:
     }
 
     ExtensionManager extensionManager{home.preferences()};
+    FarmExtensionManager farmExtensions{home.preferences()};
     ContentFilterStore filterStore{home.dirs().cacheDir() + "/content-filters"};
     AdBlockManager adBlock{home.preferences(), home.dirs(), Clock::system(), server.url("/ads.txt"),
                            filterStore};
@@ -97,10 +99,11 @@ protected:
     AppState appState{home.preferences()};
     WindowState windowState{profiles, appState, downloadList};
     SharedPanel downloadsPanel;
-    WindowPresenter presenter{*window,
-                              windowState,
-                              {downloadsPanel},
-                              {extensionManager, downloadList, settings, history, vault, profiles}};
+    WindowPresenter presenter{
+        *window,
+        windowState,
+        {downloadsPanel},
+        {extensionManager, downloadList, settings, history, vault, profiles, farmExtensions}};
     std::vector<FloatingWebCanvas*> canvases;
     MountedStack* stack = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include "Models/Downloads/DownloadManager.h"
 #include "Models/Extensions/ExtensionManager.h"
+#include "Models/Farm/FarmExtensionManager.h"
 #include "Models/History/HistoryManager.h"
 #include "Models/Settings/AppState.h"
 #include "Models/Settings/SettingsManager.h"
@@ -151,9 +152,12 @@ protected:
                                                    keyTag);
                             return *encryption;
                         }};
+    FarmExtensionManager farmExtensions{home.preferences()};
     WindowState state{profiles, appState, downloads};
     Gtk::Window window;
     SharedPanel downloadsPanel;
-    WindowPresenter presenter{
-        window, state, {downloadsPanel}, {extensions, downloads, settings, history, vault, profiles}};
+    WindowPresenter presenter{window,
+                              state,
+                              {downloadsPanel},
+                              {extensions, downloads, settings, history, vault, profiles, farmExtensions}};
 };
