@@ -178,6 +178,14 @@ TEST_F(PhoneWebViewTest, SavedSessionsShareCookiesAndUnsavedOnesKeepThemApart) {
         WebKitNetworkSession* session = webkit_web_view_get_network_session(firstView.webView());
         EXPECT_EQ(session == webkit_network_session_get_default(), persist);
         EXPECT_EQ(webkit_network_session_is_ephemeral(session), !persist);
+        if (persist) {
+            // Saved for the next start too: the default session keeps its cookies in a file.
+            const char* folder = webkit_website_data_manager_get_base_data_directory(
+                webkit_network_session_get_website_data_manager(session));
+            ASSERT_TRUE(folder);
+            std::string file = std::string(folder) + "/cookies.sqlite";
+            EXPECT_TRUE(runUntil([&] { return g_file_test(file.c_str(), G_FILE_TEST_EXISTS); })) << file;
+        }
     }
     auto tab = makeTab(server.url("/"));
     auto spaceView = openLoaded(makeSpace(true), tab);
