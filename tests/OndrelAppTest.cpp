@@ -174,6 +174,10 @@ TEST_F(OndrelAppTest, ThePhoneFarmCoversTheWindowWhileItsFlagIsSetAndItsCloseBut
     farmIn(farm)->farm().addPhone();
     farmIn(farm)->farm().togglePersistSessions();
     EXPECT_TRUE(window.contentView().canvas(spaceID)->get_mapped()) << "the canvases stay mounted";
+    ASSERT_TRUE(runUntil([&] {
+        Gtk::Widget* focus = window.get_focus();
+        return focus && (focus == farm || focus->is_ancestor(*farm));
+    })) << "keys no longer reach the page under the farm";
 
     // Its close button clears the flag; the farm leaves and goes, and opens again on the flag.
     std::function<Gtk::Widget*(Gtk::Widget&)> closeIn = [&](Gtk::Widget& widget) -> Gtk::Widget* {

@@ -76,10 +76,16 @@ PhoneFarmView::PhoneFarmView(FarmExtensionManager& farmExtensions, WindowState& 
     column->append(*makeGrid());
     setChild(column);
 
+    set_focusable(true);
     m_farm.changed.connect(sigc::mem_fun(*this, &PhoneFarmView::refresh));
     m_farmExtensions.changed.connect(sigc::mem_fun(*this, &PhoneFarmView::refreshExtensionsButton));
     refresh();
     refreshExtensionsButton();
+}
+
+void PhoneFarmView::on_map() {
+    Surface::on_map();
+    grab_focus();
 }
 
 Gtk::Widget* PhoneFarmView::makeHeader() {

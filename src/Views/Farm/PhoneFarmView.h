@@ -53,6 +53,10 @@ public:
     Gtk::Button& previousPageButton() { return *m_previous; }
     Gtk::Button& nextPageButton() { return *m_next; }
 
+protected:
+    // The keyboard leaves the page under the farm.
+    void on_map() override;
+
 private:
     Gtk::Widget* makeHeader();
     Gtk::Widget* makeGrid();
