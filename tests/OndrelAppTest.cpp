@@ -3,8 +3,10 @@
 #include "Models/Spaces/ProfileManager.h"
 #include "Platform/GOwned.h"
 #include "Platform/Graphics/DisplayGraphics.h"
+#include "Views/Farm/PhoneFarmView.h"
 #include "Views/Panels/AboutView.h"
 #include "Views/Panels/SettingsView.h"
+#include "support/LoopbackServer.h"
 #include "support/XDisplay.h"
 
 #include <glibmm/main.h>
@@ -13,6 +15,7 @@
 #include <gtkmm/icontheme.h>
 
 #include <filesystem>
+#include <functional>
 
 namespace {
 int filesUnder(const std::string& root) {
@@ -146,15 +149,46 @@ TEST_F(OndrelAppTest, ThePhoneFarmCoversTheWindowWhileItsFlagIsSetAndItsCloseBut
     EXPECT_FALSE(cover.get_visible());
     EXPECT_EQ(window.presenter().cover(), nullptr);
 
+    // The browsing tab underneath keeps its page while the farm comes and goes.
+    LoopbackServer server;
+    server.page("/under", "<html><head><title>under</title></head><body></body></html>");
+    auto& profiles = app->services()->profiles();
+    ASSERT_FALSE(profiles.profiles().empty());
+    Uuid spaceID = profiles.profiles().front().id;
+    window.windowState().switchTo(spaceID);
+    auto tab = profiles.viewModels().at(spaceID)->activeTab();
+    ASSERT_TRUE(tab);
+    ASSERT_TRUE(runUntil([&] { return tab->webView() != nullptr; }));
+    tab->load(*Url::parse(server.url("/under")));
+    ASSERT_TRUE(runUntil([&] { return tab->title() == "under" && !tab->isLoading(); }));
+
+    auto farmIn = [&](Gtk::Widget* farm) { return dynamic_cast<PhoneFarmView*>(farm); };
     appState.setShowPhoneFarm(true);
     Gtk::Widget* farm = window.presenter().cover();
     ASSERT_NE(farm, nullptr);
     EXPECT_EQ(std::string(farm->get_name()), "PhoneFarmView");
     EXPECT_EQ(cover.child(), farm);
     ASSERT_TRUE(runUntil([&] { return farm->get_mapped() && farm->get_width() == window.get_width(); }));
+    ASSERT_TRUE(farmIn(farm));
+    // A farm changed before it closes: the next one starts afresh.
+    farmIn(farm)->farm().addPhone();
+    farmIn(farm)->farm().togglePersistSessions();
+    EXPECT_TRUE(window.contentView().canvas(spaceID)->get_mapped()) << "the canvases stay mounted";
+    ASSERT_TRUE(runUntil([&] {
+        Gtk::Widget* focus = window.get_focus();
+        return focus && (focus == farm || focus->is_ancestor(*farm));
+    })) << "keys no longer reach the page under the farm";
 
     // Its close button clears the flag; the farm leaves and goes, and opens again on the flag.
-    auto* close = dynamic_cast<Gtk::Button*>(farm->get_first_child());
+    std::function<Gtk::Widget*(Gtk::Widget&)> closeIn = [&](Gtk::Widget& widget) -> Gtk::Widget* {
+        if (widget.get_name() == "PhoneFarmCloseButton")
+            return &widget;
+        for (auto* child = widget.get_first_child(); child; child = child->get_next_sibling())
+            if (auto* found = closeIn(*child))
+                return found;
+        return nullptr;
+    };
+    auto* close = dynamic_cast<Gtk::Button*>(closeIn(*farm));
     ASSERT_NE(close, nullptr);
     close->activate();
     ASSERT_TRUE(runUntil([&] { return !appState.showPhoneFarm(); }));
@@ -163,8 +197,16 @@ TEST_F(OndrelAppTest, ThePhoneFarmCoversTheWindowWhileItsFlagIsSetAndItsCloseBut
     EXPECT_FALSE(cover.get_visible());
     window.windowState().present(Presentation::phoneFarm);
     EXPECT_TRUE(appState.showPhoneFarm());
-    ASSERT_NE(window.presenter().cover(), nullptr);
+    auto* again = farmIn(window.presenter().cover());
+    ASSERT_NE(again, nullptr);
     EXPECT_TRUE(cover.get_visible());
+    EXPECT_EQ(again->farm().slots().size(), 2u);
+    EXPECT_EQ(std::string(again->countLabel().get_text()), "2 devices");
+    EXPECT_EQ(std::string(again->sessionsLabel().get_text()), "Save Sessions");
+
+    drainMainLoop();
+    EXPECT_EQ(tab->url()->string(), server.url("/under"));
+    EXPECT_EQ(server.hits("/under"), 1) << "not loaded again";
 }
 
 TEST_F(OndrelAppTest, ClosingTheMainWindowQuitsWithTheSettingsWindowOpen) {

@@ -10,9 +10,8 @@ namespace {
 bool isBlank(gunichar c) {
     return g_unichar_isspace(c) || c == 0x85;
 }
+} // namespace
 
-// Trims white space and line breaks of any script; none when the text is not UTF-8 (a NUL
-// byte included).
 std::optional<std::string> trimmed(const std::string& text) {
     if (!g_utf8_validate_len(text.data(), text.size(), nullptr))
         return std::nullopt;
@@ -29,6 +28,7 @@ std::optional<std::string> trimmed(const std::string& text) {
     return std::string(begin, end);
 }
 
+namespace {
 // The URL parser refuses ASCII controls; these are the rest that must never reach a load.
 bool holdsControlCharacter(const std::string& text) {
     for (const char* p = text.c_str(); *p; p = g_utf8_next_char(p)) {

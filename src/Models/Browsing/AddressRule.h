@@ -16,6 +16,10 @@ namespace AddressRule {
 // line-separator character, and one that does not parse.
 std::optional<Url> addressFor(const std::string& text, SearchEngine engine);
 
+// The text without white space and line breaks of any script at both ends; none when it is not
+// UTF-8 (a NUL byte included).
+std::optional<std::string> trimmed(const std::string& text);
+
 // The search address of the engine, to be followed by the encoded query. The default engine
 // searches on the host of the start page.
 std::string searchPrefix(SearchEngine engine);

@@ -50,6 +50,20 @@ WebsiteDataStorePtr EngineDataStores::ephemeralStore() {
 
 WebsiteDataStorePtr engineDefaultStore() {
     WebKitNetworkSession* session = webkit_network_session_get_default();
+    // Its cookies are kept in memory only until a file is named for them (once, in its folder).
+    static const bool cookiesStored = [session] {
+        WebKitWebsiteDataManager* data = webkit_network_session_get_website_data_manager(session);
+        const char* folder = data ? webkit_website_data_manager_get_base_data_directory(data) : nullptr;
+        if (!folder || webkit_network_session_is_ephemeral(session))
+            return false;
+        AppDirs::ensureDir(folder);
+        std::string cookies = std::string(folder) + "/cookies.sqlite";
+        webkit_cookie_manager_set_persistent_storage(webkit_network_session_get_cookie_manager(session),
+                                                     cookies.c_str(),
+                                                     WEBKIT_COOKIE_PERSISTENT_STORAGE_SQLITE);
+        return true;
+    }();
+    (void)cookiesStored;
     return std::make_shared<EngineDataStore>(GObjectPtr<WebKitNetworkSession>::retain(session),
                                              !webkit_network_session_is_ephemeral(session));
 }

@@ -17,6 +17,7 @@ public:
     void setShape(Squircle shape);
     const Squircle& shape() const { return m_shape; }
     void setShadows(std::vector<Shadow> shadows);
+    const std::vector<Shadow>& shadows() const { return m_shadows; }
     void setFills(std::vector<Paint> fills);
     const std::vector<Paint>& fills() const { return m_fills; }
     void setClipsChild(bool clips);

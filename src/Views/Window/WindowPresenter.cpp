@@ -1,5 +1,6 @@
 #include "Views/Window/WindowPresenter.h"
 
+#include "Views/Farm/PhoneFarmView.h"
 #include "Views/Kit/Palette.h"
 #include "Views/Kit/SharedPanel.h"
 #include "Views/Kit/Surface.h"
@@ -14,7 +15,6 @@
 #include "Views/Sidebar/AddGroupSheet.h"
 #include "Views/Sidebar/AddProfileSheet.h"
 #include "Views/State/WindowState.h"
-#include "Views/Window/PhoneFarmPlaceholder.h"
 
 #include <glibmm/main.h>
 
@@ -63,6 +63,11 @@ Sheet* WindowPresenter::sheet(Presentation presentation) const {
 }
 
 void WindowPresenter::refresh() {
+    // The farm's extensions sheet belongs to the farm and goes with it; dismissing it tells again.
+    if (m_state.isPresented(Presentation::farmExtensions) && !m_state.isPresented(Presentation::phoneFarm)) {
+        m_state.dismiss(Presentation::farmExtensions);
+        return;
+    }
     for (Presentation presentation : sheetPresentations)
         refreshSheet(presentation);
     refreshCover();
@@ -158,9 +163,7 @@ void WindowPresenter::refreshCover() {
         return;
     }
     // Each appearance builds the farm afresh.
-    auto* farm = Gtk::make_managed<PhoneFarmPlaceholder>();
-    farm->closeRequested.connect(
-        sigc::bind(sigc::mem_fun(m_state, &WindowState::dismiss), Presentation::phoneFarm));
+    auto* farm = Gtk::make_managed<PhoneFarmView>(m_services.farmExtensions, m_state);
     m_coverView = farm;
     layer->setChild(farm);
     layer->set_visible(true);

@@ -25,7 +25,9 @@ MivoExtension farmPackage(const std::string& id, const std::string& name) {
 
 class FarmExtensionLoaderViewTest : public ExtensionsPanelFixture {
 protected:
+    // The sheet is the farm's: it is presented over the phone farm.
     FarmExtensionLoaderView& openPanel() {
+        state.present(Presentation::phoneFarm);
         return open<FarmExtensionLoaderView>(Presentation::farmExtensions, "FarmExtensionLoaderView");
     }
     std::optional<std::string> storedFarm() {
