@@ -140,3 +140,32 @@ TEST_F(TitleBarAreaTest, NoWindowButtonLiesOverAControlInAnyModeOrSize) {
     }
 }
 } // namespace
+
+namespace {
+// Over the phone farm the window's own buttons stay in reach: a press at each one's centre finds
+// that button, not the farm.
+TEST_F(TitleBarAreaTest, TheWindowButtonsStayInReachOverThePhoneFarm) {
+    window->windowState().present(Presentation::phoneFarm);
+    // Once it has come in from the bottom edge, it covers the whole window.
+    Gtk::Widget& cover = window->contentView().coverLayer();
+    ASSERT_TRUE(runUntil([&] {
+        auto bounds = cover.get_first_child() ? boundsOf(*cover.get_first_child()) : std::nullopt;
+        return bounds && bounds->origin.y <= 0.5;
+    }));
+    settle();
+    ASSERT_GE(windowButtons().size(), 4u);
+    walk(window->contentView(), [&](Gtk::Widget& widget) {
+        auto* controls = dynamic_cast<Gtk::WindowControls*>(&widget);
+        if (!controls)
+            return;
+        for (auto* button = controls->get_first_child(); button; button = button->get_next_sibling()) {
+            auto bounds = boundsOf(*button);
+            ASSERT_TRUE(bounds);
+            Gtk::Widget* found = window->pick(bounds->origin.x + bounds->size.width / 2,
+                                              bounds->origin.y + bounds->size.height / 2);
+            ASSERT_NE(found, nullptr);
+            EXPECT_TRUE(found == button || found->is_ancestor(*button)) << nameOf(*button);
+        }
+    });
+}
+} // namespace

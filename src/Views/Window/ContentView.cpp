@@ -122,6 +122,13 @@ ContentView::ContentView(ProfileManager& profiles, AppState& appState, WindowSta
     m_mainRow.append(m_contentArea);
     add_overlay(m_mainRow);
 
+    // The cover (the phone farm) lies under the title strip's controls: the window's buttons
+    // stay in reach over it.
+    m_coverBin.set_name("CoverLayer");
+    m_coverBin.setSlideOffset(0, minimumHeight); // in from the bottom edge
+    startAbsent(m_coverBin, farmSpring);
+    add_overlay(m_coverBin);
+
     // The title strip's controls: the window buttons and the primary menu at the leading edge.
     m_titleControls.set_name("TitleStripControls");
     m_titleControls.set_valign(Gtk::Align::START);
@@ -139,10 +146,6 @@ ContentView::ContentView(ProfileManager& profiles, AppState& appState, WindowSta
     add_overlay(m_titleControls);
 
     add_overlay(m_rim);
-    m_coverBin.set_name("CoverLayer");
-    m_coverBin.setSlideOffset(0, minimumHeight); // in from the bottom edge
-    startAbsent(m_coverBin, farmSpring);
-    add_overlay(m_coverBin);
 
     m_profiles.changed.connect(sigc::mem_fun(*this, &ContentView::profilesChanged));
     m_appState.changed.connect(sigc::mem_fun(*this, &ContentView::refreshLightMode));
