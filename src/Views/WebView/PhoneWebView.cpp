@@ -1,6 +1,7 @@
 #include "Views/WebView/PhoneWebView.h"
 
 #include "Models/Farm/FarmExtensionManager.h"
+#include "Models/Settings/UserAgents.h"
 #include "Platform/Engine/EngineDataStores.h"
 #include "Views/WebView/EngineUserContent.h"
 #include "Views/WebView/EngineWebView.h"
@@ -13,7 +14,7 @@ WebViewConfiguration phoneConfiguration(const std::set<std::string>& disabled,
                                         const FarmExtensionManager& farmExtensions, bool persistSessions) {
     WebViewConfiguration configuration =
         makeBaseWebViewConfiguration(persistSessions ? engineDefaultStore() : engineEphemeralStore());
-    configuration.userAgent = PhoneWebView::kUserAgent;
+    configuration.userAgent = kPhoneUserAgent;
     WebKitSettings* settings = configuration.settings.get();
     webkit_settings_set_user_agent(settings, configuration.userAgent.c_str());
     webkit_settings_set_enable_developer_extras(settings, TRUE);

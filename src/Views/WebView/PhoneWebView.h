@@ -20,10 +20,6 @@ class PhoneWebViewCoordinator;
 // sharp and input needs no mapping.
 class PhoneWebView : public ChildHost {
 public:
-    inline static const std::string kUserAgent =
-        "Mozilla/5.0 (iPhone; CPU iPhone OS 18_4 like Mac OS X) AppleWebKit/605.1.15 (KHTML, like Gecko) "
-        "Version/18.4 Mobile/15E148 Safari/604.1";
-
     struct Display {
         double width = 0;
         double height = 0;

@@ -2,6 +2,7 @@
 #include "Models/Extensions/ExtensionCoding.h"
 #include "Models/Extensions/TestExtension.h"
 #include "Models/Farm/FarmExtensionManager.h"
+#include "Models/Settings/UserAgents.h"
 #include "Views/WebView/WebViewFixture.h"
 
 #include <cmath>
@@ -97,9 +98,9 @@ TEST_F(PhoneWebViewTest, APageIsLaidOutAtPhoneWidthAndHearsThePhonesUserAgent) {
     ASSERT_TRUE(waitTitle(*phone, "phone"));
     ASSERT_TRUE(runUntil([&] { return view.get_height() > 0; }));
 
-    EXPECT_EQ(agent, PhoneWebView::kUserAgent);
+    EXPECT_EQ(agent, kPhoneUserAgent);
     EXPECT_EQ(agent.size(), 135u);
-    EXPECT_EQ(evaluate(view.webView(), "navigator.userAgent"), PhoneWebView::kUserAgent);
+    EXPECT_EQ(evaluate(view.webView(), "navigator.userAgent"), kPhoneUserAgent);
     EXPECT_EQ(evaluate(view.webView(), "String(window.innerWidth)"), "390");
     // The screen's height in the page's points: the widget's height over the zoom.
     double expected = view.get_height() / display.zoom;
