@@ -172,7 +172,7 @@ TabStrip::TabStrip(const Uuid& spaceID, std::shared_ptr<BrowserViewModel> viewMo
     label->set_name("SpaceLabel");
     label->setShape(Squircle(5));
     label->setFills({white(0.02)});
-    label->setHairline(Hairline{0.5, Gradient::diagonal({white(0.03), white(0.03)})});
+    label->setHairline(Hairline{0.5, Gradient::solid(white(0.03))});
     label->set_valign(Gtk::Align::CENTER);
     // It does nothing when clicked: the window moves by it like by the strip's background.
     label->set_can_target(false);

@@ -14,7 +14,7 @@ BroadcastBar::BroadcastBar() {
     auto* surface = Gtk::make_managed<Surface>();
     surface->setShape(Squircle(8));
     surface->setFills({white(0.05)});
-    surface->setHairline(Hairline{0.5, Gradient::diagonal({white(0.07), white(0.07)})});
+    surface->setHairline(Hairline{0.5, Gradient::solid(white(0.07))});
     background->setChild(surface);
     append(*background);
 

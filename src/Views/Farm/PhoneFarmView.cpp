@@ -31,7 +31,7 @@ Gtk::Label* label(const char* text, const char* cssClass) {
 }
 
 Hairline line(const Gdk::RGBA& colour, double width = 0.5) {
-    return Hairline{width, Gradient::diagonal({colour, colour})};
+    return Hairline{width, Gradient::solid(colour)};
 }
 
 void pad(Gtk::Widget& widget, int horizontal, int vertical) {

@@ -45,7 +45,7 @@ Surface* capsule(double width, double height, std::vector<Paint> fills, std::opt
 }
 
 Hairline solidLine(double width, const Gdk::RGBA& colour) {
-    return Hairline{width, Gradient::diagonal({colour, colour})};
+    return Hairline{width, Gradient::solid(colour)};
 }
 } // namespace
 

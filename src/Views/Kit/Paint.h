@@ -23,6 +23,8 @@ struct Gradient {
     // From the top-leading to the bottom-trailing corner through evenly spaced colours.
     static Gradient diagonal(std::initializer_list<Gdk::RGBA> colours);
     static Gradient diagonal(std::vector<ColorStop> stops);
+    // One colour throughout: for a stroke, which takes a gradient.
+    static Gradient solid(const Gdk::RGBA& colour) { return diagonal({colour, colour}); }
     // From the top edge to the bottom edge.
     static Gradient vertical(std::vector<ColorStop> stops);
 

@@ -18,10 +18,6 @@ namespace {
 // A capsule, whatever the height.
 constexpr double capsuleStyle = 1000;
 
-Gradient solid(const Gdk::RGBA& colour) {
-    return Gradient::diagonal({colour, colour});
-}
-
 Gtk::Label* label(const std::string& content, const char* cssClass) {
     auto* text = Gtk::make_managed<Gtk::Label>();
     text->set_text(content);
@@ -34,7 +30,7 @@ Gtk::Widget* badge() {
     surface->set_name("AboutBadge");
     surface->setShape(Squircle(capsuleStyle));
     surface->setFills({white(0.04)});
-    surface->setHairline(Hairline{0.5, solid(white(0.1))});
+    surface->setHairline(Hairline{0.5, Gradient::solid(white(0.1))});
     surface->set_halign(Gtk::Align::CENTER);
     auto* row = Gtk::make_managed<Gtk::Box>(Gtk::Orientation::HORIZONTAL, 6);
     row->set_margin_start(12);
@@ -59,7 +55,7 @@ Gtk::Widget* privacyBox() {
     surface->set_name("AboutPrivacy");
     surface->setShape(Squircle(16));
     surface->setFills({white(0.02)});
-    surface->setHairline(Hairline{1, solid(white(0.05))});
+    surface->setHairline(Hairline{1, Gradient::solid(white(0.05))});
     auto* box = Gtk::make_managed<Gtk::Box>(Gtk::Orientation::VERTICAL, 12);
     box->set_margin_start(24);
     box->set_margin_end(24);
@@ -125,7 +121,7 @@ Gtk::Widget* authorCard() {
     auto* face = Gtk::make_managed<Surface>();
     face->setShape(Squircle(18));
     face->setFills({white(0.08)});
-    face->setHairline(Hairline{0.5, solid(white(0.2))});
+    face->setHairline(Hairline{0.5, Gradient::solid(white(0.2))});
     face->set_size_request(36, 36);
     auto* symbol = Gtk::make_managed<SymbolView>("link", 14, white(1));
     symbol->set_halign(Gtk::Align::CENTER);
@@ -210,7 +206,7 @@ Gtk::Widget* AboutView::card() {
     auto* face = Gtk::make_managed<Surface>();
     face->setShape(Squircle(12));
     face->setFills({white(0.08)});
-    face->setHairline(Hairline{1, solid(white(0.1))});
+    face->setHairline(Hairline{1, Gradient::solid(white(0.1))});
     face->set_size_request(-1, 44);
     face->set_hexpand(true);
     face->setChild(label("CLOSE", "mivo-about-close"));

@@ -4,31 +4,19 @@
 #include "Views/Kit/Hover.h"
 #include "Views/Kit/SymbolView.h"
 #include "Views/Kit/TextLine.h"
+#include "Views/Panels/ExtensionTile.h"
 
 #include <gtkmm/box.h>
-
-namespace {
-Gradient solid(const Gdk::RGBA& colour) {
-    return Gradient::diagonal({colour, colour});
-}
-} // namespace
 
 ExtensionGalleryCard::ExtensionGalleryCard(const MivoExtension& extension) : m_id(extension.id) {
     set_name("ExtensionGalleryCard");
     setShape(Squircle(12));
     setFills({white(0.018)});
-    setHairline(Hairline{0.5, solid(white(0.05))});
+    setHairline(Hairline{0.5, Gradient::solid(white(0.05))});
     auto* row = Gtk::make_managed<Gtk::Box>(Gtk::Orientation::HORIZONTAL, 14);
     row->set_margin(14);
 
-    m_tile = Gtk::make_managed<Surface>();
-    m_tile->setShape(Squircle(9));
-    m_tile->set_size_request(38, 38);
-    m_tile->set_valign(Gtk::Align::CENTER);
-    m_tileSymbol = Gtk::make_managed<SymbolView>(extension.icon, 15, Gdk::RGBA());
-    m_tileSymbol->set_halign(Gtk::Align::CENTER);
-    m_tileSymbol->set_valign(Gtk::Align::CENTER);
-    m_tile->setChild(m_tileSymbol);
+    m_tile = Gtk::make_managed<ExtensionTile>(extension.icon);
     row->append(*m_tile);
 
     auto* text = Gtk::make_managed<Gtk::Box>(Gtk::Orientation::VERTICAL, 2);
@@ -75,9 +63,8 @@ ExtensionGalleryCard::ExtensionGalleryCard(const MivoExtension& extension) : m_i
 void ExtensionGalleryCard::update(const MivoExtension& extension) {
     m_id = extension.id;
     m_accent = hexToColor(extension.accentHex);
-    m_tile->setFills({Gradient::diagonal({atOpacity(m_accent, 0.22), atOpacity(m_accent, 0.1)})});
-    m_tileSymbol->setSymbol(extension.icon);
-    m_tileSymbol->setColor(m_accent);
+    m_tile->show(extension.icon, m_accent,
+                 {Gradient::diagonal({atOpacity(m_accent, 0.22), atOpacity(m_accent, 0.1)})});
     m_name->set_text(extension.name);
     m_tagline->set_text(extension.tagline);
     m_author->set_text("by " + extension.author);
@@ -87,7 +74,7 @@ void ExtensionGalleryCard::update(const MivoExtension& extension) {
 void ExtensionGalleryCard::refreshInstall() {
     Gdk::RGBA ink = m_h ? Gdk::RGBA(1, 1, 1, 1) : m_accent;
     m_installFace->setFills({m_h ? m_accent : atOpacity(m_accent, 0.12)});
-    m_installFace->setHairline(Hairline{0.5, solid(atOpacity(m_accent, 0.3))});
+    m_installFace->setHairline(Hairline{0.5, Gradient::solid(atOpacity(m_accent, 0.3))});
     m_plus->setColor(ink);
     // The colour comes from the record, so it is an attribute of the label, not a style rule.
     auto attributes = Pango::AttrList();

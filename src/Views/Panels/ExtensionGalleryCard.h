@@ -9,6 +9,7 @@
 
 #include <string>
 
+class ExtensionTile;
 class SymbolView;
 
 // One catalogue extension that is not installed: its tile, name, tagline and author, and an
@@ -29,8 +30,7 @@ private:
     std::string m_id;
     Gdk::RGBA m_accent;
     bool m_h = false;
-    Surface* m_tile;
-    SymbolView* m_tileSymbol;
+    ExtensionTile* m_tile;
     Gtk::Label* m_name;
     Gtk::Label* m_tagline;
     Gtk::Label* m_author;

@@ -4,16 +4,11 @@
 #include "Views/Kit/Hover.h"
 #include "Views/Kit/SymbolView.h"
 #include "Views/Kit/TextLine.h"
+#include "Views/Panels/ExtensionTile.h"
 #include "Views/Panels/MivoToggleStyle.h"
 
 #include <gtkmm/box.h>
 #include <gtkmm/window.h>
-
-namespace {
-Gradient solid(const Gdk::RGBA& colour) {
-    return Gradient::diagonal({colour, colour});
-}
-} // namespace
 
 ExtensionRow::ExtensionRow(const MivoExtension& extension, Style style) : m_style(style), m_id(extension.id) {
     set_name("ExtensionRow");
@@ -21,14 +16,7 @@ ExtensionRow::ExtensionRow(const MivoExtension& extension, Style style) : m_styl
     auto* row = Gtk::make_managed<Gtk::Box>(Gtk::Orientation::HORIZONTAL, 14);
     row->set_margin(14);
 
-    m_tile = Gtk::make_managed<Surface>();
-    m_tile->setShape(Squircle(9));
-    m_tile->set_size_request(38, 38);
-    m_tile->set_valign(Gtk::Align::CENTER);
-    m_tileSymbol = Gtk::make_managed<SymbolView>(extension.icon, 15, Gdk::RGBA());
-    m_tileSymbol->set_halign(Gtk::Align::CENTER);
-    m_tileSymbol->set_valign(Gtk::Align::CENTER);
-    m_tile->setChild(m_tileSymbol);
+    m_tile = Gtk::make_managed<ExtensionTile>(extension.icon);
     row->append(*m_tile);
 
     auto* text = Gtk::make_managed<Gtk::Box>(Gtk::Orientation::VERTICAL, 2);
@@ -105,9 +93,7 @@ ExtensionRow::ExtensionRow(const MivoExtension& extension, Style style) : m_styl
 void ExtensionRow::update(const MivoExtension& extension) {
     m_id = extension.id;
     Gdk::RGBA accent = hexToColor(extension.accentHex);
-    m_tile->setFills({atOpacity(accent, 0.15)});
-    m_tileSymbol->setSymbol(extension.icon);
-    m_tileSymbol->setColor(accent);
+    m_tile->show(extension.icon, accent, {atOpacity(accent, 0.15)});
     m_name->set_text(extension.name);
     m_version->set_text("v" + extension.version);
     m_tagline->set_text(extension.tagline);
@@ -123,10 +109,10 @@ void ExtensionRow::update(const MivoExtension& extension) {
 
     if (extension.isEnabled) {
         setFills({atOpacity(accent, 0.05)});
-        setHairline(Hairline{0.5, solid(atOpacity(accent, 0.18))});
+        setHairline(Hairline{0.5, Gradient::solid(atOpacity(accent, 0.18))});
     } else {
         setFills({white(m_style.restingFill)});
-        setHairline(Hairline{0.5, solid(white(0.05))});
+        setHairline(Hairline{0.5, Gradient::solid(white(0.05))});
     }
 }
 

@@ -11,6 +11,7 @@
 #include <string>
 
 class MivoToggleStyle;
+class ExtensionTile;
 class SymbolView;
 
 // One installed extension in an extensions panel: its tile, name, version and tagline, the trash
@@ -47,8 +48,7 @@ private:
     std::string m_id;
     bool m_hovered = false;
     bool m_showsPin = false;
-    SymbolView* m_tileSymbol;
-    Surface* m_tile;
+    ExtensionTile* m_tile;
     Gtk::Label* m_name;
     Gtk::Label* m_version;
     Gtk::Label* m_tagline;

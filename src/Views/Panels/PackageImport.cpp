@@ -15,10 +15,6 @@
 #include <gtkmm/label.h>
 
 namespace {
-Gradient solid(const Gdk::RGBA& colour) {
-    return Gradient::diagonal({colour, colour});
-}
-
 Gtk::Label* label(const char* text, const char* cssClass) {
     auto* line = Gtk::make_managed<Gtk::Label>(text);
     line->add_css_class(cssClass);
@@ -47,7 +43,7 @@ PackageImport::PackageImport(ExtensionShelf shelf, Texts texts)
     auto* face = Gtk::make_managed<Surface>();
     face->setShape(Squircle(12));
     face->setFills({white(0.03)});
-    face->setHairline(Hairline{0.5, solid(white(0.06))});
+    face->setHairline(Hairline{0.5, Gradient::solid(white(0.06))});
     auto* row = Gtk::make_managed<Gtk::Box>(Gtk::Orientation::HORIZONTAL, 12);
     row->set_margin(14);
     auto* tile = Gtk::make_managed<Surface>();

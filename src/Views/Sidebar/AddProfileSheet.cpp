@@ -127,7 +127,7 @@ Gtk::Widget* AddProfileSheet::makeBody() {
     m_preview->set_size_request(56, 56);
     m_preview->set_halign(Gtk::Align::CENTER);
     m_preview->set_margin_top(8);
-    m_preview->setHairline(Hairline{0.5, Gradient::diagonal({white(0.15), white(0.15)})});
+    m_preview->setHairline(Hairline{0.5, Gradient::solid(white(0.15))});
     m_previewSymbol = Gtk::make_managed<SymbolView>(m_icon, symbolPixels(18), white(1));
     m_previewSymbol->set_halign(Gtk::Align::CENTER);
     m_previewSymbol->set_valign(Gtk::Align::CENTER);
@@ -199,7 +199,7 @@ Gtk::Widget* AddProfileSheet::makeBody() {
     auto* list = Gtk::make_managed<Surface>();
     list->setShape(Squircle(9));
     list->setFills({white(0.03)});
-    list->setHairline(Hairline{0.5, Gradient::diagonal({white(0.05), white(0.05)})});
+    list->setHairline(Hairline{0.5, Gradient::solid(white(0.05))});
     auto* rows = Gtk::make_managed<Gtk::Box>(Gtk::Orientation::VERTICAL, 4);
     rows->set_name("SpaceUserAgentList");
     pad(*rows, 4, 4);
@@ -316,14 +316,14 @@ void AddProfileSheet::refresh() {
         Surface& face = m_iconButtons[i]->face();
         face.setFills({chosen ? atOpacity(tint, 0.12) : white(0.03)});
         Gdk::RGBA edge = chosen ? atOpacity(tint, 0.3) : white(0.04);
-        face.setHairline(Hairline{0.5, Gradient::diagonal({edge, edge})});
+        face.setHairline(Hairline{0.5, Gradient::solid(edge)});
         if (auto* symbol = dynamic_cast<SymbolView*>(face.child()))
             symbol->setColor(chosen ? tint : white(0.4));
     }
 
     for (std::size_t i = 0; i < m_rings.size(); ++i) {
         if (i == m_tint)
-            m_rings[i]->setHairline(Hairline{1.5, Gradient::diagonal({white(0.8), white(0.8)})});
+            m_rings[i]->setHairline(Hairline{1.5, Gradient::solid(white(0.8))});
         else
             m_rings[i]->setHairline(std::nullopt);
     }

@@ -37,5 +37,5 @@ void CompactAction::refresh() {
     m_symbol->setColor(m_color);
     m_face->setFills({m_hovered ? atOpacity(m_color, 0.09) : white(0.025)});
     Gdk::RGBA edge = m_hovered ? atOpacity(m_color, 0.18) : white(0.04);
-    m_face->setHairline(Hairline{0.5, Gradient::diagonal({edge, edge})});
+    m_face->setHairline(Hairline{0.5, Gradient::solid(edge)});
 }

@@ -100,5 +100,5 @@ void SidebarActionBtn::refresh() {
     else
         m_face->setFills({white(m_hovered ? 0.04 : 0.025)});
     Gdk::RGBA edge = m_active ? atOpacity(m_activeColor, 0.22) : white(0.05);
-    m_face->setHairline(Hairline{0.5, Gradient::diagonal({edge, edge})});
+    m_face->setHairline(Hairline{0.5, Gradient::solid(edge)});
 }

@@ -46,7 +46,7 @@ SpaceList::SpaceList(ProfileManager& profiles, WindowState& window)
     auto* face = Gtk::make_managed<Surface>();
     face->setShape(Squircle(7));
     face->setFills({white(0.025)});
-    face->setHairline(Hairline{0.5, Gradient::diagonal({white(0.04), white(0.04)})});
+    face->setHairline(Hairline{0.5, Gradient::solid(white(0.04))});
     face->setClipsChild(true);
     auto* label = Gtk::make_managed<Gtk::Box>(Gtk::Orientation::HORIZONTAL, 5);
     label->set_halign(Gtk::Align::CENTER);
