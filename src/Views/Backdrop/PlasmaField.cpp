@@ -24,8 +24,8 @@ PlasmaField::PlasmaField() : m_clock(*this) {
     set_vexpand(true);
 }
 
-double PlasmaField::phase() const {
-    return 2 * M_PI * m_clock.loop(period);
+double PlasmaField::phaseAt(double seconds) {
+    return 2 * M_PI * seconds / period;
 }
 
 void PlasmaField::setOpacity(double opacity) {

@@ -5,9 +5,11 @@
 #include <gdkmm/texture.h>
 #include <gtkmm/widget.h>
 
-// The window's living backdrop: twelve blurred glows drifting on fixed paths, one run of the
-// phase from 0 to 2π every 14 seconds. The field is drawn small on the processor and scaled up
-// as one texture: the glows are soft enough that nothing is lost, and the window composites a
+// The window's living backdrop: twelve blurred glows drifting on fixed paths, the phase running
+// 2π every 14 seconds. The phase never starts again from 0: the orbs' frequencies are not whole
+// numbers, so a restart would throw every orb back to its start; it grows for as long as the
+// view has been shown, and each orb follows its path smoothly. The field is drawn small on the processor and
+// scaled up as one texture: the glows are soft enough that nothing is lost, and the window composites a
 // single node per frame with no blur of its own.
 class PlasmaField : public Gtk::Widget {
 public:
@@ -24,7 +26,9 @@ public:
     double opacity() const { return m_opacity; }
 
     // The phase of the frame being drawn.
-    double phase() const;
+    double phase() const { return phaseAt(m_clock.seconds()); }
+    // The phase after the given seconds of animation.
+    static double phaseAt(double seconds);
     // The field of the given size at a phase, blurred, drawn `downscale` times smaller.
     static Glib::RefPtr<Gdk::Texture> render(double phase, int width, int height, double opacity = 1);
 

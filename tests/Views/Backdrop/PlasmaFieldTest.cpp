@@ -4,9 +4,37 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <vector>
 
 namespace {
+// The main window's size and the plasma's opacity there.
+constexpr int windowWidth = 1270, windowHeight = 810;
+constexpr double windowOpacity = 0.65;
+
+std::vector<std::uint8_t> bytesOf(const Glib::RefPtr<Gdk::Texture>& texture) {
+    std::vector<std::uint8_t> bytes(
+        static_cast<std::size_t>(texture->get_width() * texture->get_height() * 4));
+    gdk_texture_download(texture->gobj(), bytes.data(), static_cast<gsize>(texture->get_width() * 4));
+    return bytes;
+}
+
+int largestDifference(const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b) {
+    int largest = 0;
+    for (std::size_t i = 0; i < std::min(a.size(), b.size()); ++i)
+        largest = std::max(largest, std::abs(int(a[i]) - int(b[i])));
+    return largest;
+}
+
+// The field as the window shows it after the given seconds of animation.
+std::vector<std::uint8_t> fieldAt(double seconds) {
+    return bytesOf(
+        PlasmaField::render(PlasmaField::phaseAt(seconds), windowWidth, windowHeight, windowOpacity));
+}
+
 TEST(PlasmaField, OrbsDriftFromThePhaseAloneAndScaleWithTheField) {
     const Orb& first = Orb::defaults.front();
     auto start = first.centre(0, 1000, 700);
@@ -17,7 +45,8 @@ TEST(PlasmaField, OrbsDriftFromThePhaseAloneAndScaleWithTheField) {
         EXPECT_DOUBLE_EQ(large.x, 2 * small.x);
         EXPECT_DOUBLE_EQ(large.y, 2 * small.y);
     }
-    // A run ends at 2π and the next starts from 0: the frequencies are not whole, so the orbs jump.
+    // The frequencies are not whole: a phase that started again from 0 after 2π would throw the
+    // orbs back to their starts.
     auto end = first.centre(2 * M_PI, 1000, 700);
     EXPECT_GT(std::abs(end.x - start.x) + std::abs(end.y - start.y), 1);
 }
@@ -37,5 +66,25 @@ TEST(PlasmaField, TheFieldIsOneSmallTextureLitWhereTheOrbsAre) {
     // The middle glow is bright; the corners fade out under the blur.
     EXPECT_GT(alphaAt(0.5, 0.5), 100);
     EXPECT_LT(alphaAt(0, 0), alphaAt(0.05, 0.1));
+}
+
+// Each step of the clock moves the field a little, also where one run of the phase ends and the
+// next begins.
+TEST(PlasmaField, EveryStepIsSmallAlsoWhereARunEnds) {
+    ensureGtkmm();
+    const double step = 1 / AnimationClock::framesPerSecond;
+    const int steps = static_cast<int>(2 * PlasmaField::period * AnimationClock::framesPerSecond) + 4;
+    int largest = 0;
+    double worstAt = 0;
+    auto previous = fieldAt(0);
+    for (int i = 1; i <= steps; ++i) {
+        auto next = fieldAt(i * step);
+        if (int difference = largestDifference(previous, next); difference > largest) {
+            largest = difference;
+            worstAt = i * step;
+        }
+        previous = std::move(next);
+    }
+    EXPECT_LE(largest, 3) << "levels of 255 in the step to " << worstAt << " s";
 }
 } // namespace
