@@ -57,15 +57,27 @@ void TintedDrawing::setTint(const Gdk::RGBA& tint) {
     queue_draw();
 }
 
+void TintedDrawing::setCovered(bool covered) {
+    if (covered == m_covered)
+        return;
+    m_covered = covered;
+    queue_draw();
+}
+
+void TintedDrawing::paintBackdrop(const Cairo::RefPtr<Cairo::Context>& cr, double width, double height,
+                                  const Gdk::RGBA& tint) {
+    cr->set_source_rgb(0, 0, 0);
+    cr->paint();
+    glow(cr, 0, 0, 0.7 * width, tint, 0.08);
+    glow(cr, width, height, 0.5 * width, tint, 0.05);
+}
+
 Glib::RefPtr<Gdk::Texture> TintedDrawing::renderBackdrop(int width, int height) const {
     int w = std::max(1, (width + backdropDownscale - 1) / backdropDownscale);
     int h = std::max(1, (height + backdropDownscale - 1) / backdropDownscale);
     return Pixels::draw(w, h, [&](const Cairo::RefPtr<Cairo::Context>& cr) {
         cr->scale(1.0 / backdropDownscale, 1.0 / backdropDownscale);
-        cr->set_source_rgb(0, 0, 0);
-        cr->paint();
-        glow(cr, 0, 0, 0.7 * width, m_tint, 0.08);
-        glow(cr, width, height, 0.5 * width, m_tint, 0.05);
+        paintBackdrop(cr, width, height, m_tint);
     });
 }
 
@@ -77,6 +89,8 @@ void TintedDrawing::snapshot_vfunc(const Glib::RefPtr<Gtk::Snapshot>& snapshot) 
     graphene_rect_t bounds = GRAPHENE_RECT_INIT(0, 0, w, h);
     switch (m_kind) {
     case Kind::backdrop: {
+        if (m_covered)
+            break;
         // The window repaints whole with every frame of the plasma over it: one small texture,
         // scaled up, costs far less than the fill and two window-sized gradients.
         if (!m_backdrop || m_backdropSize != std::make_pair(get_width(), get_height()))

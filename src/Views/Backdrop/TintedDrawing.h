@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cairomm/context.h>
 #include <gdkmm/rgba.h>
 #include <gdkmm/texture.h>
 #include <gtkmm/widget.h>
@@ -23,6 +24,15 @@ public:
 
     void setTint(const Gdk::RGBA& tint);
     const Gdk::RGBA& tint() const { return m_tint; }
+    // While an opaque picture over it holds the backdrop (the plasma paints it beneath its glows),
+    // the backdrop draws nothing of its own: the window then blends one window-sized picture a
+    // frame where it would blend two.
+    void setCovered(bool covered);
+    bool covered() const { return m_covered; }
+
+    // Black lit by the two glows in the tint, over a field of the given size in points.
+    static void paintBackdrop(const Cairo::RefPtr<Cairo::Context>& cr, double width, double height,
+                              const Gdk::RGBA& tint);
 
 protected:
     void snapshot_vfunc(const Glib::RefPtr<Gtk::Snapshot>& snapshot) override;
@@ -35,4 +45,5 @@ private:
     Gdk::RGBA m_tint;
     Glib::RefPtr<Gdk::Texture> m_backdrop;
     std::pair<int, int> m_backdropSize;
+    bool m_covered = false;
 };

@@ -1,5 +1,8 @@
 #include "Views/Backdrop/PlasmaField.h"
+#include "Platform/GOwned.h"
 #include "Views/Backdrop/Orb.h"
+#include "Views/Backdrop/TintedDrawing.h"
+#include "Views/Kit/Pixels.h"
 #include "support/Gtkmm.h"
 
 #include <gtest/gtest.h>
@@ -86,5 +89,47 @@ TEST(PlasmaField, EveryStepIsSmallAlsoWhereARunEnds) {
         previous = std::move(next);
     }
     EXPECT_LE(largest, 3) << "levels of 255 in the step to " << worstAt << " s";
+}
+
+// Painted into the plasma's picture, the backdrop looks as it did as a layer of its own beneath
+// the plasma: the window blends one opaque picture where it blended two.
+TEST(PlasmaField, TheBackdropBeneathTheGlowsLooksAsTheTwoLayersDid) {
+    ensureGtkmm();
+    const Gdk::RGBA violet(0.3, 0, 0.9, 1);
+    auto paintBackdrop = [&](const Cairo::RefPtr<Cairo::Context>& cr, double width, double height) {
+        TintedDrawing::paintBackdrop(cr, width, height, violet);
+    };
+    // The textures scaled up to the window and blended, as the window's renderer draws them.
+    auto window = [&](const std::vector<Glib::RefPtr<Gdk::Texture>>& layers) {
+        auto picture = Cairo::ImageSurface::create(Cairo::Surface::Format::ARGB32, windowWidth, windowHeight);
+        auto cr = Cairo::Context::create(picture);
+        graphene_rect_t bounds = GRAPHENE_RECT_INIT(0, 0, windowWidth, windowHeight);
+        for (const auto& layer : layers) {
+            GOwned<GskRenderNode, gsk_render_node_unref> node(gsk_texture_node_new(layer->gobj(), &bounds));
+            gsk_render_node_draw(node.get(), cr->cobj());
+        }
+        picture->flush();
+        const unsigned char* data = picture->get_data();
+        return std::vector<std::uint8_t>(data, data + static_cast<std::size_t>(picture->get_stride()) *
+                                                          windowHeight);
+    };
+    // The backdrop as its own layer drew it: the same small picture, alone.
+    const int down = PlasmaField::downscale;
+    auto backdrop = Pixels::draw((windowWidth + down - 1) / down, (windowHeight + down - 1) / down,
+                                 [&](const Cairo::RefPtr<Cairo::Context>& cr) {
+                                     cr->scale(1.0 / down, 1.0 / down);
+                                     paintBackdrop(cr, windowWidth, windowHeight);
+                                 });
+
+    for (double seconds : {0.0, 5.25, 19.5}) {
+        const double phase = PlasmaField::phaseAt(seconds);
+        auto merged = PlasmaField::render(phase, windowWidth, windowHeight, windowOpacity, paintBackdrop);
+        auto bytes = bytesOf(merged);
+        for (std::size_t i = 3; i < bytes.size(); i += 4)
+            ASSERT_EQ(bytes[i], 255) << "the picture is opaque";
+        auto glows = PlasmaField::render(phase, windowWidth, windowHeight, windowOpacity);
+        EXPECT_LE(largestDifference(window({backdrop, glows}), window({merged})), 2)
+            << "at " << seconds << " s";
+    }
 }
 } // namespace
