@@ -41,6 +41,8 @@ AbyssEmptyState::AbyssEmptyState(const Gdk::RGBA& tint) : m_tint(tint), m_clock(
     set_vexpand(true);
 
     m_tile = Gtk::make_managed<Surface>();
+    // Its pulse scales it, shadow and all, at every step.
+    m_tile->setShadowsFromPicture(true);
     styleTile();
     m_letter = Gtk::make_managed<Gtk::Label>("M");
     m_letter->add_css_class("mivo-empty-letter");

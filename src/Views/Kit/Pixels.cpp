@@ -23,4 +23,16 @@ Glib::RefPtr<Gdk::Texture> draw(int width, int height,
                    static_cast<std::size_t>(image->get_stride()));
 }
 
+void appendImage(const Glib::RefPtr<Gtk::Snapshot>& snapshot, const Cairo::RefPtr<Cairo::ImageSurface>& image,
+                 const graphene_rect_t& area) {
+    int width = image->get_width(), height = image->get_height();
+    if (width <= 0 || height <= 0 || area.size.width <= 0 || area.size.height <= 0)
+        return;
+    auto cr = snapshot->append_cairo(&area);
+    cr->translate(area.origin.x, area.origin.y);
+    cr->scale(area.size.width / width, area.size.height / height);
+    cr->set_source(image, 0, 0);
+    cr->paint();
+}
+
 } // namespace Pixels

@@ -1,8 +1,14 @@
 #include "Views/Kit/Surface.h"
 
+#include "Platform/GOwned.h"
+#include "Views/Kit/Pixels.h"
+
 #include <cairomm/pattern.h>
 #include <gtkmm/binlayout.h>
 #include <gtkmm/snapshot.h>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 // Paints the area with the gradient laid over it.
@@ -44,11 +50,19 @@ Surface::Surface() {
 
 void Surface::setShape(Squircle shape) {
     m_shape = shape;
+    m_shadowPicture.reset();
     queue_draw();
 }
 
 void Surface::setShadows(std::vector<Shadow> shadows) {
     m_shadows = std::move(shadows);
+    m_shadowPicture.reset();
+    queue_draw();
+}
+
+void Surface::setShadowsFromPicture(bool fromPicture) {
+    m_shadowsFromPicture = fromPicture;
+    m_shadowPicture.reset();
     queue_draw();
 }
 
@@ -72,16 +86,59 @@ void Surface::setHairline(std::optional<Hairline> hairline) {
     queue_draw();
 }
 
+void Surface::appendShadows(const Glib::RefPtr<Gtk::Snapshot>& snapshot, const GskRoundedRect& outline) {
+    auto append = [&](GtkSnapshot* target) {
+        for (const auto& shadow : m_shadows)
+            gtk_snapshot_append_outset_shadow(target, &outline, shadow.color.gobj(),
+                                              static_cast<float>(shadow.dx), static_cast<float>(shadow.dy), 0,
+                                              static_cast<float>(shadow.radius));
+    };
+    // The GL renderer keeps its blurred shadows itself.
+    GtkNative* native = gtk_widget_get_native(gobj());
+    GskRenderer* renderer = native ? gtk_native_get_renderer(native) : nullptr;
+    if (m_shadows.empty() || !m_shadowsFromPicture || !renderer || !GSK_IS_CAIRO_RENDERER(renderer)) {
+        m_shadowPicture.reset();
+        append(snapshot->gobj());
+        return;
+    }
+    std::tuple<int, int, int> key{get_width(), get_height(), std::max(1, get_scale_factor())};
+    if (!m_shadowPicture || key != m_shadowKey) {
+        m_shadowKey = key;
+        // The same shadows, drawn once as that renderer draws them, at the display's scale.
+        auto shadows = Gtk::Snapshot::create();
+        append(shadows->gobj());
+        GOwned<GskRenderNode, gsk_render_node_unref> node(gtk_snapshot_to_node(shadows->gobj()));
+        if (!node)
+            return;
+        graphene_rect_t drawn;
+        gsk_render_node_get_bounds(node.get(), &drawn);
+        float left = std::floor(drawn.origin.x), top = std::floor(drawn.origin.y);
+        float width = std::ceil(drawn.origin.x + drawn.size.width) - left;
+        float height = std::ceil(drawn.origin.y + drawn.size.height) - top;
+        int scale = std::get<2>(key);
+        m_shadowPicture = Cairo::ImageSurface::create(Cairo::Surface::Format::ARGB32,
+                                                      std::max(1, static_cast<int>(width) * scale),
+                                                      std::max(1, static_cast<int>(height) * scale));
+        {
+            auto cr = Cairo::Context::create(m_shadowPicture);
+            cr->scale(scale, scale);
+            cr->translate(-left, -top);
+            gsk_render_node_draw(node.get(), cr->cobj());
+        }
+        m_shadowPicture->flush();
+        m_shadowBounds = GRAPHENE_RECT_INIT(left, top, width, height);
+        ++m_shadowPictures;
+    }
+    Pixels::appendImage(snapshot, m_shadowPicture, m_shadowBounds);
+}
+
 void Surface::snapshot_vfunc(const Glib::RefPtr<Gtk::Snapshot>& snapshotRef) {
     GtkSnapshot* snapshot = snapshotRef->gobj();
     graphene_rect_t bounds =
         GRAPHENE_RECT_INIT(0, 0, static_cast<float>(get_width()), static_cast<float>(get_height()));
     GskRoundedRect outline = m_shape.roundedRect(bounds);
 
-    for (const auto& shadow : m_shadows)
-        gtk_snapshot_append_outset_shadow(snapshot, &outline, shadow.color.gobj(),
-                                          static_cast<float>(shadow.dx), static_cast<float>(shadow.dy), 0,
-                                          static_cast<float>(shadow.radius));
+    appendShadows(snapshotRef, outline);
 
     if (!m_fills.empty()) {
         gtk_snapshot_push_rounded_clip(snapshot, &outline);

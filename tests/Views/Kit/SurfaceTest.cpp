@@ -9,8 +9,10 @@
 
 #include <gtest/gtest.h>
 #include <gtkmm/box.h>
+#include <gtkmm/snapshot.h>
 #include <gtkmm/window.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -138,5 +140,87 @@ TEST_F(SurfaceFixture, MaterialsAreTranslucentFillsAndGlassStacksItsLayers) {
     EXPECT_EQ(plain.red, 18);
     EXPECT_GT(tinted.red, plain.red + 50);
     EXPECT_GT(tinted.alpha, plain.alpha);
+}
+
+// Drawn by the toolkit's processor renderer, as the window is where the display's GL runs on the
+// processor. The renderer is read once per process, before the first window; each test runs in
+// a process of its own.
+struct ProcessorDrawn {
+    ProcessorDrawn() { setenv("GSK_RENDERER", "cairo", 1); }
+};
+
+// The toolkit's own blurred shadow, drawn directly, for comparison.
+class DirectShadow : public Gtk::Widget {
+public:
+    explicit DirectShadow(Shadow shadow) : m_shadow(shadow) {}
+
+protected:
+    void snapshot_vfunc(const Glib::RefPtr<Gtk::Snapshot>& snapshot) override {
+        graphene_rect_t bounds =
+            GRAPHENE_RECT_INIT(0, 0, static_cast<float>(get_width()), static_cast<float>(get_height()));
+        GskRoundedRect outline = Squircle(16).roundedRect(bounds);
+        gtk_snapshot_append_outset_shadow(snapshot->gobj(), &outline, m_shadow.color.gobj(),
+                                          static_cast<float>(m_shadow.dx), static_cast<float>(m_shadow.dy), 0,
+                                          static_cast<float>(m_shadow.radius));
+    }
+
+private:
+    Shadow m_shadow;
+};
+
+class ProcessorDrawnSurface : public ProcessorDrawn, public SurfaceFixture {};
+
+TEST_F(ProcessorDrawnSurface, ShadowsFromAPictureAreBlurredOnceAndLookAsTheToolkitDrawsThem) {
+    const Shadow shadow{Gdk::RGBA(0.3, 0, 0.9, 0.6), 24, 0, 8};
+    surface.setShape(Squircle(16));
+    surface.setShadows({shadow});
+    surface.setShadowsFromPicture(true);
+    // The same shadow drawn directly by the toolkit, in a frame of its own beside.
+    Gtk::Box row, directFrame;
+    DirectShadow direct(shadow);
+    direct.set_size_request(120, 80);
+    direct.set_halign(Gtk::Align::START);
+    direct.set_valign(Gtk::Align::START);
+    direct.set_margin_start(20);
+    direct.set_margin_top(20);
+    directFrame.set_size_request(160, 140);
+    directFrame.append(direct);
+    window.unset_child();
+    row.append(frame);
+    row.append(directFrame);
+    window.set_child(row);
+    ASSERT_TRUE(runUntil([&] { return direct.get_mapped() && direct.get_width() == 120; }));
+    auto picture = render();
+    RenderedWidget expected(directFrame);
+    int largest = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            auto a = picture.at(x, y), b = expected.at(x, y);
+            largest = std::max({largest, std::abs(a.red - b.red), std::abs(a.green - b.green),
+                                std::abs(a.blue - b.blue), std::abs(a.alpha - b.alpha)});
+        }
+    EXPECT_LE(largest, 1);
+    EXPECT_GT(picture.at(80, 20 + 80 + 8).alpha, 50) << "the shadow below";
+    EXPECT_EQ(surface.shadowPictures(), 1);
+
+    // Frames drawn again use the same picture; a new size or new shadows make a new one.
+    auto redraw = [&] {
+        surface.queue_draw();
+        drainMainLoop();
+        RenderedWidget again(frame);
+    };
+    redraw();
+    redraw();
+    EXPECT_EQ(surface.shadowPictures(), 1);
+    surface.set_size_request(100, 80);
+    ASSERT_TRUE(runUntil([&] { return surface.get_width() == 100; }));
+    redraw();
+    EXPECT_EQ(surface.shadowPictures(), 2);
+    surface.setShadows({Shadow{Gdk::RGBA(0, 0, 0, 0.4), 30, 5, 5}});
+    redraw();
+    EXPECT_EQ(surface.shadowPictures(), 3);
+    window.unset_child();
+    row.remove(frame);
+    row.remove(directFrame);
 }
 } // namespace
