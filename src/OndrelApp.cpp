@@ -60,7 +60,14 @@ void OndrelApp::on_activate() {
         m_mainWindow->present();
         return;
     }
+    // Activated again while the window is on its way: it is presented when made.
+    if (m_services)
+        return;
     m_services = m_options.makeServices();
+    m_services->contentBlocker().whenKeptListsLoaded(m_life.guard([this] { makeMainWindow(); }));
+}
+
+void OndrelApp::makeMainWindow() {
     AppServices& services = *m_services;
     m_canvasServices = std::make_unique<CanvasServices>(CanvasServices{
         services.profiles(), services.webViewServices(), services.vault(), services.downloads(),
