@@ -38,13 +38,10 @@ void OndrelApp::on_startup() {
     DisplayGraphics::preferProcessorRenderer();
     auto display = Gdk::Display::get_default();
     installApplicationStylesheet(display);
-    if (auto settings = Gtk::Settings::get_for_display(display))
-        settings->property_gtk_application_prefer_dark_theme() = true;
     // The icon of every window, from the resources (icons/scalable/apps/ under the base path,
     // which the toolkit adds to the icon theme as part of hicolor).
     Gtk::Window::set_default_icon_name(applicationID);
     addActions();
-    m_warmup = std::make_unique<WarmUpWebView>();
 }
 
 void OndrelApp::addActions() {
@@ -64,6 +61,10 @@ void OndrelApp::on_activate() {
     if (m_services)
         return;
     m_services = m_options.makeServices();
+    // The dark theme's style sheet is read while the kept lists are: the window is styled when
+    // it is made.
+    if (auto settings = Gtk::Settings::get_for_display(Gdk::Display::get_default()))
+        settings->property_gtk_application_prefer_dark_theme() = true;
     m_services->contentBlocker().whenKeptListsLoaded(m_life.guard([this] { makeMainWindow(); }));
 }
 
@@ -92,6 +93,10 @@ void OndrelApp::makeMainWindow() {
     m_shortcuts = std::make_unique<ShortcutMonitor>(*this, *m_shortcutCommands);
     services.webViewPool().clearWhenInactive(Glib::wrap(GTK_APPLICATION(gobj()), true));
     m_mainWindow->present();
+    services.webViewPool().afterFirstPage(m_life.guard([this] {
+        if (!m_warmup)
+            m_warmup = std::make_unique<WarmUpWebView>();
+    }));
 }
 
 void OndrelApp::showAbout() {

@@ -20,7 +20,8 @@
 // main window presents the about sheet and the settings window its menu asks for. The managers
 // are made when the application is first activated, so a start writes nothing before there is a
 // window to show it; the window follows once the content blocker's kept lists are read back, so
-// its first pages load under the blocker's rules.
+// its first pages load under the blocker's rules. The warm-up web view is made once the first
+// page has loaded, and kept: made before, its web process started ahead of the first tab's.
 class OndrelApp : public Gtk::Application {
 public:
     inline static const std::string applicationID = "org.mivo.browser";

@@ -47,14 +47,20 @@ TEST_F(OndrelAppTest, StartUpWritesNothingBeforeTheWindowThenOneDefaultSpace) {
     EXPECT_FALSE(window.windowState().selectedProfileID());
 }
 
+// Made once the window's first page has loaded, so the first tab's web process starts first; kept
+// from then on.
 TEST_F(OndrelAppTest, TheWarmUpViewIsEphemeralAndInNoWindow) {
+    EXPECT_EQ(app->warmupWebView(), nullptr) << "started, not yet activated";
+    activate();
+    ASSERT_TRUE(runUntil([&] { return app->warmupWebView() != nullptr; }, 30));
     WebKitWebView* warmup = app->warmupWebView();
-    ASSERT_NE(warmup, nullptr);
     WebKitNetworkSession* session = webkit_web_view_get_network_session(warmup);
     ASSERT_NE(session, nullptr);
     EXPECT_TRUE(webkit_network_session_is_ephemeral(session));
     EXPECT_EQ(gtk_widget_get_root(GTK_WIDGET(warmup)), nullptr);
-    activate();
+    app->activate();
+    drainMainLoop();
+    EXPECT_EQ(app->warmupWebView(), warmup) << "kept, not made again";
     EXPECT_EQ(gtk_widget_get_root(GTK_WIDGET(warmup)), nullptr);
 }
 
@@ -62,8 +68,9 @@ TEST_F(OndrelAppTest, TheWarmUpViewIsEphemeralAndInNoWindow) {
 // draws without it, like every other web view the browser makes.
 TEST_F(OndrelAppTest, TheWarmUpViewDrawsAsTheDisplayAllows) {
     ASSERT_TRUE(DisplayGraphics::isGLProcessorDrawn());
+    activate();
+    ASSERT_TRUE(runUntil([&] { return app->warmupWebView() != nullptr; }, 30));
     WebKitWebView* warmup = app->warmupWebView();
-    ASSERT_NE(warmup, nullptr);
     EXPECT_EQ(webkit_settings_get_hardware_acceleration_policy(webkit_web_view_get_settings(warmup)),
               WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
 }
