@@ -65,7 +65,12 @@ void OndrelApp::on_activate() {
     // it is made.
     if (auto settings = Gtk::Settings::get_for_display(Gdk::Display::get_default()))
         settings->property_gtk_application_prefer_dark_theme() = true;
-    m_services->contentBlocker().whenKeptListsLoaded(m_life.guard([this] { makeMainWindow(); }));
+    // Held meanwhile: an application without a window or a hold would quit as activation returns.
+    hold();
+    m_services->contentBlocker().whenKeptListsLoaded(m_life.guard([this] {
+        makeMainWindow();
+        release();
+    }));
 }
 
 void OndrelApp::makeMainWindow() {

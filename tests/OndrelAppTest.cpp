@@ -174,14 +174,21 @@ TEST_F(OndrelAppTest, ThePhoneFarmCoversTheWindowWhileItsFlagIsSetAndItsCloseBut
     EXPECT_TRUE(cover.get_visible());
 }
 
+// Run as the process runs it: the application stays up while its window is on its way, and
+// closing the window quits.
 TEST_F(OndrelAppTest, ClosingTheMainWindowQuitsWithTheSettingsWindowOpen) {
     bool closedMainWindow = false, timedOut = false;
     app->signal_activate().connect([&] {
-        Glib::signal_idle().connect_once([&] {
-            app->activate_action("settings");
-            app->mainWindow()->close();
-            closedMainWindow = true;
-        });
+        Glib::signal_timeout().connect(
+            [&] {
+                if (!app->mainWindow())
+                    return true;
+                app->activate_action("settings");
+                app->mainWindow()->close();
+                closedMainWindow = true;
+                return false;
+            },
+            10);
     });
     auto guard = Glib::signal_timeout().connect(
         [&] {
