@@ -9,6 +9,8 @@
 #include <gtkmm/snapshot.h>
 
 #include <algorithm>
+#include <cmath>
+#include <tuple>
 
 namespace {
 
@@ -54,6 +56,7 @@ void TintedDrawing::setTint(const Gdk::RGBA& tint) {
         return;
     m_tint = tint;
     m_backdrop.reset();
+    m_rimStrips.clear();
     queue_draw();
 }
 
@@ -115,11 +118,28 @@ void TintedDrawing::snapshot_vfunc(const Glib::RefPtr<Gtk::Snapshot>& snapshot) 
                                            GRAPHENE_RECT_INIT(0, h - band, w, band),
                                            GRAPHENE_RECT_INIT(0, band, band, h - 2 * band),
                                            GRAPHENE_RECT_INIT(w - band, band, band, h - 2 * band)};
-        for (const auto& strip : strips) {
-            if (strip.size.width <= 0 || strip.size.height <= 0)
-                continue;
-            strokeRim(snapshot->append_cairo(&strip), w, h, m_tint);
+        // Each stroked once into a picture of its own, composited at every frame: a stroke would be
+        // traced again each time.
+        const int scale = std::max(1, get_scale_factor());
+        std::tuple<int, int, int> key{get_width(), get_height(), scale};
+        if (m_rimStrips.empty() || key != m_rimKey) {
+            m_rimKey = key;
+            m_rimStrips.clear();
+            for (const auto& strip : strips) {
+                if (strip.size.width <= 0 || strip.size.height <= 0)
+                    continue;
+                auto picture = Pixels::image(static_cast<int>(std::ceil(strip.size.width)) * scale,
+                                             static_cast<int>(std::ceil(strip.size.height)) * scale,
+                                             [&](const Cairo::RefPtr<Cairo::Context>& cr) {
+                                                 cr->scale(scale, scale);
+                                                 cr->translate(-strip.origin.x, -strip.origin.y);
+                                                 strokeRim(cr, w, h, m_tint);
+                                             });
+                m_rimStrips.emplace_back(strip, picture);
+            }
         }
+        for (const auto& [strip, picture] : m_rimStrips)
+            Pixels::appendImage(snapshot, picture, strip);
         break;
     }
     }

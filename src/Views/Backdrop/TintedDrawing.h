@@ -1,11 +1,14 @@
 #pragma once
 
 #include <cairomm/context.h>
+#include <cairomm/surface.h>
 #include <gdkmm/rgba.h>
 #include <gdkmm/texture.h>
 #include <gtkmm/widget.h>
 
+#include <tuple>
 #include <utility>
+#include <vector>
 
 // The parts of the main window drawn in the selected space's accent colour, each filling the
 // whole window and taking no clicks (but the backdrop, which lies at the back anyway).
@@ -46,4 +49,7 @@ private:
     Glib::RefPtr<Gdk::Texture> m_backdrop;
     std::pair<int, int> m_backdropSize;
     bool m_covered = false;
+    // The rim's edge strips, each stroked once into a picture, for the width, height and scale.
+    std::vector<std::pair<graphene_rect_t, Cairo::RefPtr<Cairo::ImageSurface>>> m_rimStrips;
+    std::tuple<int, int, int> m_rimKey{-1, -1, 0};
 };

@@ -51,6 +51,7 @@ Surface::Surface() {
 void Surface::setShape(Squircle shape) {
     m_shape = shape;
     m_shadowPicture.reset();
+    m_hairlinePicture.reset();
     queue_draw();
 }
 
@@ -83,6 +84,7 @@ void Surface::setBands(std::vector<Band> bands) {
 
 void Surface::setHairline(std::optional<Hairline> hairline) {
     m_hairline = std::move(hairline);
+    m_hairlinePicture.reset();
     queue_draw();
 }
 
@@ -166,14 +168,49 @@ void Surface::snapshot_vfunc(const Glib::RefPtr<Gtk::Snapshot>& snapshotRef) {
         gtk_snapshot_pop(snapshot);
     }
 
-    if (m_hairline && m_hairline->width > 0 && bounds.size.width > 0 && bounds.size.height > 0) {
-        graphene_rect_t area;
-        graphene_rect_inset_r(&bounds, static_cast<float>(-m_hairline->width),
-                              static_cast<float>(-m_hairline->width), &area);
-        auto context = snapshotRef->append_cairo(&area);
-        m_shape.addPath(context, bounds);
-        context->set_line_width(m_hairline->width);
-        context->set_source(cairoGradient(bounds, m_hairline->gradient));
-        context->stroke();
+    appendHairline(snapshotRef, bounds);
+}
+
+void Surface::appendHairline(const Glib::RefPtr<Gtk::Snapshot>& snapshot, const graphene_rect_t& bounds) {
+    if (!m_hairline || m_hairline->width <= 0 || bounds.size.width <= 0 || bounds.size.height <= 0)
+        return;
+    const float lineWidth = static_cast<float>(m_hairline->width);
+    graphene_rect_t stroked;
+    graphene_rect_inset_r(&bounds, -lineWidth, -lineWidth, &stroked);
+    // On whole pixels, so the picture is composited as it was drawn, not resampled.
+    const float left = std::floor(stroked.origin.x), top = std::floor(stroked.origin.y);
+    const graphene_rect_t area =
+        GRAPHENE_RECT_INIT(left, top, std::ceil(stroked.origin.x + stroked.size.width) - left,
+                           std::ceil(stroked.origin.y + stroked.size.height) - top);
+    const int scale = std::max(1, get_scale_factor());
+    std::tuple<int, int, int> key{get_width(), get_height(), scale};
+    if (!m_hairlinePicture || key != m_hairlineKey) {
+        m_hairlineKey = key;
+        m_hairlinePicture = Cairo::ImageSurface::create(Cairo::Surface::Format::ARGB32,
+                                                        static_cast<int>(area.size.width) * scale,
+                                                        static_cast<int>(area.size.height) * scale);
+        {
+            auto context = Cairo::Context::create(m_hairlinePicture);
+            context->scale(scale, scale);
+            context->translate(-area.origin.x, -area.origin.y);
+            m_shape.addPath(context, bounds);
+            context->set_line_width(m_hairline->width);
+            context->set_source(cairoGradient(bounds, m_hairline->gradient));
+            context->stroke();
+        }
+        m_hairlinePicture->flush();
     }
+    // Bands along the edges hold the corners and the line.
+    const float band = std::ceil(m_shape.roundedRect(bounds).corner[0].width + 2 * lineWidth + 1);
+    const float x = area.origin.x, y = area.origin.y, w = area.size.width, h = area.size.height;
+    if (2 * band >= w || 2 * band >= h) {
+        Pixels::appendImage(snapshot, m_hairlinePicture, area);
+        return;
+    }
+    const graphene_rect_t strips[4] = {GRAPHENE_RECT_INIT(x, y, w, band),
+                                       GRAPHENE_RECT_INIT(x, y + h - band, w, band),
+                                       GRAPHENE_RECT_INIT(x, y + band, band, h - 2 * band),
+                                       GRAPHENE_RECT_INIT(x + w - band, y + band, band, h - 2 * band)};
+    for (const auto& strip : strips)
+        Pixels::appendImage(snapshot, m_hairlinePicture, area, &strip);
 }

@@ -12,7 +12,9 @@
 
 // A drawn surface around at most one child, back to front: its shadows, its stacked fills, the
 // child (clipped to the shape when asked), its edge bands and its hairline. Colours that come
-// from data are set here as members, never through per-widget CSS; every setter redraws.
+// from data are set here as members, never through per-widget CSS; every setter redraws. The
+// window repaints whole at each step of its animations: the hairline is stroked once into a
+// picture and composited only in the bands along the edges, where it lies.
 class Surface : public ChildHost {
 public:
     Surface();
@@ -39,6 +41,7 @@ protected:
 
 private:
     void appendShadows(const Glib::RefPtr<Gtk::Snapshot>& snapshot, const GskRoundedRect& outline);
+    void appendHairline(const Glib::RefPtr<Gtk::Snapshot>& snapshot, const graphene_rect_t& bounds);
 
     Squircle m_shape;
     std::vector<Shadow> m_shadows;
@@ -52,4 +55,7 @@ private:
     // The width, height and scale the picture was made for.
     std::tuple<int, int, int> m_shadowKey{-1, -1, 0};
     int m_shadowPictures = 0;
+    // The hairline, stroked once into a picture for the width, height and scale it was made for.
+    Cairo::RefPtr<Cairo::ImageSurface> m_hairlinePicture;
+    std::tuple<int, int, int> m_hairlineKey{-1, -1, 0};
 };

@@ -7,6 +7,7 @@
 #include "support/MainLoop.h"
 #include "support/RenderedWidget.h"
 
+#include <cairomm/pattern.h>
 #include <gtest/gtest.h>
 #include <gtkmm/box.h>
 #include <gtkmm/snapshot.h>
@@ -222,5 +223,76 @@ TEST_F(ProcessorDrawnSurface, ShadowsFromAPictureAreBlurredOnceAndLookAsTheToolk
     window.unset_child();
     row.remove(frame);
     row.remove(directFrame);
+}
+
+// A hairline stroked live, for comparison.
+class DirectHairline : public Gtk::Widget {
+public:
+    explicit DirectHairline(Hairline hairline) : m_hairline(hairline) {}
+
+protected:
+    void snapshot_vfunc(const Glib::RefPtr<Gtk::Snapshot>& snapshot) override {
+        graphene_rect_t bounds =
+            GRAPHENE_RECT_INIT(0, 0, static_cast<float>(get_width()), static_cast<float>(get_height()));
+        graphene_rect_t area;
+        graphene_rect_inset_r(&bounds, -2, -2, &area);
+        auto cr = snapshot->append_cairo(&area);
+        Squircle(16).addPath(cr, bounds);
+        cr->set_line_width(m_hairline.width);
+        graphene_point_t start = m_hairline.gradient.start(bounds), end = m_hairline.gradient.end(bounds);
+        auto paint = Cairo::LinearGradient::create(start.x, start.y, end.x, end.y);
+        for (const auto& stop : m_hairline.gradient.stops)
+            paint->add_color_stop_rgba(stop.offset, stop.color.get_red(), stop.color.get_green(),
+                                       stop.color.get_blue(), stop.color.get_alpha());
+        cr->set_source(paint);
+        cr->stroke();
+    }
+
+private:
+    Hairline m_hairline;
+};
+
+// The hairline is stroked once into a picture and composited along the edges only: it looks as
+// the stroke itself, corners and all, for a fine line and a wide one.
+TEST_F(SurfaceFixture, AHairlineFromItsPictureLooksAsItsStroke) {
+    for (double width : {0.5, 4.0}) {
+        const Hairline hairline{width,
+                                Gradient::diagonal({Gdk::RGBA(1, 1, 1, 0.9), Gdk::RGBA(0.3, 0, 0.9, 0.2)})};
+        surface.setShape(Squircle(16));
+        surface.setHairline(hairline);
+        Gtk::Box row, directFrame;
+        DirectHairline direct(hairline);
+        direct.set_size_request(120, 80);
+        direct.set_halign(Gtk::Align::START);
+        direct.set_valign(Gtk::Align::START);
+        direct.set_margin_start(20);
+        direct.set_margin_top(20);
+        directFrame.set_size_request(160, 140);
+        directFrame.append(direct);
+        window.unset_child();
+        row.append(frame);
+        row.append(directFrame);
+        window.set_child(row);
+        ASSERT_TRUE(runUntil([&] { return direct.get_mapped() && direct.get_width() == 120; }));
+        auto picture = render();
+        RenderedWidget expected(directFrame);
+        int largest = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x) {
+                auto a = picture.at(x, y), b = expected.at(x, y);
+                // Colours of nearly clear pixels say little: compare them premultiplied.
+                auto channel = [](int value, int alpha) { return value * alpha / 255; };
+                largest = std::max({largest, std::abs(channel(a.red, a.alpha) - channel(b.red, b.alpha)),
+                                    std::abs(channel(a.green, a.alpha) - channel(b.green, b.alpha)),
+                                    std::abs(channel(a.blue, a.alpha) - channel(b.blue, b.alpha)),
+                                    std::abs(a.alpha - b.alpha)});
+            }
+        EXPECT_LE(largest, 1) << "a hairline " << width << " wide";
+        EXPECT_GT(picture.at(80, 20).alpha, 20) << "the line along the top edge";
+        window.unset_child();
+        row.remove(frame);
+        row.remove(directFrame);
+        window.set_child(frame);
+    }
 }
 } // namespace
