@@ -66,7 +66,11 @@ WebKitWebView* WebViewPool::relatedView(const Uuid& profileID, const WebViewConf
 }
 
 void WebViewPool::afterFirstPage(std::function<void()> then) {
-    auto first = m_firstMade.lock();
+    std::shared_ptr<EngineWebView> first;
+    {
+        std::lock_guard lock(m_mutex);
+        first = m_firstMade.lock();
+    }
     WebKitWebView* view = first ? first->view() : nullptr;
     // A page is loaded once the view is not loading and shows an address.
     if (!view || (!webkit_web_view_is_loading(view) && webkit_web_view_get_uri(view))) {

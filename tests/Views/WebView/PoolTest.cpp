@@ -151,15 +151,16 @@ TEST_F(PoolTest, WorkAfterTheFirstPageRunsOnceItHasLoaded) {
     auto tab = makeTab(server.url("/first"));
     auto view = open(space, tab);
     int runs = 0;
-    bool loadedWhenRun = false;
+    std::string whenRun;
     pool.afterFirstPage([&] {
         ++runs;
-        const char* title = webkit_web_view_get_title(view->webView());
-        loadedWhenRun =
-            !webkit_web_view_is_loading(view->webView()) && title && std::string(title) == "First";
+        const char* uri = webkit_web_view_get_uri(view->webView());
+        whenRun = std::string(webkit_web_view_is_loading(view->webView()) ? "loading " : "loaded ") +
+                  (uri ? uri : "no address");
     });
     ASSERT_TRUE(runUntil([&] { return runs > 0; }));
-    EXPECT_TRUE(loadedWhenRun);
+    // The engine may tell the page's title after it has finished.
+    EXPECT_EQ(whenRun, "loaded " + server.url("/first"));
     drainMainLoop();
     EXPECT_EQ(runs, 1);
 }
