@@ -1,11 +1,13 @@
 // How long the processor renderer takes to draw one frame of the idle main window (no space
 // selected, the backdrop animating), as a whole and by layer: the layers are drawn on their own,
 // each as often, into a window-sized picture.
+#include "Models/Downloads/DownloadManager.h"
 #include "Models/Settings/AppState.h"
 #include "Models/Spaces/ProfileManager.h"
 #include "Platform/Engine/EngineDataStores.h"
 #include "Views/Kit/Stylesheet.h"
-#include "Views/Window/MainWindow.h"
+#include "Views/State/WindowState.h"
+#include "Views/Window/ContentView.h"
 #include "support/MainLoop.h"
 #include "support/Pause.h"
 #include "support/TempHome.h"
@@ -13,6 +15,7 @@
 #include <gtk/gtk.h>
 #include <gtkmm/box.h>
 #include <gtkmm/init.h>
+#include <gtkmm/window.h>
 
 #include <chrono>
 #include <cstdio>
@@ -113,6 +116,16 @@ void report(GskRenderNode* node, cairo_surface_t* target, int depth, double thre
 }
 
 class NoCanvas : public Gtk::Box {};
+
+class NoWindowOperations final : public WindowOperations {
+public:
+    bool isFullScreen() const override { return false; }
+    bool isMaximized() const override { return false; }
+    void leaveFullScreen() override {}
+    void toggleMaximized() override {}
+    void minimize() override {}
+    std::string titlebarDoubleClickSetting() const override { return {}; }
+};
 } // namespace
 
 int main() {
@@ -125,9 +138,17 @@ int main() {
     EngineDataStores stores(home.dirs());
     ProfileManager profiles(preferences, stores);
     AppState appState(preferences);
-    MainWindow window(profiles, appState, [](const Profile&, std::shared_ptr<BrowserViewModel>) {
-        return std::make_unique<NoCanvas>();
-    });
+    DownloadManager downloads;
+    WindowState state(profiles, appState, downloads);
+    NoWindowOperations operations;
+    // The main window's root view, its canvases left out: the idle window as a new user first
+    // sees it, no space picked.
+    ContentView content(
+        profiles, appState, state, operations,
+        [](const Uuid&, std::shared_ptr<BrowserViewModel>) { return std::make_unique<NoCanvas>(); });
+    Gtk::Window window;
+    window.set_decorated(false);
+    window.set_child(content);
     window.set_default_size(1270, 810);
     window.present();
     runUntil([&] { return window.get_mapped() && window.get_width() > 0; });
@@ -156,6 +177,7 @@ int main() {
     cairo_surface_destroy(target);
     gsk_render_node_unref(node);
     g_object_unref(paintable);
+    window.unset_child();
     window.destroy();
     return 0;
 }

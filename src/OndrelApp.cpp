@@ -38,13 +38,10 @@ void OndrelApp::on_startup() {
     DisplayGraphics::preferProcessorRenderer();
     auto display = Gdk::Display::get_default();
     installApplicationStylesheet(display);
-    if (auto settings = Gtk::Settings::get_for_display(display))
-        settings->property_gtk_application_prefer_dark_theme() = true;
     // The icon of every window, from the resources (icons/scalable/apps/ under the base path,
     // which the toolkit adds to the icon theme as part of hicolor).
     Gtk::Window::set_default_icon_name(applicationID);
     addActions();
-    m_warmup = std::make_unique<WarmUpWebView>();
 }
 
 void OndrelApp::addActions() {
@@ -60,7 +57,23 @@ void OndrelApp::on_activate() {
         m_mainWindow->present();
         return;
     }
+    // Activated again while the window is on its way: it is presented when made.
+    if (m_services)
+        return;
     m_services = m_options.makeServices();
+    // The dark theme's style sheet is read while the kept lists are: the window is styled when
+    // it is made.
+    if (auto settings = Gtk::Settings::get_for_display(Gdk::Display::get_default()))
+        settings->property_gtk_application_prefer_dark_theme() = true;
+    // Held meanwhile: an application without a window or a hold would quit as activation returns.
+    hold();
+    m_services->contentBlocker().whenKeptListsLoaded(m_life.guard([this] {
+        makeMainWindow();
+        release();
+    }));
+}
+
+void OndrelApp::makeMainWindow() {
     AppServices& services = *m_services;
     m_canvasServices = std::make_unique<CanvasServices>(CanvasServices{
         services.profiles(), services.webViewServices(), services.vault(), services.downloads(),
@@ -86,6 +99,10 @@ void OndrelApp::on_activate() {
     m_shortcuts = std::make_unique<ShortcutMonitor>(*this, *m_shortcutCommands);
     services.webViewPool().clearWhenInactive(Glib::wrap(GTK_APPLICATION(gobj()), true));
     m_mainWindow->present();
+    services.webViewPool().afterFirstPage(m_life.guard([this] {
+        if (!m_warmup)
+            m_warmup = std::make_unique<WarmUpWebView>();
+    }));
 }
 
 void OndrelApp::showAbout() {

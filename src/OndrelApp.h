@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AppServices.h"
+#include "Platform/LifeToken.h"
 #include "Views/Canvas/FloatingWebCanvas.h"
 #include "Views/State/NotificationCenter.h"
 #include "Views/WebView/WarmUpWebView.h"
@@ -17,8 +18,10 @@
 // The application: one instance per user session (a second start hands its activation to the
 // first, which presents its window, and exits) and one main window, whose closing quits; the
 // main window presents the about sheet and the settings window its menu asks for. The managers
-// are made with the main window, when the application is first activated, so a start writes
-// nothing before there is a window to show it.
+// are made when the application is first activated, so a start writes nothing before there is a
+// window to show it; the window follows once the content blocker's kept lists are read back, so
+// its first pages load under the blocker's rules. The warm-up web view is made once the first
+// page has loaded, and kept: made before, its web process started ahead of the first tab's.
 class OndrelApp : public Gtk::Application {
 public:
     inline static const std::string applicationID = "org.mivo.browser";
@@ -46,6 +49,7 @@ protected:
     void on_activate() override;
 
 private:
+    void makeMainWindow();
     void addActions();
     void showAbout();
     void showSettings();
@@ -59,4 +63,5 @@ private:
     std::unique_ptr<MainWindow> m_mainWindow;
     std::unique_ptr<ShortcutCommands> m_shortcutCommands;
     std::unique_ptr<ShortcutMonitor> m_shortcuts;
+    LifeToken m_life;
 };

@@ -50,14 +50,20 @@ TEST_F(OndrelAppTest, StartUpWritesNothingBeforeTheWindowThenOneDefaultSpace) {
     EXPECT_FALSE(window.windowState().selectedProfileID());
 }
 
+// Made once the window's first page has loaded, so the first tab's web process starts first; kept
+// from then on.
 TEST_F(OndrelAppTest, TheWarmUpViewIsEphemeralAndInNoWindow) {
+    EXPECT_EQ(app->warmupWebView(), nullptr) << "started, not yet activated";
+    activate();
+    ASSERT_TRUE(runUntil([&] { return app->warmupWebView() != nullptr; }, 30));
     WebKitWebView* warmup = app->warmupWebView();
-    ASSERT_NE(warmup, nullptr);
     WebKitNetworkSession* session = webkit_web_view_get_network_session(warmup);
     ASSERT_NE(session, nullptr);
     EXPECT_TRUE(webkit_network_session_is_ephemeral(session));
     EXPECT_EQ(gtk_widget_get_root(GTK_WIDGET(warmup)), nullptr);
-    activate();
+    app->activate();
+    drainMainLoop();
+    EXPECT_EQ(app->warmupWebView(), warmup) << "kept, not made again";
     EXPECT_EQ(gtk_widget_get_root(GTK_WIDGET(warmup)), nullptr);
 }
 
@@ -65,8 +71,9 @@ TEST_F(OndrelAppTest, TheWarmUpViewIsEphemeralAndInNoWindow) {
 // draws without it, like every other web view the browser makes.
 TEST_F(OndrelAppTest, TheWarmUpViewDrawsAsTheDisplayAllows) {
     ASSERT_TRUE(DisplayGraphics::isGLProcessorDrawn());
+    activate();
+    ASSERT_TRUE(runUntil([&] { return app->warmupWebView() != nullptr; }, 30));
     WebKitWebView* warmup = app->warmupWebView();
-    ASSERT_NE(warmup, nullptr);
     EXPECT_EQ(webkit_settings_get_hardware_acceleration_policy(webkit_web_view_get_settings(warmup)),
               WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
 }
@@ -209,14 +216,21 @@ TEST_F(OndrelAppTest, ThePhoneFarmCoversTheWindowWhileItsFlagIsSetAndItsCloseBut
     EXPECT_EQ(server.hits("/under"), 1) << "not loaded again";
 }
 
+// Run as the process runs it: the application stays up while its window is on its way, and
+// closing the window quits.
 TEST_F(OndrelAppTest, ClosingTheMainWindowQuitsWithTheSettingsWindowOpen) {
     bool closedMainWindow = false, timedOut = false;
     app->signal_activate().connect([&] {
-        Glib::signal_idle().connect_once([&] {
-            app->activate_action("settings");
-            app->mainWindow()->close();
-            closedMainWindow = true;
-        });
+        Glib::signal_timeout().connect(
+            [&] {
+                if (!app->mainWindow())
+                    return true;
+                app->activate_action("settings");
+                app->mainWindow()->close();
+                closedMainWindow = true;
+                return false;
+            },
+            10);
     });
     auto guard = Glib::signal_timeout().connect(
         [&] {

@@ -16,7 +16,7 @@ public:
 
 using ContentFilter = std::shared_ptr<const CompiledContentFilter>;
 
-// Compiles JSON rule text into content rule lists.
+// Compiles JSON rule text into content rule lists, and keeps them for later starts.
 class ContentFilterCompiler {
 public:
     using Done = std::function<void(ContentFilter, std::string error)>;
@@ -25,4 +25,7 @@ public:
     // Compiles the rule text under the identifier, asynchronously; `done` runs on the main loop
     // with the compiled list, or with none and the engine's reason.
     virtual void compile(const std::string& identifier, const std::string& ruleText, Done done) = 0;
+    // The list last compiled under the identifier, read back from where compiled lists are kept,
+    // asynchronously; `done` runs on the main loop with it, or with none when none is kept.
+    virtual void load(const std::string& identifier, Done done) = 0;
 };

@@ -9,6 +9,7 @@
 #include <glib.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 bool isUtf8Text(const std::string& bytes) {
@@ -29,6 +30,8 @@ AdBlockManager::AdBlockManager(Preferences& preferences, const AppDirs& dirs, co
       m_compiler(compiler) {
     m_isEnabled = m_preferences.boolean(enabledKey).value_or(true);
     m_preferences.setBoolean(enabledKey, m_isEnabled);
+    if (m_isEnabled)
+        loadKeptLists();
     compileCuratedRules();
     fetchAndCompileBlocklist();
 }
@@ -85,6 +88,32 @@ std::string AdBlockManager::fingerprint() const {
 std::string AdBlockManager::curatedRules() {
     static const std::string rules = resourceText("blocker/curated.json").value_or("[]");
     return rules;
+}
+
+void AdBlockManager::whenKeptListsLoaded(std::function<void()> then) {
+    if (m_loadingKept.empty())
+        then();
+    else
+        m_whenKeptLoaded.push_back(std::move(then));
+}
+
+void AdBlockManager::loadKeptLists() {
+    for (const std::string& identifier : {curatedIdentifier, blocklistIdentifier}) {
+        m_loadingKept.insert(identifier);
+        m_compiler.load(identifier, m_life.guard([this, identifier](ContentFilter list, std::string) {
+            m_loadingKept.erase(identifier);
+            // None kept (a first start) is no fault; a list compiled meanwhile is newer.
+            bool compiled = std::any_of(m_lists.begin(), m_lists.end(),
+                                        [&](const auto& entry) { return entry.first == identifier; });
+            if (list && !compiled) {
+                m_lists.emplace_back(identifier, std::move(list));
+                changed.emit();
+            }
+            if (m_loadingKept.empty())
+                for (auto& then : std::exchange(m_whenKeptLoaded, {}))
+                    then();
+        }));
+    }
 }
 
 void AdBlockManager::compileCuratedRules() {

@@ -21,15 +21,27 @@ private:
     WebKitUserContentFilter* m_filter;
 };
 
-void saved(GObject* source, GAsyncResult* result, gpointer data) {
+// Hands the store's answer on: the list, or none and the engine's reason.
+void finish(WebKitUserContentFilter* filter, const GErrorOut& error, gpointer data) {
     std::unique_ptr<ContentFilterCompiler::Done> done(static_cast<ContentFilterCompiler::Done*>(data));
-    GErrorOut error;
-    WebKitUserContentFilter* filter = webkit_user_content_filter_store_save_finish(
-        WEBKIT_USER_CONTENT_FILTER_STORE(source), result, error.out());
     ContentFilter compiled;
     if (filter)
         compiled = std::make_shared<EngineContentFilter>(filter);
     (*done)(std::move(compiled), error ? error.message() : std::string());
+}
+
+void saved(GObject* source, GAsyncResult* result, gpointer data) {
+    GErrorOut error;
+    WebKitUserContentFilter* filter = webkit_user_content_filter_store_save_finish(
+        WEBKIT_USER_CONTENT_FILTER_STORE(source), result, error.out());
+    finish(filter, error, data);
+}
+
+void loaded(GObject* source, GAsyncResult* result, gpointer data) {
+    GErrorOut error;
+    WebKitUserContentFilter* filter = webkit_user_content_filter_store_load_finish(
+        WEBKIT_USER_CONTENT_FILTER_STORE(source), result, error.out());
+    finish(filter, error, data);
 }
 } // namespace
 
@@ -43,4 +55,9 @@ void ContentFilterStore::compile(const std::string& identifier, const std::strin
     // The engine's task holds the store until it completes.
     webkit_user_content_filter_store_save(WEBKIT_USER_CONTENT_FILTER_STORE(m_store.get()), identifier.c_str(),
                                           bytes.get(), nullptr, saved, new Done(std::move(done)));
+}
+
+void ContentFilterStore::load(const std::string& identifier, Done done) {
+    webkit_user_content_filter_store_load(WEBKIT_USER_CONTENT_FILTER_STORE(m_store.get()), identifier.c_str(),
+                                          nullptr, loaded, new Done(std::move(done)));
 }

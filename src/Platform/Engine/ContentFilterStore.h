@@ -13,6 +13,7 @@ public:
     ContentFilterStore& operator=(const ContentFilterStore&) = delete;
 
     void compile(const std::string& identifier, const std::string& ruleText, Done done) override;
+    void load(const std::string& identifier, Done done) override;
 
     const std::string& folder() const { return m_folder; }
 

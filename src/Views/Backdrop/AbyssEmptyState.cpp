@@ -8,10 +8,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 
 namespace {
-constexpr double ringSegments = 180;
-
 Gdk::RGBA clear() {
     return Gdk::RGBA(0, 0, 0, 0);
 }
@@ -41,6 +41,8 @@ AbyssEmptyState::AbyssEmptyState(const Gdk::RGBA& tint) : m_tint(tint), m_clock(
     set_vexpand(true);
 
     m_tile = Gtk::make_managed<Surface>();
+    // Its pulse scales it, shadow and all, at every step.
+    m_tile->setShadowsFromPicture(true);
     styleTile();
     m_letter = Gtk::make_managed<Gtk::Label>("M");
     m_letter->add_css_class("mivo-empty-letter");
@@ -62,7 +64,6 @@ void AbyssEmptyState::setTint(const Gdk::RGBA& tint) {
     if (tint == m_tint)
         return;
     m_tint = tint;
-    m_rings.clear();
     styleTile();
     queue_draw();
 }
@@ -114,50 +115,58 @@ void AbyssEmptyState::size_allocate_vfunc(int width, int height, int) {
                            -1);
 }
 
-Glib::RefPtr<Gdk::Texture> AbyssEmptyState::ring(double diameter, double lineWidth,
-                                                 const std::vector<Gdk::RGBA>& colours) {
-    int scale = std::max(1, get_scale_factor());
-    auto key = std::make_tuple(diameter, scale);
-    if (auto found = m_rings.find(key); found != m_rings.end())
-        return found->second;
-    int side = static_cast<int>(std::ceil(diameter + 2 * lineWidth)) * scale;
-    auto wrapped = Pixels::draw(side, side, [&](const Cairo::RefPtr<Cairo::Context>& cr) {
-        cr->scale(scale, scale);
-        double c = static_cast<double>(side) / scale / 2, radius = diameter / 2;
-        cr->set_line_width(lineWidth);
-        // Angle 0 points to the trailing edge; the gradient runs clockwise.
-        for (int i = 0; i < ringSegments; ++i) {
-            double a0 = 2 * M_PI * i / ringSegments, a1 = 2 * M_PI * (i + 1) / ringSegments;
-            auto colour = colourAt(colours, (i + 0.5) / ringSegments);
-            cr->set_source_rgba(colour.get_red(), colour.get_green(), colour.get_blue(), colour.get_alpha());
-            cr->begin_new_path();
-            cr->arc(c, c, radius, a0, a1 + 0.002);
-            cr->stroke();
+void AbyssEmptyState::appendRing(const Glib::RefPtr<Gtk::Snapshot>& snapshot, double diameter,
+                                 double lineWidth, const std::vector<Gdk::RGBA>& colours, double turns) {
+    // Drawn at its angle, pixel by pixel over the few pixels the line covers, rather than turned
+    // as a picture: a turned picture is resampled whole, its square of mostly clear pixels, with
+    // every frame.
+    const int scale = std::max(1, get_scale_factor());
+    const double side = std::ceil(diameter + 2 * lineWidth);
+    const int pixels = static_cast<int>(side) * scale;
+    auto image = Cairo::ImageSurface::create(Cairo::Surface::Format::ARGB32, pixels, pixels);
+    image->flush();
+    unsigned char* data = image->get_data();
+    const int stride = image->get_stride();
+    const double centre = pixels / 2.0, radius = diameter / 2 * scale, half = lineWidth / 2 * scale;
+    const double inner = std::max(0.0, radius - half - 1), outer = radius + half + 1;
+    for (int y = 0; y < pixels; ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+        const double dy = y + 0.5 - centre;
+        for (int x = 0; x < pixels; ++x) {
+            const double dx = x + 0.5 - centre, squared = dx * dx + dy * dy;
+            if (squared < inner * inner || squared > outer * outer)
+                continue;
+            // The share of the pixel's span across the ring that the line covers.
+            const double distance = std::sqrt(squared);
+            const double coverage = std::clamp(
+                std::min(distance + 0.5, radius + half) - std::max(distance - 0.5, radius - half), 0.0, 1.0);
+            if (coverage <= 0)
+                continue;
+            // Angle 0 points to the trailing edge; the gradient runs clockwise, turned with the ring.
+            double fraction = std::atan2(dy, dx) / (2 * M_PI) - turns;
+            fraction -= std::floor(fraction);
+            const Gdk::RGBA colour = colourAt(colours, fraction);
+            const double alpha = colour.get_alpha() * coverage;
+            auto channel = [&](double value) {
+                return static_cast<std::uint32_t>(std::lround(value * alpha * 255));
+            };
+            // Premultiplied ARGB32 in the processor's byte order.
+            row[x] = channel(1) << 24 | channel(colour.get_red()) << 16 | channel(colour.get_green()) << 8 |
+                     channel(colour.get_blue());
         }
-    });
-    m_rings[key] = wrapped;
-    return wrapped;
-}
-
-void AbyssEmptyState::appendRing(GtkSnapshot* s, double diameter, double lineWidth,
-                                 const std::vector<Gdk::RGBA>& colours, double turns) {
-    auto texture = ring(diameter, lineWidth, colours);
-    float side = static_cast<float>(std::ceil(diameter + 2 * lineWidth));
-    gtk_snapshot_save(s);
-    graphene_point_t centre =
-        GRAPHENE_POINT_INIT(static_cast<float>(get_width()) / 2, static_cast<float>(get_height()) / 2);
-    gtk_snapshot_translate(s, &centre);
-    gtk_snapshot_rotate(s, static_cast<float>(360 * turns));
-    graphene_rect_t bounds = GRAPHENE_RECT_INIT(-side / 2, -side / 2, side, side);
-    gtk_snapshot_append_texture(s, texture->gobj(), &bounds);
-    gtk_snapshot_restore(s);
+    }
+    image->mark_dirty();
+    const float cx = static_cast<float>(get_width()) / 2, cy = static_cast<float>(get_height()) / 2;
+    const float extent = static_cast<float>(side);
+    Pixels::appendImage(snapshot, image,
+                        GRAPHENE_RECT_INIT(cx - extent / 2, cy - extent / 2, extent, extent));
 }
 
 void AbyssEmptyState::snapshot_vfunc(const Glib::RefPtr<Gtk::Snapshot>& snapshot) {
     auto* s = snapshot->gobj();
     double turn = m_clock.loop(ringPeriod);
-    appendRing(s, 180, 1, {atOpacity(m_tint, 0.5), clear(), atOpacity(m_tint, 0.2), clear()}, turn);
-    appendRing(s, 120, 0.5, {clear(), atOpacity(m_tint, 0.3), clear()}, -0.5 * turn);
+    appendRing(snapshot, 180, 1, {atOpacity(m_tint, 0.5), clear(), atOpacity(m_tint, 0.2), clear()}, turn);
+    appendRing(snapshot, 120, 0.5, {clear(), atOpacity(m_tint, 0.3), clear()}, -0.5 * turn);
 
     // The glow breathes between a faint and a brighter centre.
     float cx = static_cast<float>(get_width()) / 2, cy = static_cast<float>(get_height()) / 2;

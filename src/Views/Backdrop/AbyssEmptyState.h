@@ -9,7 +9,7 @@
 #include <gtkmm/box.h>
 #include <gtkmm/label.h>
 
-#include <map>
+#include <vector>
 
 // What the content area shows while no space is selected: two rings turning in opposite ways,
 // a breathing glow, the product mark pulsing under its still letter, and the product name with
@@ -40,9 +40,8 @@ protected:
 
 private:
     void styleTile();
-    // A ring stroked with an angular gradient through the colours, drawn once per tint and scale.
-    Glib::RefPtr<Gdk::Texture> ring(double diameter, double lineWidth, const std::vector<Gdk::RGBA>& colours);
-    void appendRing(GtkSnapshot* snapshot, double diameter, double lineWidth,
+    // A ring stroked with an angular gradient through the colours, turned by the given turns.
+    void appendRing(const Glib::RefPtr<Gtk::Snapshot>& snapshot, double diameter, double lineWidth,
                     const std::vector<Gdk::RGBA>& colours, double turns);
 
     Gdk::RGBA m_tint;
@@ -50,6 +49,5 @@ private:
     Gtk::Label* m_letter;
     Gtk::Box* m_texts;
     Gtk::Label* m_hint;
-    std::map<std::tuple<double, int>, Glib::RefPtr<Gdk::Texture>> m_rings;
     AnimationClock m_clock;
 };

@@ -16,31 +16,31 @@
 #include <cstdint>
 #include <vector>
 
-PlasmaField::PlasmaField() : m_clock(*this) {
-    set_name("PlasmaField");
-    set_can_target(false);
-    set_can_focus(false);
-    set_hexpand(true);
-    set_vexpand(true);
+namespace {
+int smallSide(int side) {
+    return std::max(1, (side + PlasmaField::downscale - 1) / PlasmaField::downscale);
 }
 
-double PlasmaField::phase() const {
-    return 2 * M_PI * m_clock.loop(period);
+// The ground of a field of the given size, painted small.
+Cairo::RefPtr<Cairo::ImageSurface> paintGround(const PlasmaField::Ground& ground, int width, int height) {
+    auto picture =
+        Cairo::ImageSurface::create(Cairo::Surface::Format::ARGB32, smallSide(width), smallSide(height));
+    auto cr = Cairo::Context::create(picture);
+    cr->scale(1.0 / PlasmaField::downscale, 1.0 / PlasmaField::downscale);
+    ground(cr, width, height);
+    picture->flush();
+    return picture;
 }
 
-void PlasmaField::setOpacity(double opacity) {
-    m_opacity = opacity;
-    queue_draw();
-}
-
-Glib::RefPtr<Gdk::Texture> PlasmaField::render(double phase, int width, int height, double opacity) {
-    int w = std::max(1, (width + downscale - 1) / downscale);
-    int h = std::max(1, (height + downscale - 1) / downscale);
+// The blurred glows at the phase, over the small ground when there is one.
+Glib::RefPtr<Gdk::Texture> compose(double phase, int width, int height, double opacity,
+                                   const Cairo::RefPtr<Cairo::ImageSurface>& ground) {
+    const int downscale = PlasmaField::downscale;
+    int w = smallSide(width), h = smallSide(height);
     int stride = Cairo::ImageSurface::format_stride_for_width(Cairo::Surface::Format::ARGB32, w);
     std::vector<std::uint8_t> pixels(static_cast<std::size_t>(stride) * h, 0);
+    auto surface = Cairo::ImageSurface::create(pixels.data(), Cairo::Surface::Format::ARGB32, w, h, stride);
     {
-        auto surface =
-            Cairo::ImageSurface::create(pixels.data(), Cairo::Surface::Format::ARGB32, w, h, stride);
         auto cr = Cairo::Context::create(surface);
         cr->scale(1.0 / downscale, 1.0 / downscale);
         cr->set_fill_rule(Cairo::Context::FillRule::WINDING);
@@ -61,16 +61,58 @@ Glib::RefPtr<Gdk::Texture> PlasmaField::render(double phase, int width, int heig
 
     // A Gaussian of the blur's radius, as three box passes each way (the toolkit's blur radius is
     // twice the deviation).
-    boxBlur(pixels, w, h, stride, blurRadius / 2 / downscale);
+    boxBlur(pixels, w, h, stride, PlasmaField::blurRadius / 2 / downscale);
+    if (!ground)
+        return Pixels::texture(pixels.data(), w, h, static_cast<std::size_t>(stride));
 
-    return Pixels::texture(pixels.data(), w, h, static_cast<std::size_t>(stride));
+    // The glows over the ground: it shows through where they are clear.
+    return Pixels::draw(w, h, [&](const Cairo::RefPtr<Cairo::Context>& cr) {
+        cr->set_source(ground, 0, 0);
+        cr->paint();
+        surface->mark_dirty();
+        cr->set_source(surface, 0, 0);
+        cr->paint();
+    });
+}
+} // namespace
+
+PlasmaField::PlasmaField() : m_clock(*this) {
+    set_name("PlasmaField");
+    set_can_target(false);
+    set_can_focus(false);
+    set_hexpand(true);
+    set_vexpand(true);
+}
+
+double PlasmaField::phaseAt(double seconds) {
+    return 2 * M_PI * seconds / period;
+}
+
+void PlasmaField::setOpacity(double opacity) {
+    m_opacity = opacity;
+    queue_draw();
+}
+
+void PlasmaField::setGround(Ground ground) {
+    m_ground = std::move(ground);
+    m_groundPicture.reset();
+    queue_draw();
+}
+
+Glib::RefPtr<Gdk::Texture> PlasmaField::render(double phase, int width, int height, double opacity,
+                                               const Ground& ground) {
+    return compose(phase, width, height, opacity, ground ? paintGround(ground, width, height) : nullptr);
 }
 
 void PlasmaField::snapshot_vfunc(const Glib::RefPtr<Gtk::Snapshot>& snapshot) {
     int width = get_width(), height = get_height();
     if (width <= 0 || height <= 0)
         return;
-    auto texture = render(phase(), width, height, m_opacity);
+    if (m_ground && (!m_groundPicture || m_groundSize != std::make_pair(width, height))) {
+        m_groundPicture = paintGround(m_ground, width, height);
+        m_groundSize = {width, height};
+    }
+    auto texture = compose(phase(), width, height, m_opacity, m_ground ? m_groundPicture : nullptr);
     graphene_rect_t bounds = GRAPHENE_RECT_INIT(0, 0, static_cast<float>(width), static_cast<float>(height));
     gtk_snapshot_append_texture(snapshot->gobj(), texture->gobj(), &bounds);
 }

@@ -2,12 +2,19 @@
 
 #include "Views/Kit/AnimationClock.h"
 
+#include <cairomm/context.h>
+#include <cairomm/surface.h>
 #include <gdkmm/texture.h>
 #include <gtkmm/widget.h>
 
-// The window's living backdrop: twelve blurred glows drifting on fixed paths, one run of the
-// phase from 0 to 2π every 14 seconds. The field is drawn small on the processor and scaled up
-// as one texture: the glows are soft enough that nothing is lost, and the window composites a
+#include <functional>
+#include <utility>
+
+// The window's living backdrop: twelve blurred glows drifting on fixed paths, the phase running
+// 2π every 14 seconds. The phase never starts again from 0: the orbs' frequencies are not whole
+// numbers, so a restart would throw every orb back to its start; it grows for as long as the
+// view has been shown, and each orb follows its path smoothly. The field is drawn small on the processor and
+// scaled up as one texture: the glows are soft enough that nothing is lost, and the window composites a
 // single node per frame with no blur of its own.
 class PlasmaField : public Gtk::Widget {
 public:
@@ -16,17 +23,28 @@ public:
     static constexpr int downscale = 8;
     static constexpr double blurRadius = 60;
 
+    // What lies beneath the glows, painted in the field's points into the same small picture: the
+    // field is then one opaque picture, and the window scales up and blends one picture a frame
+    // where it would blend two.
+    using Ground = std::function<void(const Cairo::RefPtr<Cairo::Context>& cr, double width, double height)>;
+
     PlasmaField();
 
     // Drawn into the field's own pixels, so the window blends one plain texture, with no layer for
     // the opacity.
     void setOpacity(double opacity);
     double opacity() const { return m_opacity; }
+    // Paints the ground beneath the glows from now on; without one the field is clear around them.
+    void setGround(Ground ground);
 
     // The phase of the frame being drawn.
-    double phase() const;
-    // The field of the given size at a phase, blurred, drawn `downscale` times smaller.
-    static Glib::RefPtr<Gdk::Texture> render(double phase, int width, int height, double opacity = 1);
+    double phase() const { return phaseAt(m_clock.seconds()); }
+    // The phase after the given seconds of animation.
+    static double phaseAt(double seconds);
+    // The field of the given size at a phase, blurred, drawn `downscale` times smaller, over the
+    // ground when there is one.
+    static Glib::RefPtr<Gdk::Texture> render(double phase, int width, int height, double opacity = 1,
+                                             const Ground& ground = {});
 
 protected:
     void snapshot_vfunc(const Glib::RefPtr<Gtk::Snapshot>& snapshot) override;
@@ -34,4 +52,8 @@ protected:
 private:
     AnimationClock m_clock;
     double m_opacity = 1;
+    Ground m_ground;
+    // The ground, painted small, kept from frame to frame for the size it was painted at.
+    Cairo::RefPtr<Cairo::ImageSurface> m_groundPicture;
+    std::pair<int, int> m_groundSize;
 };

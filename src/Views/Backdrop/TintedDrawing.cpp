@@ -9,6 +9,8 @@
 #include <gtkmm/snapshot.h>
 
 #include <algorithm>
+#include <cmath>
+#include <tuple>
 
 namespace {
 
@@ -54,7 +56,23 @@ void TintedDrawing::setTint(const Gdk::RGBA& tint) {
         return;
     m_tint = tint;
     m_backdrop.reset();
+    m_rimStrips.clear();
     queue_draw();
+}
+
+void TintedDrawing::setCovered(bool covered) {
+    if (covered == m_covered)
+        return;
+    m_covered = covered;
+    queue_draw();
+}
+
+void TintedDrawing::paintBackdrop(const Cairo::RefPtr<Cairo::Context>& cr, double width, double height,
+                                  const Gdk::RGBA& tint) {
+    cr->set_source_rgb(0, 0, 0);
+    cr->paint();
+    glow(cr, 0, 0, 0.7 * width, tint, 0.08);
+    glow(cr, width, height, 0.5 * width, tint, 0.05);
 }
 
 Glib::RefPtr<Gdk::Texture> TintedDrawing::renderBackdrop(int width, int height) const {
@@ -62,10 +80,7 @@ Glib::RefPtr<Gdk::Texture> TintedDrawing::renderBackdrop(int width, int height) 
     int h = std::max(1, (height + backdropDownscale - 1) / backdropDownscale);
     return Pixels::draw(w, h, [&](const Cairo::RefPtr<Cairo::Context>& cr) {
         cr->scale(1.0 / backdropDownscale, 1.0 / backdropDownscale);
-        cr->set_source_rgb(0, 0, 0);
-        cr->paint();
-        glow(cr, 0, 0, 0.7 * width, m_tint, 0.08);
-        glow(cr, width, height, 0.5 * width, m_tint, 0.05);
+        paintBackdrop(cr, width, height, m_tint);
     });
 }
 
@@ -77,6 +92,8 @@ void TintedDrawing::snapshot_vfunc(const Glib::RefPtr<Gtk::Snapshot>& snapshot) 
     graphene_rect_t bounds = GRAPHENE_RECT_INIT(0, 0, w, h);
     switch (m_kind) {
     case Kind::backdrop: {
+        if (m_covered)
+            break;
         // The window repaints whole with every frame of the plasma over it: one small texture,
         // scaled up, costs far less than the fill and two window-sized gradients.
         if (!m_backdrop || m_backdropSize != std::make_pair(get_width(), get_height()))
@@ -101,11 +118,28 @@ void TintedDrawing::snapshot_vfunc(const Glib::RefPtr<Gtk::Snapshot>& snapshot) 
                                            GRAPHENE_RECT_INIT(0, h - band, w, band),
                                            GRAPHENE_RECT_INIT(0, band, band, h - 2 * band),
                                            GRAPHENE_RECT_INIT(w - band, band, band, h - 2 * band)};
-        for (const auto& strip : strips) {
-            if (strip.size.width <= 0 || strip.size.height <= 0)
-                continue;
-            strokeRim(snapshot->append_cairo(&strip), w, h, m_tint);
+        // Each stroked once into a picture of its own, composited at every frame: a stroke would be
+        // traced again each time.
+        const int scale = std::max(1, get_scale_factor());
+        std::tuple<int, int, int> key{get_width(), get_height(), scale};
+        if (m_rimStrips.empty() || key != m_rimKey) {
+            m_rimKey = key;
+            m_rimStrips.clear();
+            for (const auto& strip : strips) {
+                if (strip.size.width <= 0 || strip.size.height <= 0)
+                    continue;
+                auto picture = Pixels::image(static_cast<int>(std::ceil(strip.size.width)) * scale,
+                                             static_cast<int>(std::ceil(strip.size.height)) * scale,
+                                             [&](const Cairo::RefPtr<Cairo::Context>& cr) {
+                                                 cr->scale(scale, scale);
+                                                 cr->translate(-strip.origin.x, -strip.origin.y);
+                                                 strokeRim(cr, w, h, m_tint);
+                                             });
+                m_rimStrips.emplace_back(strip, picture);
+            }
         }
+        for (const auto& [strip, picture] : m_rimStrips)
+            Pixels::appendImage(snapshot, picture, strip);
         break;
     }
     }

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <cairomm/context.h>
+#include <cairomm/surface.h>
 #include <gdkmm/texture.h>
+#include <graphene.h>
+#include <gtkmm/snapshot.h>
 
 #include <cstddef>
 #include <functional>
@@ -15,4 +18,13 @@ Glib::RefPtr<Gdk::Texture> texture(const unsigned char* data, int width, int hei
 // A picture of the size, starting clear, drawn by `paint` through cairo, as a texture.
 Glib::RefPtr<Gdk::Texture> draw(int width, int height,
                                 const std::function<void(const Cairo::RefPtr<Cairo::Context>&)>& paint);
+// A picture of the size, starting clear, drawn by `paint` through cairo, as an image.
+Cairo::RefPtr<Cairo::ImageSurface>
+image(int width, int height, const std::function<void(const Cairo::RefPtr<Cairo::Context>&)>& paint);
+// Adds a picture made on the processor, scaled to the area, as a drawing of its own: the
+// toolkit's processor renderer converts a texture pixel by pixel each time it draws it, and the
+// window is drawn whole at each step of its animations, where an image is composited as it is.
+// With a part, only what lies within it is added.
+void appendImage(const Glib::RefPtr<Gtk::Snapshot>& snapshot, const Cairo::RefPtr<Cairo::ImageSurface>& image,
+                 const graphene_rect_t& area, const graphene_rect_t* part = nullptr);
 } // namespace Pixels

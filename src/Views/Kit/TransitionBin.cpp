@@ -8,7 +8,13 @@
 
 #include <algorithm>
 
-TransitionBin::TransitionBin(Kind kind, Motion motion) : m_kind(kind), m_motion(motion) {}
+TransitionBin::TransitionBin(Kind kind, Motion motion) : m_kind(kind), m_motion(motion) {
+    m_visibility = property_visible().signal_changed().connect([this] { progressed.emit(); });
+}
+
+TransitionBin::~TransitionBin() {
+    m_visibility.disconnect();
+}
 
 void TransitionBin::enter() {
     m_done = nullptr;
@@ -20,6 +26,7 @@ void TransitionBin::enter() {
 void TransitionBin::leave(std::function<void()> done) {
     m_done = done ? std::move(done) : [] {};
     set_can_target(false);
+    progressed.emit();
     runTo(0);
 }
 
@@ -47,6 +54,7 @@ bool TransitionBin::tick(const Glib::RefPtr<Gdk::FrameClock>& clock) {
     m_progress = m_from + (m_to - m_from) * m_motion.curve.at(fraction);
     queue_allocate();
     queue_draw();
+    progressed.emit();
     return true;
 }
 
@@ -54,6 +62,7 @@ void TransitionBin::settle(double value) {
     m_progress = value;
     queue_allocate();
     queue_draw();
+    progressed.emit();
     if (value == 0 && m_done)
         later(*this, [this] { finishLeaving(); });
 }
@@ -62,6 +71,7 @@ void TransitionBin::finishLeaving() {
     if (!m_done || m_progress != 0)
         return;
     auto done = std::exchange(m_done, nullptr);
+    progressed.emit();
     done(); // may destroy this bin: nothing follows
 }
 

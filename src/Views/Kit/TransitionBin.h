@@ -16,6 +16,7 @@ public:
     enum class Kind { fade, slideAndFade, scaleAndFade };
 
     TransitionBin(Kind kind, Motion motion);
+    ~TransitionBin() override;
 
     void setMotion(Motion motion) { m_motion = motion; }
     // Where a slide starts and ends, as an offset from the shown place; unset, the bin's own
@@ -33,6 +34,11 @@ public:
     // 0 hidden, 1 shown; the eased value of the running transition.
     double progress() const { return m_progress; }
     bool isLeaving() const { return static_cast<bool>(m_done); }
+    // Whether the child is drawn whole: shown, not fading and not leaving.
+    bool showsWholly() const { return get_visible() && m_progress >= 1 && !isLeaving(); }
+
+    // Emitted after the progress, the leaving or the visibility changed.
+    sigc::signal<void()> progressed;
 
 protected:
     Gtk::SizeRequestMode get_request_mode_vfunc() const override;
@@ -59,4 +65,5 @@ private:
     gint64 m_startTime = -1;
     TickCallback m_ticks{*this};
     std::function<void()> m_done;
+    sigc::connection m_visibility;
 };

@@ -6,10 +6,12 @@
 
 #include <string>
 
-// A web view that is never shown, pooled or asked anything again: its page starts the engine's
-// web process while the window is still being built, so the first tab's page need not wait for
-// one. It keeps nothing: a session of its own, ephemeral (the engine's default session would make
-// a set of folders nobody uses).
+// A web view that is never shown, pooled or asked anything again, kept for the life of the
+// application: its page has the engine start a web process and load its page machinery ahead of
+// the pages that come later. It is made once the first window's first page has loaded: made
+// before, its web process started ahead of the first tab's, which waited behind it. It keeps
+// nothing: a session of its own, ephemeral (the engine's default session would make a set of
+// folders nobody uses).
 class WarmUpWebView {
 public:
     inline static const std::string html = "<html><body><!-- WARMUP --></body></html>";

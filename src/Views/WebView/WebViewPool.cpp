@@ -6,6 +6,7 @@
 #include <gtkmm/window.h>
 
 #include <algorithm>
+#include <utility>
 
 WebViewPool::~WebViewPool() {
     for (auto& connection : m_connections)
@@ -41,6 +42,10 @@ std::shared_ptr<EngineWebView> WebViewPool::dequeueWebView(const Profile& profil
     auto made = std::make_shared<EngineWebView>(std::move(configuration), related);
     std::lock_guard lock(m_mutex);
     m_made[profile.id].push_back(made);
+    if (!m_madeAny) {
+        m_madeAny = true;
+        m_firstMade = made;
+    }
     return made;
 }
 
@@ -58,6 +63,48 @@ WebKitWebView* WebViewPool::relatedView(const Uuid& profileID, const WebViewConf
             return view->view();
     }
     return nullptr;
+}
+
+void WebViewPool::afterFirstPage(std::function<void()> then) {
+    std::shared_ptr<EngineWebView> first;
+    {
+        std::lock_guard lock(m_mutex);
+        first = m_firstMade.lock();
+    }
+    WebKitWebView* view = first ? first->view() : nullptr;
+    // A page is loaded once the view is not loading and shows an address.
+    if (!view || (!webkit_web_view_is_loading(view) && webkit_web_view_get_uri(view))) {
+        then();
+        return;
+    }
+    m_afterFirstPage.push_back(std::move(then));
+    if (!m_firstPageConnections.empty())
+        return;
+    m_firstPageConnections.emplace_back(view, "load-changed", G_CALLBACK(onFirstLoadChanged), this);
+    m_firstPageConnections.emplace_back(view, "load-failed", G_CALLBACK(onFirstLoadFailed), this);
+    // A page that hangs, or a view that goes, holds nothing back for long.
+    MainQueue::postAfter(5, m_life.guard([this] { firstPageSettled(); }));
+}
+
+void WebViewPool::onFirstLoadChanged(WebKitWebView*, WebKitLoadEvent event, gpointer self) {
+    if (event == WEBKIT_LOAD_FINISHED)
+        static_cast<WebViewPool*>(self)->firstPageSettled();
+}
+
+gboolean WebViewPool::onFirstLoadFailed(WebKitWebView*, WebKitLoadEvent, gchar*, GError*, gpointer self) {
+    static_cast<WebViewPool*>(self)->firstPageSettled();
+    return FALSE;
+}
+
+void WebViewPool::firstPageSettled() {
+    if (m_afterFirstPage.empty())
+        return;
+    // Not inside the view's own signal: the work may make views and start loads.
+    MainQueue::post(m_life.guard([this] {
+        m_firstPageConnections.clear();
+        for (auto& then : std::exchange(m_afterFirstPage, {}))
+            then();
+    }));
 }
 
 void WebViewPool::enqueueWebView(std::shared_ptr<EngineWebView> webView, const Uuid& profileID) {

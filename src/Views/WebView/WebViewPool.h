@@ -2,6 +2,7 @@
 
 #include "Models/Spaces/Profile.h"
 #include "Platform/LifeToken.h"
+#include "Platform/SignalConnection.h"
 #include "Platform/Uuid.h"
 #include "Views/WebView/EngineWebView.h"
 #include "Views/WebView/WebViewConfiguration.h"
@@ -10,6 +11,7 @@
 #include <sigc++/connection.h>
 
 #include <cstddef>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -48,7 +50,17 @@ public:
     // Empties the pool whenever no window of the application is active any more.
     void clearWhenInactive(const Glib::RefPtr<Gtk::Application>& application);
 
+    // Runs `then` once the first web view this pool made has finished or failed its first page
+    // (or gone, or after a few seconds whatever it does); at once if it has none or has made none.
+    // What is not needed for the first page waits for it.
+    void afterFirstPage(std::function<void()> then);
+
 private:
+    static void onFirstLoadChanged(WebKitWebView* view, WebKitLoadEvent event, gpointer self);
+    static gboolean onFirstLoadFailed(WebKitWebView* view, WebKitLoadEvent event, gchar* uri, GError* error,
+                                      gpointer self);
+    void firstPageSettled();
+
     // A live web view of the space on the configuration's session, from those this pool made.
     WebKitWebView* relatedView(const Uuid& profileID, const WebViewConfiguration& configuration);
 
@@ -58,5 +70,9 @@ private:
     std::map<Uuid, std::vector<std::weak_ptr<EngineWebView>>> m_made;
     // The watches of clearWhenInactive, cut when the pool goes.
     std::vector<sigc::connection> m_connections;
+    std::weak_ptr<EngineWebView> m_firstMade;
+    bool m_madeAny = false;
+    std::vector<std::function<void()>> m_afterFirstPage;
+    std::vector<SignalConnection> m_firstPageConnections;
     LifeToken m_life;
 };

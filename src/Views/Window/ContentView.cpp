@@ -73,6 +73,7 @@ ContentView::ContentView(ProfileManager& profiles, AppState& appState, WindowSta
 
     m_plasma.setOpacity(0.65);
     m_plasmaBin.setChild(&m_plasma);
+    m_plasmaBin.progressed.connect(sigc::mem_fun(*this, &ContentView::refreshBackdropCover));
     m_lightBin.setChild(&m_lightGradient);
     for (auto* ambient : {&m_plasmaBin, &m_lightBin}) {
         ambient->set_can_target(false);
@@ -82,6 +83,7 @@ ContentView::ContentView(ProfileManager& profiles, AppState& appState, WindowSta
         startAbsent(m_plasmaBin, lightModeMotion);
     else
         startAbsent(m_lightBin, lightModeMotion);
+    refreshBackdropCover();
     add_overlay(m_zoomLayer);
 
     // The main row: the docked sidebar and the content area.
@@ -238,11 +240,21 @@ void ContentView::showSelectedCanvas() {
 
 void ContentView::refreshTint() {
     Gdk::RGBA tint = activeTint();
+    if (tint != m_backdrop.tint() || !m_backdropPainted) {
+        m_backdropPainted = true;
+        m_plasma.setGround([tint](const Cairo::RefPtr<Cairo::Context>& cr, double width, double height) {
+            TintedDrawing::paintBackdrop(cr, width, height, tint);
+        });
+    }
     m_backdrop.setTint(tint);
     m_lightGradient.setTint(tint);
     m_rim.setTint(tint);
     if (m_emptyState)
         m_emptyState->setTint(tint);
+}
+
+void ContentView::refreshBackdropCover() {
+    m_backdrop.setCovered(m_plasmaBin.showsWholly());
 }
 
 void ContentView::refreshLightMode() {

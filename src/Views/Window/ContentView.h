@@ -62,6 +62,7 @@ public:
     const MountedStack& canvasStack() const { return m_canvasStack; }
     std::size_t canvasCount() const { return m_canvases.size(); }
     const AbyssEmptyState* emptyState() const { return m_emptyState.get(); }
+    const TintedDrawing& backdrop() const { return m_backdrop; }
     const Gtk::Widget& dim() const { return m_dim; }
     WindowZoomLayer& zoomLayer() { return m_zoomLayer; }
     // The top layer, over everything, for what covers the whole window; it starts absent.
@@ -75,6 +76,9 @@ private:
     void refreshTint();
     void refreshSidebar();
     void refreshLightMode();
+    // The plasma paints the backdrop beneath its glows: the backdrop draws itself only while the
+    // plasma is not shown whole (fading, leaving or gone).
+    void refreshBackdropCover();
 
     ProfileManager& m_profiles;
     AppState& m_appState;
@@ -87,6 +91,8 @@ private:
 
     TintedDrawing m_backdrop{TintedDrawing::Kind::backdrop};
     PlasmaField m_plasma;
+    // Whether the plasma has been given the backdrop to paint beneath its glows.
+    bool m_backdropPainted = false;
     TransitionBin m_plasmaBin;
     TintedDrawing m_lightGradient{TintedDrawing::Kind::lightGradient};
     TransitionBin m_lightBin;

@@ -1,6 +1,8 @@
 #include "Models/ContentBlocker/AdBlockManagerFixture.h"
 
 #include <filesystem>
+#include <memory>
+#include <optional>
 
 TEST_F(AdBlockManagerTest, DownloadIsCachedDatedAndCompiled) {
     auto manager = start();
@@ -95,4 +97,33 @@ TEST_F(AdBlockManagerTest, SwitchOnDuringStartUpCompilesEachListOnce) {
     manager.setIsEnabled(false);
     manager.setIsEnabled(true);
     EXPECT_FALSE(manager.isBusy());
+}
+
+// The lists compiled on one start are in place on the next as soon as they are read back, ahead
+// of its own compiles: the application makes its first web views then.
+TEST_F(AdBlockManagerTest, TheListsOfTheLastStartAreInPlaceAsSoonAsTheyAreReadBack) {
+    auto watch = [](AdBlockManager& manager) {
+        auto seen = std::make_shared<std::optional<Identifiers>>();
+        manager.whenKeptListsLoaded([seen, &manager] { *seen = sorted(manager.compiledIdentifiers()); });
+        return seen;
+    };
+    {
+        // A first start has none kept, and goes on once that is known.
+        AdBlockManager first(home.preferences(), home.dirs(), clock, server.url(kListPath), compiler);
+        auto seen = watch(first);
+        EXPECT_TRUE(runUntil([&] { return seen->has_value(); }, 60));
+        ASSERT_TRUE(runUntil([&] { return !first.isBusy(); }, 60));
+    }
+    AdBlockManager next(home.preferences(), home.dirs(), clock, server.url(kListPath), compiler);
+    auto seen = watch(next);
+    ASSERT_TRUE(runUntil([&] { return seen->has_value(); }, 60));
+    EXPECT_EQ(**seen, kBoth);
+    ASSERT_TRUE(runUntil([&] { return !next.isBusy(); }, 60));
+    EXPECT_EQ(sorted(next.compiledIdentifiers()), kBoth) << "the new compiles replace them, one each";
+
+    // With the switch off nothing is read, and nothing waits.
+    home.preferences().setBoolean(AdBlockManager::enabledKey, false);
+    AdBlockManager off(home.preferences(), home.dirs(), clock, server.url(kListPath), compiler);
+    EXPECT_TRUE(watch(off)->has_value());
+    EXPECT_TRUE(off.compiledIdentifiers().size() <= 1) << "at most the curated list, compiled anyway";
 }

@@ -7,10 +7,13 @@
 #include "support/MainLoop.h"
 #include "support/RenderedWidget.h"
 
+#include <cairomm/pattern.h>
 #include <gtest/gtest.h>
 #include <gtkmm/box.h>
+#include <gtkmm/snapshot.h>
 #include <gtkmm/window.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -138,5 +141,158 @@ TEST_F(SurfaceFixture, MaterialsAreTranslucentFillsAndGlassStacksItsLayers) {
     EXPECT_EQ(plain.red, 18);
     EXPECT_GT(tinted.red, plain.red + 50);
     EXPECT_GT(tinted.alpha, plain.alpha);
+}
+
+// Drawn by the toolkit's processor renderer, as the window is where the display's GL runs on the
+// processor. The renderer is read once per process, before the first window; each test runs in
+// a process of its own.
+struct ProcessorDrawn {
+    ProcessorDrawn() { setenv("GSK_RENDERER", "cairo", 1); }
+};
+
+// The toolkit's own blurred shadow, drawn directly, for comparison.
+class DirectShadow : public Gtk::Widget {
+public:
+    explicit DirectShadow(Shadow shadow) : m_shadow(shadow) {}
+
+protected:
+    void snapshot_vfunc(const Glib::RefPtr<Gtk::Snapshot>& snapshot) override {
+        graphene_rect_t bounds =
+            GRAPHENE_RECT_INIT(0, 0, static_cast<float>(get_width()), static_cast<float>(get_height()));
+        GskRoundedRect outline = Squircle(16).roundedRect(bounds);
+        gtk_snapshot_append_outset_shadow(snapshot->gobj(), &outline, m_shadow.color.gobj(),
+                                          static_cast<float>(m_shadow.dx), static_cast<float>(m_shadow.dy), 0,
+                                          static_cast<float>(m_shadow.radius));
+    }
+
+private:
+    Shadow m_shadow;
+};
+
+class ProcessorDrawnSurface : public ProcessorDrawn, public SurfaceFixture {};
+
+TEST_F(ProcessorDrawnSurface, ShadowsFromAPictureAreBlurredOnceAndLookAsTheToolkitDrawsThem) {
+    const Shadow shadow{Gdk::RGBA(0.3, 0, 0.9, 0.6), 24, 0, 8};
+    surface.setShape(Squircle(16));
+    surface.setShadows({shadow});
+    surface.setShadowsFromPicture(true);
+    // The same shadow drawn directly by the toolkit, in a frame of its own beside.
+    Gtk::Box row, directFrame;
+    DirectShadow direct(shadow);
+    direct.set_size_request(120, 80);
+    direct.set_halign(Gtk::Align::START);
+    direct.set_valign(Gtk::Align::START);
+    direct.set_margin_start(20);
+    direct.set_margin_top(20);
+    directFrame.set_size_request(160, 140);
+    directFrame.append(direct);
+    window.unset_child();
+    row.append(frame);
+    row.append(directFrame);
+    window.set_child(row);
+    ASSERT_TRUE(runUntil([&] { return direct.get_mapped() && direct.get_width() == 120; }));
+    auto picture = render();
+    RenderedWidget expected(directFrame);
+    int largest = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            auto a = picture.at(x, y), b = expected.at(x, y);
+            largest = std::max({largest, std::abs(a.red - b.red), std::abs(a.green - b.green),
+                                std::abs(a.blue - b.blue), std::abs(a.alpha - b.alpha)});
+        }
+    EXPECT_LE(largest, 1);
+    EXPECT_GT(picture.at(80, 20 + 80 + 8).alpha, 50) << "the shadow below";
+    EXPECT_EQ(surface.shadowPictures(), 1);
+
+    // Frames drawn again use the same picture; a new size or new shadows make a new one.
+    auto redraw = [&] {
+        surface.queue_draw();
+        drainMainLoop();
+        RenderedWidget again(frame);
+    };
+    redraw();
+    redraw();
+    EXPECT_EQ(surface.shadowPictures(), 1);
+    surface.set_size_request(100, 80);
+    ASSERT_TRUE(runUntil([&] { return surface.get_width() == 100; }));
+    redraw();
+    EXPECT_EQ(surface.shadowPictures(), 2);
+    surface.setShadows({Shadow{Gdk::RGBA(0, 0, 0, 0.4), 30, 5, 5}});
+    redraw();
+    EXPECT_EQ(surface.shadowPictures(), 3);
+    window.unset_child();
+    row.remove(frame);
+    row.remove(directFrame);
+}
+
+// A hairline stroked live, for comparison.
+class DirectHairline : public Gtk::Widget {
+public:
+    explicit DirectHairline(Hairline hairline) : m_hairline(hairline) {}
+
+protected:
+    void snapshot_vfunc(const Glib::RefPtr<Gtk::Snapshot>& snapshot) override {
+        graphene_rect_t bounds =
+            GRAPHENE_RECT_INIT(0, 0, static_cast<float>(get_width()), static_cast<float>(get_height()));
+        graphene_rect_t area;
+        graphene_rect_inset_r(&bounds, -2, -2, &area);
+        auto cr = snapshot->append_cairo(&area);
+        Squircle(16).addPath(cr, bounds);
+        cr->set_line_width(m_hairline.width);
+        graphene_point_t start = m_hairline.gradient.start(bounds), end = m_hairline.gradient.end(bounds);
+        auto paint = Cairo::LinearGradient::create(start.x, start.y, end.x, end.y);
+        for (const auto& stop : m_hairline.gradient.stops)
+            paint->add_color_stop_rgba(stop.offset, stop.color.get_red(), stop.color.get_green(),
+                                       stop.color.get_blue(), stop.color.get_alpha());
+        cr->set_source(paint);
+        cr->stroke();
+    }
+
+private:
+    Hairline m_hairline;
+};
+
+// The hairline is stroked once into a picture and composited along the edges only: it looks as
+// the stroke itself, corners and all, for a fine line and a wide one.
+TEST_F(SurfaceFixture, AHairlineFromItsPictureLooksAsItsStroke) {
+    for (double width : {0.5, 4.0}) {
+        const Hairline hairline{width,
+                                Gradient::diagonal({Gdk::RGBA(1, 1, 1, 0.9), Gdk::RGBA(0.3, 0, 0.9, 0.2)})};
+        surface.setShape(Squircle(16));
+        surface.setHairline(hairline);
+        Gtk::Box row, directFrame;
+        DirectHairline direct(hairline);
+        direct.set_size_request(120, 80);
+        direct.set_halign(Gtk::Align::START);
+        direct.set_valign(Gtk::Align::START);
+        direct.set_margin_start(20);
+        direct.set_margin_top(20);
+        directFrame.set_size_request(160, 140);
+        directFrame.append(direct);
+        window.unset_child();
+        row.append(frame);
+        row.append(directFrame);
+        window.set_child(row);
+        ASSERT_TRUE(runUntil([&] { return direct.get_mapped() && direct.get_width() == 120; }));
+        auto picture = render();
+        RenderedWidget expected(directFrame);
+        int largest = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x) {
+                auto a = picture.at(x, y), b = expected.at(x, y);
+                // Colours of nearly clear pixels say little: compare them premultiplied.
+                auto channel = [](int value, int alpha) { return value * alpha / 255; };
+                largest = std::max({largest, std::abs(channel(a.red, a.alpha) - channel(b.red, b.alpha)),
+                                    std::abs(channel(a.green, a.alpha) - channel(b.green, b.alpha)),
+                                    std::abs(channel(a.blue, a.alpha) - channel(b.blue, b.alpha)),
+                                    std::abs(a.alpha - b.alpha)});
+            }
+        EXPECT_LE(largest, 1) << "a hairline " << width << " wide";
+        EXPECT_GT(picture.at(80, 20).alpha, 20) << "the line along the top edge";
+        window.unset_child();
+        row.remove(frame);
+        row.remove(directFrame);
+        window.set_child(frame);
+    }
 }
 } // namespace

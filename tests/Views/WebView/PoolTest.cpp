@@ -138,4 +138,30 @@ TEST_F(PoolTest, ReusedViewServesTheNewTabOnly) {
     auto elsewhere = open(makeSpace(false), makeTab(std::nullopt));
     EXPECT_NE(elsewhere->engineWebView(), engine);
 }
+
+// What waits for the first page runs once the first view the pool made has loaded it: at once
+// while there is none, and once only.
+TEST_F(PoolTest, WorkAfterTheFirstPageRunsOnceItHasLoaded) {
+    int early = 0;
+    pool.afterFirstPage([&] { ++early; });
+    EXPECT_EQ(early, 1) << "no view made yet";
+
+    server.page("/first", "<title>First</title>");
+    Profile space = makeSpace(false);
+    auto tab = makeTab(server.url("/first"));
+    auto view = open(space, tab);
+    int runs = 0;
+    std::string whenRun;
+    pool.afterFirstPage([&] {
+        ++runs;
+        const char* uri = webkit_web_view_get_uri(view->webView());
+        whenRun = std::string(webkit_web_view_is_loading(view->webView()) ? "loading " : "loaded ") +
+                  (uri ? uri : "no address");
+    });
+    ASSERT_TRUE(runUntil([&] { return runs > 0; }));
+    // The engine may tell the page's title after it has finished.
+    EXPECT_EQ(whenRun, "loaded " + server.url("/first"));
+    drainMainLoop();
+    EXPECT_EQ(runs, 1);
+}
 } // namespace

@@ -9,6 +9,7 @@
 #include "Views/State/WindowState.h"
 #include "support/Gtkmm.h"
 #include "support/MainLoop.h"
+#include "support/RenderedWidget.h"
 #include "support/TempHome.h"
 
 #include <gtest/gtest.h>
@@ -145,6 +146,26 @@ TEST_F(ContentViewTest, LaunchShowsTheEmptyStateWithEveryAwakeCanvasBuiltAndHidd
     EXPECT_FALSE(state->transitionPhase());
     // The fallback violet until a space is picked.
     EXPECT_EQ(view->activeTint(), Gdk::RGBA(0.3, 0.0, 0.9, 1));
+}
+
+// The plasma paints the backdrop beneath its glows as one opaque picture; the backdrop draws
+// itself again as soon as the plasma starts to leave, and until it is back whole.
+TEST_F(ContentViewTest, TheBackdropIsPaintedBeneathThePlasmaAndAloneWithoutIt) {
+    launch({space("Work", "#22B8CF")});
+    auto edge = [&] {
+        drainMainLoop();
+        return RenderedWidget(*view).at(3, view->get_height() / 2);
+    };
+    EXPECT_TRUE(view->backdrop().covered());
+    EXPECT_EQ(edge().alpha, 255) << "the plasma's picture holds the backdrop";
+
+    appState.setLightMode(true);
+    EXPECT_FALSE(view->backdrop().covered()) << "drawn from the start of the plasma's leaving";
+    EXPECT_EQ(edge().alpha, 255);
+
+    appState.setLightMode(false);
+    EXPECT_TRUE(runUntil([&] { return view->backdrop().covered(); }));
+    EXPECT_EQ(edge().alpha, 255);
 }
 
 TEST_F(ContentViewTest, APickDimsThenShowsTheSpaceOnce) {
