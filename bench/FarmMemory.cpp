@@ -25,6 +25,7 @@
 #include "support/Median.h"
 #include "support/Pause.h"
 #include "support/ProcessTree.h"
+#include "support/SettledMemory.h"
 
 #include <gtk/gtk.h>
 #include <gtkmm/box.h>
@@ -135,14 +136,8 @@ std::optional<Figures> measureOnce(Program measured, const HeavyPageServer& serv
         std::fprintf(stderr, "%s: %d of %d pages loaded\n", mode, server.loadReports() - before, pages);
         return std::nullopt;
     }
-    runFor(4);
-    std::vector<double> samples, anonymous;
-    for (int i = 0; i < 3; ++i) {
-        samples.push_back(program.treePssMiB());
-        anonymous.push_back(program.treeAnonymousPssMiB());
-        runFor(0.5);
-    }
-    Figures figures{median(samples), median(anonymous)};
+    SettledMemory memory = settledMemory(program);
+    Figures figures{memory.pssMiB, memory.anonymousMiB};
     unsigned long window = 0;
     if (!runUntil([&] { return (window = DesktopWindow::of(program.pid())) != 0; }, 10) ||
         !DesktopWindow::activate(window)) {

@@ -13,6 +13,7 @@
 #include "support/Median.h"
 #include "support/Pause.h"
 #include "support/ProcessTree.h"
+#include "support/SettledMemory.h"
 #include "support/StoredSpaces.h"
 #include "support/TabWindow.h"
 
@@ -136,15 +137,8 @@ std::optional<Figures> measureOnce(const Case& measured, const HeavyPageServer& 
     }
     // Every page has loaded, so every process the pages need is in the tree now.
     std::set<pid_t> loadedTree = treeOf(program.pid());
-    // Pages finish their scripts and the engine its first collections before memory is read.
-    runFor(4);
-    std::vector<double> samples, anonymous;
-    for (int i = 0; i < 3; ++i) {
-        samples.push_back(program.treePssMiB());
-        anonymous.push_back(program.treeAnonymousPssMiB());
-        runFor(0.5);
-    }
-    Figures figures{median(samples), median(anonymous)};
+    SettledMemory memory = settledMemory(program);
+    Figures figures{memory.pssMiB, memory.anonymousMiB};
     // TAB_MEMORY_MAPS=1 logs where each process's memory lies, for a look at what grows.
     if (std::getenv("TAB_MEMORY_MAPS"))
         for (const auto& entry : processTree(program.pid()))
