@@ -184,6 +184,14 @@ void ContentView::refresh() {
         showSelectedCanvas();
         refreshTint();
     }
+    // The cover (the phone farm) takes the keyboard while it is shown; once it goes, the shown
+    // canvas has it again.
+    bool covered = m_window.isPresented(Presentation::phoneFarm);
+    if (covered != m_covered) {
+        m_covered = covered;
+        if (!covered)
+            m_canvasStack.focusShown();
+    }
     refreshSidebar();
 }
 

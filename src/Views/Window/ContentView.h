@@ -87,6 +87,7 @@ private:
 
     // The selection the canvases were last shown for.
     std::optional<Uuid> m_shownProfileID;
+    bool m_covered = false;
     bool m_lightMode = false;
 
     TintedDrawing m_backdrop{TintedDrawing::Kind::backdrop};
