@@ -7,6 +7,7 @@
 #include "Views/Panels/AboutView.h"
 #include "Views/Panels/SettingsView.h"
 #include "support/LoopbackServer.h"
+#include "support/WidgetTree.h"
 #include "support/XDisplay.h"
 
 #include <glibmm/main.h>
@@ -15,7 +16,6 @@
 #include <gtkmm/icontheme.h>
 
 #include <filesystem>
-#include <functional>
 
 namespace {
 int filesUnder(const std::string& root) {
@@ -187,15 +187,7 @@ TEST_F(OndrelAppTest, ThePhoneFarmCoversTheWindowWhileItsFlagIsSetAndItsCloseBut
     })) << "keys no longer reach the page under the farm";
 
     // Its close button clears the flag; the farm leaves and goes, and opens again on the flag.
-    std::function<Gtk::Widget*(Gtk::Widget&)> closeIn = [&](Gtk::Widget& widget) -> Gtk::Widget* {
-        if (widget.get_name() == "PhoneFarmCloseButton")
-            return &widget;
-        for (auto* child = widget.get_first_child(); child; child = child->get_next_sibling())
-            if (auto* found = closeIn(*child))
-                return found;
-        return nullptr;
-    };
-    auto* close = dynamic_cast<Gtk::Button*>(closeIn(*farm));
+    auto* close = WidgetTree::find<Gtk::Button>(*farm, "PhoneFarmCloseButton");
     ASSERT_NE(close, nullptr);
     close->activate();
     ASSERT_TRUE(runUntil([&] { return !appState.showPhoneFarm(); }));

@@ -8,6 +8,7 @@
 #include "Views/Sidebar/LiquidSpaceRow.h"
 #include "Views/WebView/BrowserWebView.h"
 #include "support/LoopbackServer.h"
+#include "support/WidgetTree.h"
 
 #include <gtest/gtest.h>
 #include <gtkmm/button.h>
@@ -21,7 +22,7 @@
 
 // The application on stored spaces whose tabs show pages of the loopback server, as a user finds
 // it after picking one of them in the sidebar.
-class ShownSpaceFixture : public AppFixture {
+class ShownSpaceFixture : public AppFixture, public WidgetTree {
 protected:
     // A space to store, with one tab per path of the server, the first one active.
     Uuid storeSpace(const std::string& name, const std::vector<std::string>& paths) {
@@ -98,12 +99,6 @@ protected:
             !gtk_widget_compute_bounds(widget.gobj(), GTK_WIDGET(window->gobj()), &bounds))
             return std::nullopt;
         return bounds;
-    }
-
-    static void walk(Gtk::Widget& widget, const std::function<void(Gtk::Widget&)>& visit) {
-        visit(widget);
-        for (auto* child = widget.get_first_child(); child; child = child->get_next_sibling())
-            walk(*child, visit);
     }
 
     LoopbackServer server;

@@ -3,6 +3,7 @@
 #include "Views/Kit/Stylesheet.h"
 #include "Views/WebView/WebViewFixture.h"
 #include "support/SimulatedInput.h"
+#include "support/WidgetTree.h"
 
 #include <gtkmm/button.h>
 #include <gtkmm/entry.h>
@@ -17,7 +18,7 @@
 
 // The canvas parts are shown in the fixture's window with the application stylesheet and
 // without animations.
-class CanvasFixture : public WebViewFixture {
+class CanvasFixture : public WebViewFixture, public WidgetTree {
 protected:
     CanvasFixture() {
         installApplicationStylesheet(window->get_display());
@@ -37,22 +38,6 @@ protected:
     void removeShown() {
         while (auto* child = shelf->get_first_child())
             shelf->remove(*child);
-    }
-
-    // Runs the function on the widget and every widget below it.
-    static void walk(Gtk::Widget& widget, const std::function<void(Gtk::Widget&)>& visit) {
-        visit(widget);
-        for (auto* child = widget.get_first_child(); child; child = child->get_next_sibling())
-            walk(*child, visit);
-    }
-
-    template <typename W = Gtk::Widget> static W* find(Gtk::Widget& root, const std::string& name) {
-        W* found = nullptr;
-        walk(root, [&](Gtk::Widget& widget) {
-            if (!found && std::string(widget.get_name()) == name)
-                found = dynamic_cast<W*>(&widget);
-        });
-        return found;
     }
 
     // The texts of every label below the widget, and every tooltip.

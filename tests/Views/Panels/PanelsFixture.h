@@ -20,6 +20,7 @@
 #include "support/Gtkmm.h"
 #include "support/MainLoop.h"
 #include "support/TempHome.h"
+#include "support/WidgetTree.h"
 
 #include <gdkmm/clipboard.h>
 #include <gtest/gtest.h>
@@ -38,7 +39,7 @@
 // The panels as the window presents them: the real managers on a temporary home (its one default
 // space), the vault's key in the session's real keyring (or, for a test that sets `failing`
 // before the first save, a keyring that does not answer), a window, its state and its presenter.
-class PanelsFixture : public testing::Test {
+class PanelsFixture : public testing::Test, public WidgetTree {
 protected:
     PanelsFixture() {
         installApplicationStylesheet(window.get_display());
@@ -72,19 +73,6 @@ protected:
         return *view;
     }
 
-    static void walk(Gtk::Widget& widget, const std::function<void(Gtk::Widget&)>& visit) {
-        visit(widget);
-        for (auto* child = widget.get_first_child(); child; child = child->get_next_sibling())
-            walk(*child, visit);
-    }
-    template <typename W = Gtk::Widget> static W* find(Gtk::Widget& root, const std::string& name) {
-        W* found = nullptr;
-        walk(root, [&](Gtk::Widget& widget) {
-            if (!found && std::string(widget.get_name()) == name)
-                found = dynamic_cast<W*>(&widget);
-        });
-        return found;
-    }
     // The widgets of the type below the root that show now, top to bottom.
     template <typename W> static std::vector<W*> shown(Gtk::Widget& root) {
         std::vector<std::pair<double, W*>> all;

@@ -12,6 +12,7 @@
 #include "support/MainLoop.h"
 #include "support/SimulatedInput.h"
 #include "support/TempHome.h"
+#include "support/WidgetTree.h"
 
 #include <gtest/gtest.h>
 #include <gtkmm/button.h>
@@ -45,7 +46,7 @@ inline ProfileGroup sidebarGroup(const std::string& name, const std::string& ico
 
 // The sidebar on the real space manager, app state and window state of a temporary home, shown
 // in a window at the width its mode gives it, with the application stylesheet and no animations.
-class SidebarFixture : public testing::Test {
+class SidebarFixture : public testing::Test, public WidgetTree {
 protected:
     SidebarFixture() { Gtk::Settings::get_default()->property_gtk_enable_animations() = false; }
     ~SidebarFixture() override {
@@ -120,27 +121,6 @@ protected:
         return ProfileCoding::decodeProfiles(*home.preferences().data(ProfileManager::storageKey)).value();
     }
 
-    static void walk(Gtk::Widget& widget, const std::function<void(Gtk::Widget&)>& visit) {
-        visit(widget);
-        for (auto* child = widget.get_first_child(); child; child = child->get_next_sibling())
-            walk(*child, visit);
-    }
-    template <typename W = Gtk::Widget> static std::vector<W*> all(Gtk::Widget& root) {
-        std::vector<W*> found;
-        walk(root, [&](Gtk::Widget& widget) {
-            if (auto* typed = dynamic_cast<W*>(&widget))
-                found.push_back(typed);
-        });
-        return found;
-    }
-    template <typename W = Gtk::Widget> static W* find(Gtk::Widget& root, const std::string& name) {
-        W* found = nullptr;
-        walk(root, [&](Gtk::Widget& widget) {
-            if (!found && std::string(widget.get_name()) == name)
-                found = dynamic_cast<W*>(&widget);
-        });
-        return found;
-    }
     // Shown: the widget and every container up to the root are visible.
     static bool shown(const Gtk::Widget& widget) {
         for (const Gtk::Widget* w = &widget; w; w = w->get_parent())

@@ -2,6 +2,7 @@
 
 #include "Views/WebView/ModalPageDialogPresenter.h"
 #include "support/MainLoop.h"
+#include "support/WidgetTree.h"
 
 #include <gtkmm/button.h>
 #include <gtkmm/entry.h>
@@ -51,17 +52,6 @@ TEST_F(DialogTest, PageWithoutHostIsTitledPage) {
     EXPECT_EQ(dialogs.asked[0].title, "Page");
 }
 
-// Finds a shown window's widgets of one type.
-template <typename T> std::vector<T*> widgetsOf(Gtk::Widget& root) {
-    std::vector<T*> found;
-    if (auto* typed = dynamic_cast<T*>(&root))
-        found.push_back(typed);
-    for (Gtk::Widget* child = root.get_first_child(); child; child = child->get_next_sibling())
-        for (T* w : widgetsOf<T>(*child))
-            found.push_back(w);
-    return found;
-}
-
 TEST_F(DialogTest, ModalPromptShowsPlainTextAndAnswersWithTheField) {
     std::optional<PageDialogAnswer> answer;
     PageDialogRequest request{PageDialogRequest::Kind::prompt, "example.org", "<i>not markup</i>", "start"};
@@ -75,17 +65,17 @@ TEST_F(DialogTest, ModalPromptShowsPlainTextAndAnswersWithTheField) {
         if (w->get_modal())
             dialog = w;
     bool sawMessage = false;
-    for (Gtk::Label* label : widgetsOf<Gtk::Label>(*dialog))
+    for (Gtk::Label* label : WidgetTree::all<Gtk::Label>(*dialog))
         if (label->get_text() == "<i>not markup</i>") {
             sawMessage = true;
             EXPECT_FALSE(label->get_use_markup());
         }
     EXPECT_TRUE(sawMessage);
-    auto entries = widgetsOf<Gtk::Entry>(*dialog);
+    auto entries = WidgetTree::all<Gtk::Entry>(*dialog);
     ASSERT_EQ(entries.size(), 1u);
     EXPECT_EQ(entries[0]->get_text(), "start");
     entries[0]->set_text("typed");
-    for (Gtk::Button* button : widgetsOf<Gtk::Button>(*dialog))
+    for (Gtk::Button* button : WidgetTree::all<Gtk::Button>(*dialog))
         if (button->get_label() == "OK")
             g_signal_emit_by_name(button->gobj(), "clicked");
     ASSERT_TRUE(answer);
