@@ -40,6 +40,53 @@ protected:
         return RenderedWidget(frame);
     }
 
+    // Shows the surface's frame beside a frame of the same size holding `direct`, a drawing made
+    // directly by the toolkit, sized and placed as the surface is; the window shows the frame
+    // alone again when it goes.
+    class SideBySide {
+    public:
+        SideBySide(SurfaceFixture& fixture, Gtk::Widget& direct) : m_fixture(fixture) {
+            direct.set_size_request(120, 80);
+            direct.set_halign(Gtk::Align::START);
+            direct.set_valign(Gtk::Align::START);
+            direct.set_margin_start(20);
+            direct.set_margin_top(20);
+            m_directFrame.set_size_request(160, 140);
+            m_directFrame.append(direct);
+            fixture.window.unset_child();
+            m_row.append(fixture.frame);
+            m_row.append(m_directFrame);
+            fixture.window.set_child(m_row);
+            EXPECT_TRUE(runUntil([&] { return direct.get_mapped() && direct.get_width() == 120; }));
+        }
+        ~SideBySide() {
+            m_fixture.window.unset_child();
+            m_row.remove(m_fixture.frame);
+            m_fixture.window.set_child(m_fixture.frame);
+        }
+        Gtk::Box& directFrame() { return m_directFrame; }
+
+    private:
+        SurfaceFixture& m_fixture;
+        Gtk::Box m_row, m_directFrame;
+    };
+
+    // The largest difference of any channel between two drawings of the same size; colours
+    // compared premultiplied when asked, where those of nearly clear pixels say little.
+    static int largestDifference(const RenderedWidget& a, const RenderedWidget& b, bool premultiplied) {
+        auto channel = [&](int value, int alpha) { return premultiplied ? value * alpha / 255 : value; };
+        int largest = 0;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x) {
+                auto p = a.at(x, y), q = b.at(x, y);
+                largest = std::max({largest, std::abs(channel(p.red, p.alpha) - channel(q.red, q.alpha)),
+                                    std::abs(channel(p.green, p.alpha) - channel(q.green, q.alpha)),
+                                    std::abs(channel(p.blue, p.alpha) - channel(q.blue, q.alpha)),
+                                    std::abs(p.alpha - q.alpha)});
+            }
+        return largest;
+    }
+
     static void expectPixel(const RenderedWidget& picture, int x, int y, RenderedWidget::Pixel expected,
                             const char* what) {
         auto pixel = picture.at(x, y);
@@ -177,30 +224,11 @@ TEST_F(ProcessorDrawnSurface, ShadowsFromAPictureAreBlurredOnceAndLookAsTheToolk
     surface.setShadows({shadow});
     surface.setShadowsFromPicture(true);
     // The same shadow drawn directly by the toolkit, in a frame of its own beside.
-    Gtk::Box row, directFrame;
     DirectShadow direct(shadow);
-    direct.set_size_request(120, 80);
-    direct.set_halign(Gtk::Align::START);
-    direct.set_valign(Gtk::Align::START);
-    direct.set_margin_start(20);
-    direct.set_margin_top(20);
-    directFrame.set_size_request(160, 140);
-    directFrame.append(direct);
-    window.unset_child();
-    row.append(frame);
-    row.append(directFrame);
-    window.set_child(row);
-    ASSERT_TRUE(runUntil([&] { return direct.get_mapped() && direct.get_width() == 120; }));
+    SideBySide beside(*this, direct);
     auto picture = render();
-    RenderedWidget expected(directFrame);
-    int largest = 0;
-    for (int y = 0; y < picture.height(); ++y)
-        for (int x = 0; x < picture.width(); ++x) {
-            auto a = picture.at(x, y), b = expected.at(x, y);
-            largest = std::max({largest, std::abs(a.red - b.red), std::abs(a.green - b.green),
-                                std::abs(a.blue - b.blue), std::abs(a.alpha - b.alpha)});
-        }
-    EXPECT_LE(largest, 1);
+    RenderedWidget expected(beside.directFrame());
+    EXPECT_LE(largestDifference(picture, expected, false), 1);
     EXPECT_GT(picture.at(80, 20 + 80 + 8).alpha, 50) << "the shadow below";
     EXPECT_EQ(surface.shadowPictures(), 1);
 
@@ -220,9 +248,6 @@ TEST_F(ProcessorDrawnSurface, ShadowsFromAPictureAreBlurredOnceAndLookAsTheToolk
     surface.setShadows({Shadow{Gdk::RGBA(0, 0, 0, 0.4), 30, 5, 5}});
     redraw();
     EXPECT_EQ(surface.shadowPictures(), 3);
-    window.unset_child();
-    row.remove(frame);
-    row.remove(directFrame);
 }
 
 // A hairline stroked live, for comparison.
@@ -260,39 +285,12 @@ TEST_F(SurfaceFixture, AHairlineFromItsPictureLooksAsItsStroke) {
                                 Gradient::diagonal({Gdk::RGBA(1, 1, 1, 0.9), Gdk::RGBA(0.3, 0, 0.9, 0.2)})};
         surface.setShape(Squircle(16));
         surface.setHairline(hairline);
-        Gtk::Box row, directFrame;
         DirectHairline direct(hairline);
-        direct.set_size_request(120, 80);
-        direct.set_halign(Gtk::Align::START);
-        direct.set_valign(Gtk::Align::START);
-        direct.set_margin_start(20);
-        direct.set_margin_top(20);
-        directFrame.set_size_request(160, 140);
-        directFrame.append(direct);
-        window.unset_child();
-        row.append(frame);
-        row.append(directFrame);
-        window.set_child(row);
-        ASSERT_TRUE(runUntil([&] { return direct.get_mapped() && direct.get_width() == 120; }));
+        SideBySide beside(*this, direct);
         auto picture = render();
-        RenderedWidget expected(directFrame);
-        int largest = 0;
-        for (int y = 0; y < picture.height(); ++y)
-            for (int x = 0; x < picture.width(); ++x) {
-                auto a = picture.at(x, y), b = expected.at(x, y);
-                // Colours of nearly clear pixels say little: compare them premultiplied.
-                auto channel = [](int value, int alpha) { return value * alpha / 255; };
-                largest = std::max({largest, std::abs(channel(a.red, a.alpha) - channel(b.red, b.alpha)),
-                                    std::abs(channel(a.green, a.alpha) - channel(b.green, b.alpha)),
-                                    std::abs(channel(a.blue, a.alpha) - channel(b.blue, b.alpha)),
-                                    std::abs(a.alpha - b.alpha)});
-            }
-        EXPECT_LE(largest, 1) << "a hairline " << width << " wide";
+        RenderedWidget expected(beside.directFrame());
+        EXPECT_LE(largestDifference(picture, expected, true), 1) << "a hairline " << width << " wide";
         EXPECT_GT(picture.at(80, 20).alpha, 20) << "the line along the top edge";
-        window.unset_child();
-        row.remove(frame);
-        row.remove(directFrame);
-        window.set_child(frame);
     }
 }
 } // namespace
