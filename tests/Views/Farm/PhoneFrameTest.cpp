@@ -116,8 +116,13 @@ TEST_F(PhoneFrameTest, TheControlsDriveThePhone) {
     ASSERT_TRUE(press(frame.forwardButton()));
     ASSERT_TRUE(waitTitle(frame, "B"));
     int hits = server.hits("/b");
-    ASSERT_TRUE(press(frame.reloadButton()));
-    ASSERT_TRUE(runUntil([&] { return server.hits("/b") == hits + 1; }));
+    {
+        // The title is already "B": only the reload's own end says the phone has settled.
+        LoadEndWatch reloaded(frame.webView().webView());
+        ASSERT_TRUE(press(frame.reloadButton()));
+        ASSERT_TRUE(reloaded.waitEnded());
+    }
+    EXPECT_EQ(server.hits("/b"), hits + 1);
     ASSERT_TRUE(waitTitle(frame, "B"));
 
     // Blanks load nothing and stay in the field.
