@@ -1,6 +1,6 @@
 // The browser's own start: from exec to the page's onload, on a simple and on a heavy page,
 // beside two floors: a bare window with one web view loading the same page, and the same bare
-// window drawing as the browser does (the toolkit's processor renderer, pages without GL). Then
+// window drawing as the browser does (the toolkit's processor renderer). Then
 // the processor time each idle window takes, in use and not. Every launch starts on a fresh home
 // whose Mesa shader cache is one folder shared by the launches, warmed before they are timed, as
 // on any desktop after its first start (the engine's sandboxed web processes reach no cache

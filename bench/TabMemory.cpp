@@ -2,7 +2,7 @@
 // spaces hold the tabs, beside two floors of bare engine web views, one web process each, all
 // showing one heavy page from a loopback server: the engine's defaults, and the browser's own
 // drawing choices where the display's GL runs on the processor (the toolkit's processor
-// renderer, pages without GL). Every case is a program of its own, started on a fresh home; its
+// renderer). Every case is a program of its own, started on a fresh home; its
 // whole process tree is measured from /proc (proportional set size and its anonymous part from
 // smaps_rollup, processor time from stat), the idle time with its window in use.
 #include "Platform/GOwned.h"
@@ -36,7 +36,8 @@ namespace {
 std::string g_self;
 
 // A bare window of plain engine web views, each with a web process of its own; with the
-// browser's drawing, drawn by the toolkit's processor renderer and pages without GL.
+// browser's drawing, drawn by the toolkit's processor renderer (the pages draw through GL, as
+// the browser's tabs do).
 int runFloor(const char* address, int tabs, bool browserDrawing) {
     if (browserDrawing)
         setenv("GSK_RENDERER", "cairo", 1);
@@ -45,9 +46,6 @@ int runFloor(const char* address, int tabs, bool browserDrawing) {
     TabWindow window;
     for (int i = 0; i < tabs; ++i) {
         auto* view = WEBKIT_WEB_VIEW(webkit_web_view_new());
-        if (browserDrawing)
-            webkit_settings_set_hardware_acceleration_policy(webkit_web_view_get_settings(view),
-                                                             WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
         window.add(*Glib::wrap(GTK_WIDGET(view)));
         webkit_web_view_load_uri(view, address);
     }

@@ -68,7 +68,7 @@ TEST_F(OndrelAppTest, TheWarmUpViewIsEphemeralAndInNoWindow) {
 }
 
 // Where the display's GL is drawn by the processor, as the test display's is, the warm-up view
-// draws without it, like every other web view the browser makes.
+// draws without it, as the phones and popups do (tabs draw through GL on every display).
 TEST_F(OndrelAppTest, TheWarmUpViewDrawsAsTheDisplayAllows) {
     ASSERT_TRUE(DisplayGraphics::isGLProcessorDrawn());
     activate();

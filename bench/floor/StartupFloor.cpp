@@ -1,7 +1,7 @@
 // The floor of the start-up benchmark: a bare gtkmm window holding one web view that loads the
 // address it is given, nothing else. With --browser-drawing it draws as the browser does where
 // the display's GL runs on the processor, as it does under the benchmark's virtual display: the
-// window with the toolkit's processor renderer, the page without GL.
+// window with the toolkit's processor renderer, the page through GL as the browser's tabs.
 #include <gtkmm/application.h>
 #include <gtkmm/window.h>
 #include <webkit/webkit.h>
@@ -22,9 +22,6 @@ int main(int argc, char** argv) {
     app->signal_activate().connect([&] {
         window = std::make_unique<Gtk::Window>();
         auto* view = WEBKIT_WEB_VIEW(webkit_web_view_new());
-        if (browserDrawing)
-            webkit_settings_set_hardware_acceleration_policy(webkit_web_view_get_settings(view),
-                                                             WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
         window->set_child(*Glib::wrap(GTK_WIDGET(view)));
         window->set_default_size(1280, 820);
         webkit_web_view_load_uri(view, address.c_str());

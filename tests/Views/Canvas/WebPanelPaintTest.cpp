@@ -27,6 +27,13 @@ protected:
                std::abs(a.blue - b.blue) <= 2 && std::abs(a.alpha - b.alpha) <= 2;
     }
 
+    static bool headingIsDrawn(WebPanel& panel) {
+        return runUntil([&] {
+            RenderedWidget shown(panel);
+            return !near(shown.at(kHeadingX, kHeadingY), shown.at(kHeadingX, shown.height() - 40));
+        });
+    }
+
     // Whether the heading's place shows the same as a place of the panel no page has drawn on:
     // the backing. The page's new drawing reaches the panel on a later frame than its load.
     bool headingPlaceShowsTheBacking(WebPanel& panel, const char* picture) {
@@ -45,10 +52,7 @@ TEST_F(WebPanelPaintTest, APageWithoutABackgroundShowsTheBackingWhereTheLastOneD
     WebPanel& panel = canvas.webPanel();
     auto tab = canvas.viewModel()->activeTab();
     WebKitWebView* engine = canvas.tabViews().viewOf(*tab)->webView();
-    ASSERT_TRUE(runUntil([&] {
-        RenderedWidget shown(panel);
-        return !near(shown.at(kHeadingX, kHeadingY), shown.at(kHeadingX, shown.height() - 40));
-    })) << "the heading is drawn";
+    ASSERT_TRUE(headingIsDrawn(panel)) << "the heading is drawn";
 
     tab->webView()->load(*Url::parse(server.url("/plain")), BrowserTab::kLoadTimeoutSeconds);
     ASSERT_TRUE(waitForUri(engine, server.url("/plain")));
@@ -57,17 +61,13 @@ TEST_F(WebPanelPaintTest, APageWithoutABackgroundShowsTheBackingWhereTheLastOneD
     // The same within one page: a block the page takes away again leaves nothing behind.
     evaluate(engine, "document.body.insertAdjacentHTML('afterbegin', \"<div id=block style='position:"
                      "absolute;left:0;top:0;width:600px;height:240px;background:#14204a'></div>\"); 'added'");
-    ASSERT_TRUE(runUntil([&] {
-        RenderedWidget shown(panel);
-        return !near(shown.at(kHeadingX, kHeadingY), shown.at(kHeadingX, shown.height() - 40));
-    }));
+    ASSERT_TRUE(headingIsDrawn(panel));
     evaluate(engine, "document.getElementById('block').remove(); 'removed'");
     EXPECT_TRUE(headingPlaceShowsTheBacking(panel, "/tmp/mivo-after-removal.png"));
 
-    // The hidden tab is never drawn: where GL runs on the processor it still draws without it.
+    // A hidden tab draws the same way from the start, whatever the display: it never switches.
     WebKitWebView* hidden = canvas.tabViews().viewOf(*canvas.viewModel()->tabs()[1])->webView();
     EXPECT_EQ(webkit_settings_get_hardware_acceleration_policy(webkit_web_view_get_settings(hidden)),
-              DisplayGraphics::isGLProcessorDrawn() ? WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER
-                                                    : WEBKIT_HARDWARE_ACCELERATION_POLICY_ALWAYS);
+              WEBKIT_HARDWARE_ACCELERATION_POLICY_ALWAYS);
 }
 } // namespace
