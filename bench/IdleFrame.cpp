@@ -8,6 +8,7 @@
 #include "Views/Kit/Stylesheet.h"
 #include "Views/State/WindowState.h"
 #include "Views/Window/ContentView.h"
+#include "support/FakeWindowOperations.h"
 #include "support/MainLoop.h"
 #include "support/Pause.h"
 #include "support/TempHome.h"
@@ -117,15 +118,6 @@ void report(GskRenderNode* node, cairo_surface_t* target, int depth, double thre
 
 class NoCanvas : public Gtk::Box {};
 
-class NoWindowOperations final : public WindowOperations {
-public:
-    bool isFullScreen() const override { return false; }
-    bool isMaximized() const override { return false; }
-    void leaveFullScreen() override {}
-    void toggleMaximized() override {}
-    void minimize() override {}
-    std::string titlebarDoubleClickSetting() const override { return {}; }
-};
 } // namespace
 
 int main() {
@@ -140,7 +132,7 @@ int main() {
     AppState appState(preferences);
     DownloadManager downloads;
     WindowState state(profiles, appState, downloads);
-    NoWindowOperations operations;
+    FakeWindowOperations operations;
     // The main window's root view, its canvases left out: the idle window as a new user first
     // sees it, no space picked.
     ContentView content(

@@ -1,6 +1,5 @@
 #include "BrowsingCanvasFixture.h"
 
-#include "Platform/Graphics/DisplayGraphics.h"
 #include "Views/Canvas/WebPanel.h"
 #include "support/RenderedWidget.h"
 

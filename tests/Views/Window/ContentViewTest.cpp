@@ -7,6 +7,7 @@
 #include "Platform/Engine/EngineDataStores.h"
 #include "Views/Kit/Stylesheet.h"
 #include "Views/State/WindowState.h"
+#include "support/FakeWindowOperations.h"
 #include "support/Gtkmm.h"
 #include "support/MainLoop.h"
 #include "support/RenderedWidget.h"
@@ -20,15 +21,6 @@
 #include <vector>
 
 namespace {
-class NoWindowOperations final : public WindowOperations {
-public:
-    bool isFullScreen() const override { return false; }
-    bool isMaximized() const override { return false; }
-    void leaveFullScreen() override {}
-    void toggleMaximized() override {}
-    void minimize() override {}
-    std::string titlebarDoubleClickSetting() const override { return {}; }
-};
 
 // A canvas that can hold the keyboard focus, as a page does.
 class FocusableCanvas : public Gtk::Box {
@@ -111,7 +103,7 @@ protected:
     EngineDataStores stores{home.dirs()};
     AppState appState{home.preferences()};
     DownloadManager downloads;
-    NoWindowOperations operations;
+    FakeWindowOperations operations;
     std::unique_ptr<ProfileManager> profiles;
     std::unique_ptr<WindowState> state;
     std::unique_ptr<ContentView> view;

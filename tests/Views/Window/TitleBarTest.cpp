@@ -1,4 +1,5 @@
 #include "Views/Window/WindowOperations.h"
+#include "support/FakeWindowOperations.h"
 
 #include <gtest/gtest.h>
 
@@ -6,20 +7,6 @@
 #include <vector>
 
 namespace {
-class FakeWindowOperations final : public WindowOperations {
-public:
-    bool isFullScreen() const override { return fullScreen; }
-    bool isMaximized() const override { return maximized; }
-    void leaveFullScreen() override { calls.push_back("leave full screen"); }
-    void toggleMaximized() override { calls.push_back(maximized ? "restore" : "maximize"); }
-    void minimize() override { calls.push_back("minimize"); }
-    std::string titlebarDoubleClickSetting() const override { return setting; }
-
-    bool fullScreen = false;
-    bool maximized = false;
-    std::string setting = "toggle-maximize";
-    std::vector<std::string> calls;
-};
 
 struct TitleBarCase {
     bool fullScreen, maximized;
