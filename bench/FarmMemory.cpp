@@ -26,6 +26,7 @@
 #include "support/Pause.h"
 #include "support/ProcessTree.h"
 #include "support/SettledMemory.h"
+#include "support/XDisplay.h"
 
 #include <gtk/gtk.h>
 #include <gtkmm/box.h>
@@ -188,7 +189,7 @@ int main(int argc, char** argv) {
         runFloor(argv[2], mode == "fair-floor");
     if (mode == "farm" && argc == 3)
         runFarm(argv[2]);
-    if (!DesktopWindow::waitForWindowManager()) {
+    if (!XDisplay::waitForWindowManager()) {
         std::printf("no window manager on the display: run this through bench/run\n");
         return 1;
     }

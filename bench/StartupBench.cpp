@@ -15,6 +15,7 @@
 #include "support/ProcessTree.h"
 #include "support/StoredSpaces.h"
 #include "support/TempHome.h"
+#include "support/XDisplay.h"
 
 #include <glib.h>
 
@@ -220,7 +221,7 @@ bool measureStartUp(const std::vector<Page>& pages, int runs, const std::string&
 } // namespace
 
 int main() {
-    if (!DesktopWindow::waitForWindowManager()) {
+    if (!XDisplay::waitForWindowManager()) {
         std::printf("no window manager on the display: run this through bench/run\n");
         return 1;
     }

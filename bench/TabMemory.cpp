@@ -16,6 +16,7 @@
 #include "support/SettledMemory.h"
 #include "support/StoredSpaces.h"
 #include "support/TabWindow.h"
+#include "support/XDisplay.h"
 
 #include <gtk/gtk.h>
 #include <gtkmm/init.h>
@@ -209,7 +210,7 @@ int main(int argc, char** argv) {
     std::string mode = argc > 1 ? argv[1] : "";
     if ((mode == "floor" || mode == "fair-floor") && argc == 4)
         return runFloor(argv[2], std::atoi(argv[3]), mode == "fair-floor");
-    if (!DesktopWindow::waitForWindowManager()) {
+    if (!XDisplay::waitForWindowManager()) {
         std::printf("no window manager on the display: run this through bench/run\n");
         return 1;
     }

@@ -1,75 +1,30 @@
 #include "support/DesktopWindow.h"
 
 #include "support/MainLoop.h"
+#include "support/XDisplay.h"
 
 // X's headers define macros that clash with other names: they come last.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
-#include <stdexcept>
 #include <vector>
 
 namespace DesktopWindow {
 namespace {
-Display* connection() {
-    static Display* display = [] {
-        Display* d = XOpenDisplay(nullptr);
-        if (!d)
-            throw std::runtime_error("no X display");
-        return d;
-    }();
-    return display;
-}
+using XDisplay::connection;
+using XDisplay::property;
+using XDisplay::sendToWindowManager;
 
 Atom atom(const char* name) {
     return XInternAtom(connection(), name, False);
-}
-
-// The values of a property of 32-bit items on a window.
-std::vector<unsigned long> property(Window window, const char* name, Atom type) {
-    Atom actual = None;
-    int format = 0;
-    unsigned long count = 0, after = 0;
-    unsigned char* data = nullptr;
-    std::vector<unsigned long> values;
-    if (XGetWindowProperty(connection(), window, atom(name), 0, 4096, False, type, &actual, &format, &count,
-                           &after, &data) == Success &&
-        data && format == 32) {
-        auto* items = reinterpret_cast<unsigned long*>(data);
-        values.assign(items, items + count);
-    }
-    if (data)
-        XFree(data);
-    return values;
 }
 
 Window activeWindow() {
     auto active = property(DefaultRootWindow(connection()), "_NET_ACTIVE_WINDOW", XA_WINDOW);
     return active.empty() ? None : active.front();
 }
-
-void sendToWindowManager(Window window, const char* message, long first) {
-    Display* d = connection();
-    XEvent event{};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = window;
-    event.xclient.message_type = atom(message);
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = first;
-    event.xclient.data.l[1] = CurrentTime;
-    XSendEvent(d, DefaultRootWindow(d), False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
-    XSync(d, False);
-}
 } // namespace
-
-bool waitForWindowManager(double timeoutSeconds) {
-    return runUntil(
-        [] {
-            return !property(DefaultRootWindow(connection()), "_NET_SUPPORTING_WM_CHECK", XA_WINDOW).empty();
-        },
-        timeoutSeconds);
-}
 
 unsigned long of(pid_t pid) {
     Display* d = connection();

@@ -3,10 +3,9 @@
 #include <sys/types.h>
 
 // The main window of a program of another process on the X display, reached as a task bar
-// reaches it: through the window manager, which the benchmark session runs.
+// reaches it: through the window manager, which the benchmark session runs (XDisplay waits
+// for it).
 namespace DesktopWindow {
-// Waits until a window manager has taken the display.
-bool waitForWindowManager(double timeoutSeconds = 10);
 // The largest window the window manager lists for the process; 0 while it has none.
 unsigned long of(pid_t pid);
 // Asks the window manager to raise and focus the window, and waits until it says so.

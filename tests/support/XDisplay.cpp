@@ -35,35 +35,45 @@ unsigned long xid(Gdk::Surface& surface) {
     return gdk_x11_surface_get_xid(surface.gobj());
 }
 
-bool activate(Gtk::Window& window) {
+std::vector<unsigned long> property(unsigned long window, const char* name, unsigned long type) {
+    Atom actual = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    std::vector<unsigned long> values;
+    if (XGetWindowProperty(connection(), window, XInternAtom(connection(), name, False), 0, 4096, False, type,
+                           &actual, &format, &count, &after, &data) == Success &&
+        data && format == 32) {
+        auto* items = reinterpret_cast<unsigned long*>(data);
+        values.assign(items, items + count);
+    }
+    if (data)
+        XFree(data);
+    return values;
+}
+
+void sendToWindowManager(unsigned long window, const char* message, long first) {
     Display* d = connection();
     XEvent event{};
     event.xclient.type = ClientMessage;
-    event.xclient.window = xid(window);
-    event.xclient.message_type = XInternAtom(d, "_NET_ACTIVE_WINDOW", False);
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(d, message, False);
     event.xclient.format = 32;
-    event.xclient.data.l[0] = 2; // from a pager
+    event.xclient.data.l[0] = first;
     event.xclient.data.l[1] = CurrentTime;
     XSendEvent(d, DefaultRootWindow(d), False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
     XSync(d, False);
+}
+
+bool activate(Gtk::Window& window) {
+    sendToWindowManager(xid(window), "_NET_ACTIVE_WINDOW", 2); // from a pager
     return runUntil([&] { return window.is_active(); });
 }
 
 bool waitForWindowManager(double timeoutSeconds) {
-    Display* d = connection();
-    Atom check = XInternAtom(d, "_NET_SUPPORTING_WM_CHECK", False);
     return runUntil(
-        [&] {
-            Atom type = None;
-            int format = 0;
-            unsigned long count = 0, after = 0;
-            unsigned char* data = nullptr;
-            bool found = XGetWindowProperty(d, DefaultRootWindow(d), check, 0, 1, False, XA_WINDOW, &type,
-                                            &format, &count, &after, &data) == Success &&
-                         count == 1;
-            if (data)
-                XFree(data);
-            return found;
+        [] {
+            return !property(DefaultRootWindow(connection()), "_NET_SUPPORTING_WM_CHECK", XA_WINDOW).empty();
         },
         timeoutSeconds);
 }
