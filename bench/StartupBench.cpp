@@ -32,6 +32,12 @@
 namespace {
 constexpr int kColdRuns = 3;
 constexpr double kIdleSeconds = 10;
+// The idle page's own colour, which tells when the window shows it.
+constexpr unsigned long kIdlePageColour = 0x20a060;
+// Where the browser's window lists its first space (in a window of the default size), and a
+// point of its page area.
+constexpr int kFirstSpaceX = 95, kFirstSpaceY = 215;
+constexpr int kPageX = 760, kPageY = 450;
 
 enum class Program { floor, fairFloor, browser };
 constexpr Program kPrograms[] = {Program::floor, Program::fairFloor, Program::browser};
@@ -141,6 +147,13 @@ std::optional<IdleRow> measureIdle(Program program, const Page& page, const std:
         std::fprintf(stderr, "%s: its window could not be activated\n", label(program));
         return std::nullopt;
     }
+    // The browser opens on its empty state: the user picks the space, and its page shows.
+    if (program == Program::browser)
+        DesktopWindow::click(window, kFirstSpaceX, kFirstSpaceY);
+    if (!DesktopWindow::waitForColour(window, kPageX, kPageY, kIdlePageColour)) {
+        std::fprintf(stderr, "%s: its window never showed the page\n", label(program));
+        return std::nullopt;
+    }
     runFor(2);
     IdleRow row;
     row.engineProcesses = processTree(launched.pid()).size() - 1;
@@ -235,6 +248,13 @@ int main() {
     server->page("/", "<html><head><title>start</title></head>"
                       "<body onload=\"fetch('/loaded')\"><p>Start</p></body></html>");
     server->page("/loaded", "");
+    server->page(
+        "/idle",
+        "<html><head><title>idle</title></head>"
+        "<body style=\"background:#20a060\" onload=\"fetch('/idle-loaded')\"><p>Idle</p></body></html>");
+    server->page("/idle-loaded", "");
+    const Page idlePage = {"idle page", server->url("/idle"), [&] { return server->hits("/idle-loaded"); },
+                           true};
     HeavyPageServer heavy;
     const std::vector<Page> pages = {
         {"simple page", server->url("/"), [&] { return server->hits("/loaded"); }, false},
@@ -247,10 +267,10 @@ int main() {
     if (!idleOnly() && !measureStartUp(pages, runs, shaderCache))
         return 1;
 
-    // The idle windows, on the simple page.
+    // The idle windows, each showing a simple page (the browser's as its stored tab).
     std::vector<std::optional<IdleRow>> idle;
     for (Program program : kPrograms)
-        idle.push_back(measureIdle(program, pages[0], shaderCache));
+        idle.push_back(measureIdle(program, idlePage, shaderCache));
     std::printf("idle window over %.0f s, %% of a core  %8s %10s %9s  (browser process alone)\n",
                 kIdleSeconds, "floor", "fair floor", "browser");
     auto idleRow = [&](const char* name, Idle IdleRow::*state) {

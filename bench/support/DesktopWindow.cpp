@@ -7,6 +7,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
 
 #include <vector>
 
@@ -18,6 +19,13 @@ using XDisplay::sendToWindowManager;
 
 Atom atom(const char* name) {
     return XInternAtom(connection(), name, False);
+}
+
+// The point of the window on the root window.
+void onRoot(Window window, int x, int y, int& rootX, int& rootY) {
+    Window child = None;
+    XTranslateCoordinates(connection(), window, DefaultRootWindow(connection()), x, y, &rootX, &rootY,
+                          &child);
 }
 
 Window activeWindow() {
@@ -90,5 +98,32 @@ bool minimise(unsigned long window) {
             return !state.empty() && state.front() == IconicState;
         },
         10);
+}
+
+void click(unsigned long window, int x, int y) {
+    Display* d = connection();
+    int rootX = 0, rootY = 0;
+    onRoot(window, x, y, rootX, rootY);
+    XTestFakeMotionEvent(d, -1, rootX, rootY, CurrentTime);
+    XTestFakeButtonEvent(d, 1, True, CurrentTime);
+    XTestFakeButtonEvent(d, 1, False, CurrentTime);
+    XSync(d, False);
+}
+
+bool waitForColour(unsigned long window, int x, int y, unsigned long rgb, double timeoutSeconds) {
+    Display* d = connection();
+    int rootX = 0, rootY = 0;
+    onRoot(window, x, y, rootX, rootY);
+    // Read off the root window: what the screen shows there, whichever window draws it.
+    return runUntil(
+        [&] {
+            XImage* image = XGetImage(d, DefaultRootWindow(d), rootX, rootY, 1, 1, AllPlanes, ZPixmap);
+            if (!image)
+                return false;
+            unsigned long pixel = XGetPixel(image, 0, 0) & 0xffffff;
+            XDestroyImage(image);
+            return pixel == rgb;
+        },
+        timeoutSeconds);
 }
 } // namespace DesktopWindow

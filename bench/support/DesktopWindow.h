@@ -15,4 +15,10 @@ bool activate(unsigned long window);
 bool activateAnother();
 // Asks the window manager to minimise the window, and waits until it is.
 bool minimise(unsigned long window);
+// One click of the primary button at a point of the window (in its own coordinates), through the
+// X server's test extension, as a user's mouse makes it.
+void click(unsigned long window, int x, int y);
+// Waits until the window shows the colour (0xRRGGBB) at a point of its own; false after the
+// time-out.
+bool waitForColour(unsigned long window, int x, int y, unsigned long rgb, double timeoutSeconds = 10);
 } // namespace DesktopWindow
