@@ -1,5 +1,6 @@
 #include "OndrelApp.h"
 
+#include "Models/Spaces/ProfileManager.h"
 #include "Platform/Graphics/DisplayGraphics.h"
 #include "Platform/Resources.h"
 #include "Views/Kit/Stylesheet.h"
@@ -8,6 +9,8 @@
 #include <giomm/simpleaction.h>
 #include <gtkmm/icontheme.h>
 #include <gtkmm/settings.h>
+
+#include <algorithm>
 
 OndrelApp::OndrelApp(Options options)
     : Gtk::Application(options.applicationID, Gio::Application::Flags::DEFAULT_FLAGS),
@@ -68,9 +71,27 @@ void OndrelApp::on_activate() {
     // Held meanwhile: an application without a window or a hold would quit as activation returns.
     hold();
     m_services->contentBlocker().whenKeptListsLoaded(m_life.guard([this] {
+        prepareFirstTab();
         makeMainWindow();
         release();
     }));
+}
+
+void OndrelApp::prepareFirstTab() {
+    // The first awake space's canvas is the first the window builds; its active tab's page starts
+    // loading now, under the rules just read back, and the tab's view is handed to it when built.
+    AppServices& services = *m_services;
+    ProfileManager& profiles = services.profiles();
+    const auto& spaces = profiles.profiles();
+    auto first =
+        std::find_if(spaces.begin(), spaces.end(), [](const Profile& space) { return !space.isSleeping; });
+    if (first == spaces.end())
+        return;
+    auto tab = profiles.viewModel(*first)->activeTab();
+    if (!tab || !tab->url())
+        return;
+    services.webViewPool().keepPrepared(
+        std::make_unique<BrowserWebView>(*first, tab, services.webViewServices()));
 }
 
 void OndrelApp::makeMainWindow() {
@@ -99,6 +120,8 @@ void OndrelApp::makeMainWindow() {
     m_shortcuts = std::make_unique<ShortcutMonitor>(*this, *m_shortcutCommands);
     services.webViewPool().clearWhenInactive(Glib::wrap(GTK_APPLICATION(gobj()), true));
     m_mainWindow->present();
+    // The window has taken the view made for its first tab, unless that tab is gone meanwhile.
+    services.webViewPool().dropPrepared();
     services.webViewPool().afterFirstPage(m_life.guard([this] {
         if (!m_warmup)
             m_warmup = std::make_unique<WarmUpWebView>();
