@@ -39,8 +39,6 @@ void OndrelApp::on_startup() {
     Gtk::Application::on_startup();
     // Before the first window is realized, which picks its renderer once.
     DisplayGraphics::preferProcessorRenderer();
-    auto display = Gdk::Display::get_default();
-    installApplicationStylesheet(display);
     // The icon of every window, from the resources (icons/scalable/apps/ under the base path,
     // which the toolkit adds to the icon theme as part of hicolor).
     Gtk::Window::set_default_icon_name(applicationID);
@@ -64,14 +62,11 @@ void OndrelApp::on_activate() {
     if (m_services)
         return;
     m_services = m_options.makeServices();
-    // The dark theme's style sheet is read while the kept lists are: the window is styled when
-    // it is made.
-    if (auto settings = Gtk::Settings::get_for_display(Gdk::Display::get_default()))
-        settings->property_gtk_application_prefer_dark_theme() = true;
     // Held meanwhile: an application without a window or a hold would quit as activation returns.
     hold();
     m_services->contentBlocker().whenKeptListsLoaded(m_life.guard([this] {
         prepareFirstTab();
+        styleWindows();
         makeMainWindow();
         release();
     }));
@@ -92,6 +87,15 @@ void OndrelApp::prepareFirstTab() {
         return;
     services.webViewPool().keepPrepared(
         std::make_unique<BrowserWebView>(*first, tab, services.webViewServices()));
+}
+
+void OndrelApp::styleWindows() {
+    // Read once the first page is on its way (the dark theme's style sheet alone takes a while),
+    // and before the first window is made, which is styled as it is built.
+    auto display = Gdk::Display::get_default();
+    installApplicationStylesheet(display);
+    if (auto settings = Gtk::Settings::get_for_display(display))
+        settings->property_gtk_application_prefer_dark_theme() = true;
 }
 
 void OndrelApp::makeMainWindow() {

@@ -52,6 +52,7 @@ protected:
 
 private:
     void prepareFirstTab();
+    void styleWindows();
     void makeMainWindow();
     void addActions();
     void showAbout();
