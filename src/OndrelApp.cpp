@@ -7,6 +7,7 @@
 
 #include <giomm/menu.h>
 #include <giomm/simpleaction.h>
+#include <glibmm/main.h>
 #include <gtkmm/icontheme.h>
 #include <gtkmm/settings.h>
 
@@ -66,9 +67,13 @@ void OndrelApp::on_activate() {
     hold();
     m_services->contentBlocker().whenKeptListsLoaded(m_life.guard([this] {
         prepareFirstTab();
-        styleWindows();
-        makeMainWindow();
-        release();
+        // On the next idle turn: the engine opens its connections to the processes just started for
+        // that page from the main loop, which building the window would hold up for a while.
+        Glib::signal_idle().connect_once(m_life.guard([this] {
+            styleWindows();
+            makeMainWindow();
+            release();
+        }));
     }));
 }
 
