@@ -12,7 +12,9 @@ protected:
     void notedPage(const std::string& path, const std::string& html) {
         server.route(path, [this, path, html](SoupServerMessage*) {
             asked.push_back(path);
-            return LoopbackServer::Response{.body = html};
+            LoopbackServer::Response response;
+            response.body = html;
+            return response;
         });
     }
     std::size_t askedAt(const std::string& path) const {
