@@ -173,10 +173,10 @@ std::optional<IdleRow> measureIdle(Program program, const Page& page, const std:
     return row;
 }
 
-// STARTUP_ONLY=idle measures only the idle windows.
-bool idleOnly() {
-    const char* only = std::getenv("STARTUP_ONLY");
-    return only && std::string(only) == "idle";
+// STARTUP_ONLY=idle measures only the idle windows, STARTUP_ONLY=startup only the start-up.
+bool only(const char* part) {
+    const char* chosen = std::getenv("STARTUP_ONLY");
+    return chosen && std::string(chosen) == part;
 }
 
 int runsFromEnvironment() {
@@ -264,8 +264,10 @@ int main() {
     TempHome cacheHome;
     const std::string shaderCache = cacheHome.root() + "/mesa_shader_cache";
     std::filesystem::create_directories(shaderCache);
-    if (!idleOnly() && !measureStartUp(pages, runs, shaderCache))
+    if (!only("idle") && !measureStartUp(pages, runs, shaderCache))
         return 1;
+    if (only("startup"))
+        return 0;
 
     // The idle windows, each showing a simple page (the browser's as its stored tab).
     std::vector<std::optional<IdleRow>> idle;

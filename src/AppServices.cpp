@@ -16,6 +16,11 @@ AppServices::AppServices(Setup setup)
                         m_history,
                         m_vault} {}
 
+AppServices::~AppServices() {
+    // A tab's view made ahead of a window that never took it uses managers that go before the pool.
+    m_webViewPool.dropPrepared();
+}
+
 EncryptionManager& AppServices::encryption() {
     if (!m_encryption)
         m_encryption.emplace(m_keyring, m_keyTag);

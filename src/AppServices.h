@@ -39,6 +39,7 @@ public:
     };
 
     explicit AppServices(Setup setup);
+    ~AppServices();
     AppServices(const AppServices&) = delete;
     AppServices& operator=(const AppServices&) = delete;
 

@@ -1,13 +1,17 @@
 #include "OndrelApp.h"
 
+#include "Models/Spaces/ProfileManager.h"
 #include "Platform/Graphics/DisplayGraphics.h"
 #include "Platform/Resources.h"
 #include "Views/Kit/Stylesheet.h"
 
 #include <giomm/menu.h>
 #include <giomm/simpleaction.h>
+#include <glibmm/main.h>
 #include <gtkmm/icontheme.h>
 #include <gtkmm/settings.h>
+
+#include <algorithm>
 
 OndrelApp::OndrelApp(Options options)
     : Gtk::Application(options.applicationID, Gio::Application::Flags::DEFAULT_FLAGS),
@@ -36,8 +40,6 @@ void OndrelApp::on_startup() {
     Gtk::Application::on_startup();
     // Before the first window is realized, which picks its renderer once.
     DisplayGraphics::preferProcessorRenderer();
-    auto display = Gdk::Display::get_default();
-    installApplicationStylesheet(display);
     // The icon of every window, from the resources (icons/scalable/apps/ under the base path,
     // which the toolkit adds to the icon theme as part of hicolor).
     Gtk::Window::set_default_icon_name(applicationID);
@@ -61,16 +63,44 @@ void OndrelApp::on_activate() {
     if (m_services)
         return;
     m_services = m_options.makeServices();
-    // The dark theme's style sheet is read while the kept lists are: the window is styled when
-    // it is made.
-    if (auto settings = Gtk::Settings::get_for_display(Gdk::Display::get_default()))
-        settings->property_gtk_application_prefer_dark_theme() = true;
     // Held meanwhile: an application without a window or a hold would quit as activation returns.
     hold();
     m_services->contentBlocker().whenKeptListsLoaded(m_life.guard([this] {
-        makeMainWindow();
-        release();
+        prepareFirstTab();
+        // On the next idle turn: the engine opens its connections to the processes just started for
+        // that page from the main loop, which building the window would hold up for a while.
+        Glib::signal_idle().connect_once(m_life.guard([this] {
+            styleWindows();
+            makeMainWindow();
+            release();
+        }));
     }));
+}
+
+void OndrelApp::prepareFirstTab() {
+    // The first awake space's canvas is the first the window builds; its active tab's page starts
+    // loading now, under the rules just read back, and the tab's view is handed to it when built.
+    AppServices& services = *m_services;
+    ProfileManager& profiles = services.profiles();
+    const auto& spaces = profiles.profiles();
+    auto first =
+        std::find_if(spaces.begin(), spaces.end(), [](const Profile& space) { return !space.isSleeping; });
+    if (first == spaces.end())
+        return;
+    auto tab = profiles.viewModel(*first)->activeTab();
+    if (!tab || !tab->url())
+        return;
+    services.webViewPool().keepPrepared(
+        std::make_unique<BrowserWebView>(*first, tab, services.webViewServices()));
+}
+
+void OndrelApp::styleWindows() {
+    // Read once the first page is on its way (the dark theme's style sheet alone takes a while),
+    // and before the first window is made, which is styled as it is built.
+    auto display = Gdk::Display::get_default();
+    installApplicationStylesheet(display);
+    if (auto settings = Gtk::Settings::get_for_display(display))
+        settings->property_gtk_application_prefer_dark_theme() = true;
 }
 
 void OndrelApp::makeMainWindow() {
@@ -99,6 +129,8 @@ void OndrelApp::makeMainWindow() {
     m_shortcuts = std::make_unique<ShortcutMonitor>(*this, *m_shortcutCommands);
     services.webViewPool().clearWhenInactive(Glib::wrap(GTK_APPLICATION(gobj()), true));
     m_mainWindow->present();
+    // The window has taken the view made for its first tab, unless that tab is gone meanwhile.
+    services.webViewPool().dropPrepared();
     services.webViewPool().afterFirstPage(m_life.guard([this] {
         if (!m_warmup)
             m_warmup = std::make_unique<WarmUpWebView>();

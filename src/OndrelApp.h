@@ -20,8 +20,10 @@
 // main window presents the about sheet and the settings window its menu asks for. The managers
 // are made when the application is first activated, so a start writes nothing before there is a
 // window to show it; the window follows once the content blocker's kept lists are read back, so
-// its first pages load under the blocker's rules. The warm-up web view is made once the first
-// page has loaded, and kept: made before, its web process started ahead of the first tab's.
+// its first pages load under the blocker's rules. The first tab's view is made just before the
+// window, its page loading while the window is built, and the window takes it for that tab. The
+// warm-up web view is made once the first page has loaded, and kept: made before, its web process
+// started ahead of the first tab's.
 class OndrelApp : public Gtk::Application {
 public:
     inline static const std::string applicationID = "org.mivo.browser";
@@ -49,6 +51,8 @@ protected:
     void on_activate() override;
 
 private:
+    void prepareFirstTab();
+    void styleWindows();
     void makeMainWindow();
     void addActions();
     void showAbout();

@@ -3,17 +3,22 @@
 #include "Models/Spaces/ProfileManager.h"
 #include "Views/Canvas/SpaceRecord.h"
 #include "Views/WebView/BrowserWebView.h"
+#include "Views/WebView/WebViewPool.h"
 
 TabViewStack::TabViewStack(const Uuid& spaceID, std::shared_ptr<BrowserViewModel> viewModel,
                            BrowserWebViewServices& services)
     : m_spaceID(spaceID), m_viewModel(std::move(viewModel)), m_services(services),
       m_views(*this, {.key = [](const std::shared_ptr<BrowserTab>& tab) { return tab.get(); },
-                      .make =
-                          [this](const std::shared_ptr<BrowserTab>& tab) {
-                              return Gtk::make_managed<BrowserWebView>(
-                                  spaceRecord(m_services.configuration.profiles, m_spaceID, *m_viewModel),
-                                  tab, m_services);
-                          }}) {
+                      .make = [this](const std::shared_ptr<BrowserTab>& tab) -> BrowserWebView* {
+                          const Profile& space =
+                              spaceRecord(m_services.configuration.profiles, m_spaceID, *m_viewModel);
+                          // The view made for this tab before the window, its page on its way.
+                          if (auto prepared = m_services.pool.takePrepared(m_spaceID, *tab)) {
+                              prepared->setProfile(space);
+                              return Gtk::manage(prepared.release());
+                          }
+                          return Gtk::make_managed<BrowserWebView>(space, tab, m_services);
+                      }}) {
     set_name("TabViewStack");
     m_viewModel->changed.connect(sigc::mem_fun(*this, &TabViewStack::reconcile));
     m_services.configuration.profiles.changed.connect(sigc::mem_fun(*this, &TabViewStack::spaceChanged));

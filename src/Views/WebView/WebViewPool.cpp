@@ -1,6 +1,7 @@
 #include "Views/WebView/WebViewPool.h"
 
 #include "Platform/MainQueue.h"
+#include "Views/WebView/BrowserWebView.h"
 
 #include <gtkmm/application.h>
 #include <gtkmm/window.h>
@@ -9,6 +10,7 @@
 #include <utility>
 
 WebViewPool::~WebViewPool() {
+    dropPrepared();
     for (auto& connection : m_connections)
         connection.disconnect();
 }
@@ -156,4 +158,27 @@ void WebViewPool::clearWhenInactive(const Glib::RefPtr<Gtk::Application>& applic
     for (Gtk::Window* window : application->get_windows())
         watch(window);
     m_connections.push_back(application->signal_window_added().connect(watch));
+}
+
+void WebViewPool::keepPrepared(std::unique_ptr<BrowserWebView> view) {
+    if (view)
+        m_prepared.push_back(std::move(view));
+}
+
+std::unique_ptr<BrowserWebView> WebViewPool::takePrepared(const Uuid& profileID, const BrowserTab& tab) {
+    auto found = std::find_if(m_prepared.begin(), m_prepared.end(), [&](const auto& view) {
+        const auto& coordinator = view->coordinator();
+        return coordinator.profileID() == profileID && coordinator.browserTab().get() == &tab;
+    });
+    if (found == m_prepared.end())
+        return nullptr;
+    auto taken = std::move(*found);
+    m_prepared.erase(found);
+    return taken;
+}
+
+void WebViewPool::dropPrepared() {
+    // Each hands its web view back to this pool as it goes: not while the list is being changed.
+    auto dropped = std::exchange(m_prepared, {});
+    dropped.clear();
 }

@@ -21,6 +21,8 @@
 namespace Gtk {
 class Application;
 }
+class BrowserTab;
+class BrowserWebView;
 
 // Makes the web views of tabs and keeps those of closed tabs for reuse by new tabs of the same
 // space: at most three per space, the last one handed back handed out first. A new web view is
@@ -55,6 +57,14 @@ public:
     // What is not needed for the first page waits for it.
     void afterFirstPage(std::function<void()> then);
 
+    // A tab's view made before there is a window to hold it (the first tab's, at start-up, so its
+    // page loads while the window is built), kept for the stack that shows that tab of that space:
+    // taken once, and only for the tab it was made for, so the tab neither makes a second view nor
+    // loads its page twice. One nobody takes is dropped as a closed tab's is, its web view pooled.
+    void keepPrepared(std::unique_ptr<BrowserWebView> view);
+    std::unique_ptr<BrowserWebView> takePrepared(const Uuid& profileID, const BrowserTab& tab);
+    void dropPrepared();
+
 private:
     static void onFirstLoadChanged(WebKitWebView* view, WebKitLoadEvent event, gpointer self);
     static gboolean onFirstLoadFailed(WebKitWebView* view, WebKitLoadEvent event, gchar* uri, GError* error,
@@ -74,5 +84,6 @@ private:
     bool m_madeAny = false;
     std::vector<std::function<void()>> m_afterFirstPage;
     std::vector<SignalConnection> m_firstPageConnections;
+    std::vector<std::unique_ptr<BrowserWebView>> m_prepared;
     LifeToken m_life;
 };

@@ -148,4 +148,77 @@ TEST_F(TabViewStackTest, ReorderingKeepsEveryWebView) {
     EXPECT_EQ(pool.idleCount(space.id), 0u);
     EXPECT_EQ(server.hits("/count"), 3);
 }
+// The first tab's view is made before the window (its page on its way while the window is built)
+// and kept in the pool: the stack takes that view for that tab, and the page is asked for once.
+TEST_F(TabViewStackTest, AViewMadeAheadIsTheOneItsTabGetsAndItsPageLoadsOnce) {
+    space = makeSpace();
+    for (int i = 0; i < 2; ++i)
+        space.savedTabs.push_back({Uuid::random(), server.url("/count"), "saved"});
+    space.activeTabId = space.savedTabs[1].id;
+    list = std::make_shared<BrowserViewModel>(space);
+    auto active = list->activeTab();
+    auto made = std::make_unique<BrowserWebView>(space, active, services);
+    BrowserWebView* prepared = made.get();
+    pool.keepPrepared(std::move(made));
+    // Outside any window, the page loads and the tab follows it.
+    ASSERT_TRUE(waitUntilShown(prepared->webView(), server.url("/count")));
+    EXPECT_TRUE(runUntil([&] { return active->title() == "counting" && !active->isLoading(); }));
+    EXPECT_EQ(server.hits("/count"), 1);
+
+    stack = std::make_unique<TabViewStack>(space.id, list, services);
+    shelf->append(*stack);
+    EXPECT_EQ(stack->viewOf(*active), prepared);
+    EXPECT_EQ(stack->activeView(), prepared);
+    EXPECT_EQ(pool.takePrepared(space.id, *active), nullptr) << "taken once";
+    ASSERT_TRUE(waitUntilShown(engineOf(0), server.url("/count")));
+    drainMainLoop();
+    EXPECT_EQ(server.hits("/count"), 2) << "one request per tab";
+    EXPECT_TRUE(prepared->get_mapped());
+    EXPECT_EQ(prepared->get_opacity(), 1);
+    EXPECT_EQ(stack->viewOf(*list->tabs()[0])->get_opacity(), 0);
+    // The tab still commands the view it was made with.
+    active->reload();
+    EXPECT_TRUE(runUntil([&] { return server.hits("/count") == 3; }));
+
+    // Closed, the tab hands that view back as any other.
+    WebKitWebView* engine = prepared->webView();
+    list->removeTab(active->id());
+    EXPECT_EQ(pool.idleCount(space.id), 1u);
+    EXPECT_TRUE(waitUntilShown(engine, "about:blank"));
+}
+
+// A view made ahead for a tab the window does not show (of another list, or asked for under
+// another space) is not handed to anyone else; dropped, it goes to the pool as a closed tab's.
+TEST_F(TabViewStackTest, AViewMadeAheadThatNoTabTakesIsPooledAndChangesNothing) {
+    space = makeSpace();
+    space.savedTabs.push_back({Uuid::random(), server.url("/count"), "saved"});
+    space.activeTabId = space.savedTabs[0].id;
+    BrowserViewModel elsewhere(space);
+    auto orphan = elsewhere.activeTab();
+    auto made = std::make_unique<BrowserWebView>(space, orphan, services);
+    WebKitWebView* orphanEngine = made->webView();
+    pool.keepPrepared(std::move(made));
+    EXPECT_EQ(pool.takePrepared(makeSpace().id, *orphan), nullptr) << "another space";
+
+    list = std::make_shared<BrowserViewModel>(space);
+    auto tab = list->activeTab();
+    stack = std::make_unique<TabViewStack>(space.id, list, services);
+    shelf->append(*stack);
+    ASSERT_NE(engineOf(0), orphanEngine);
+    ASSERT_TRUE(waitUntilShown(engineOf(0), server.url("/count")));
+    EXPECT_TRUE(orphan->webView()) << "still the one made ahead";
+    EXPECT_EQ(pool.idleCount(space.id), 0u);
+
+    pool.dropPrepared();
+    EXPECT_FALSE(orphan->webView());
+    EXPECT_EQ(pool.idleCount(space.id), 1u);
+    EXPECT_EQ(pool.takePrepared(space.id, *orphan), nullptr);
+    EXPECT_TRUE(waitUntilShown(orphanEngine, "about:blank"));
+    // The shown tab keeps its own page, and the next new tab takes the pooled view.
+    EXPECT_EQ(evaluate(engineOf(0), "document.title"), "counting");
+    EXPECT_TRUE(runUntil([&] { return tab->title() == "counting"; }));
+    list->addNewTab();
+    EXPECT_EQ(pool.idleCount(space.id), 0u);
+    EXPECT_EQ(stack->viewOf(*list->tabs().back())->webView(), orphanEngine);
+}
 } // namespace

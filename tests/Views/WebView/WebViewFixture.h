@@ -159,6 +159,8 @@ inline WebViewFixture::WebViewFixture() {
 }
 
 inline WebViewFixture::~WebViewFixture() {
+    // A view made ahead uses the dialogs and the save panel, which go before the pool.
+    pool.dropPrepared();
     pool.clearPool();
     window->destroy();
     delete window;
