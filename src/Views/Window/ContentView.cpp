@@ -205,8 +205,8 @@ Gdk::Rectangle ContentView::coveredPlasma() {
     Gdk::Rectangle area(left, top, right - left, bottom - top);
     if (!layer.opaqueWithin(area))
         return none;
-    return Gdk::Rectangle(left + static_cast<int>(inPlasma.origin.x), top + static_cast<int>(inPlasma.origin.y),
-                          right - left, bottom - top);
+    return Gdk::Rectangle(left + static_cast<int>(inPlasma.origin.x),
+                          top + static_cast<int>(inPlasma.origin.y), right - left, bottom - top);
 }
 
 void ContentView::refresh() {
