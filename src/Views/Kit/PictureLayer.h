@@ -28,6 +28,8 @@ public:
     sigc::signal<void()> coverChanged;
 
 protected:
+    // It draws nothing of its own: a press between its child's views reaches what lies beneath.
+    bool contains_vfunc(double, double) const override { return false; }
     void snapshot_vfunc(const Glib::RefPtr<Gtk::Snapshot>& snapshot) override;
 
 private:
