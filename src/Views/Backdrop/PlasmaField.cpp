@@ -90,12 +90,21 @@ double PlasmaField::phaseAt(double seconds) {
 
 void PlasmaField::setOpacity(double opacity) {
     m_opacity = opacity;
+    m_coveredPicture.reset();
     queue_draw();
 }
 
 void PlasmaField::setGround(Ground ground) {
     m_ground = std::move(ground);
     m_groundPicture.reset();
+    m_coveredPicture.reset();
+    queue_draw();
+}
+
+void PlasmaField::setCoveredArea(const Gdk::Rectangle& area) {
+    if (area == m_coveredArea || (m_coveredArea.has_zero_area() && area.has_zero_area()))
+        return;
+    m_coveredArea = area;
     queue_draw();
 }
 
@@ -114,5 +123,36 @@ void PlasmaField::snapshot_vfunc(const Glib::RefPtr<Gtk::Snapshot>& snapshot) {
     }
     auto texture = compose(phase(), width, height, m_opacity, m_ground ? m_groundPicture : nullptr);
     graphene_rect_t bounds = GRAPHENE_RECT_INIT(0, 0, static_cast<float>(width), static_cast<float>(height));
-    gtk_snapshot_append_texture(snapshot->gobj(), texture->gobj(), &bounds);
+    Gdk::Rectangle covered(0, 0, width, height);
+    covered.intersect(m_coveredArea);
+    if (covered.has_zero_area()) {
+        m_coveredPicture.reset();
+        gtk_snapshot_append_texture(snapshot->gobj(), texture->gobj(), &bounds);
+        return;
+    }
+    // The covered area keeps its picture (the same texture, which the window sees as unchanged)
+    // until the area or the field moves.
+    if (!m_coveredPicture || !(covered == m_coveredPictureArea) ||
+        m_coveredPictureSize != std::make_pair(width, height)) {
+        m_coveredPicture = texture;
+        m_coveredPictureArea = covered;
+        m_coveredPictureSize = {width, height};
+    }
+    // The field around the area in four bands, each the whole picture clipped, then the area.
+    int left = covered.get_x(), top = covered.get_y();
+    int right = left + covered.get_width(), bottom = top + covered.get_height();
+    auto append = [&](const Glib::RefPtr<Gdk::Texture>& picture, int x, int y, int w, int h) {
+        if (w <= 0 || h <= 0)
+            return;
+        graphene_rect_t clip = GRAPHENE_RECT_INIT(static_cast<float>(x), static_cast<float>(y),
+                                                  static_cast<float>(w), static_cast<float>(h));
+        gtk_snapshot_push_clip(snapshot->gobj(), &clip);
+        gtk_snapshot_append_texture(snapshot->gobj(), picture->gobj(), &bounds);
+        gtk_snapshot_pop(snapshot->gobj());
+    };
+    append(texture, 0, 0, width, top);
+    append(texture, 0, bottom, width, height - bottom);
+    append(texture, 0, top, left, bottom - top);
+    append(texture, right, top, width - right, bottom - top);
+    append(m_coveredPicture, left, top, right - left, bottom - top);
 }

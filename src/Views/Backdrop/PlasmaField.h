@@ -4,6 +4,7 @@
 
 #include <cairomm/context.h>
 #include <cairomm/surface.h>
+#include <gdkmm/rectangle.h>
 #include <gdkmm/texture.h>
 #include <gtkmm/widget.h>
 
@@ -37,6 +38,13 @@ public:
     // Paints the ground beneath the glows from now on; without one the field is clear around them.
     void setGround(Ground ground);
 
+    // An area of the field (in its own points) that what lies over it covers whole, so none of
+    // it shows; empty for none. The window redraws everything over a part of the field that
+    // changed, and the whole field changes at every step: the covered area keeps the picture it
+    // had when it was covered, so the steps leave it, and what covers it, undrawn.
+    void setCoveredArea(const Gdk::Rectangle& area);
+    const Gdk::Rectangle& coveredArea() const { return m_coveredArea; }
+
     // The phase of the frame being drawn.
     double phase() const { return phaseAt(m_clock.seconds()); }
     // The phase after the given seconds of animation.
@@ -56,4 +64,9 @@ private:
     // The ground, painted small, kept from frame to frame for the size it was painted at.
     Cairo::RefPtr<Cairo::ImageSurface> m_groundPicture;
     std::pair<int, int> m_groundSize;
+    Gdk::Rectangle m_coveredArea{0, 0, 0, 0};
+    // The picture kept in the covered area, for that area in the field of that size.
+    Glib::RefPtr<Gdk::Texture> m_coveredPicture;
+    Gdk::Rectangle m_coveredPictureArea{0, 0, 0, 0};
+    std::pair<int, int> m_coveredPictureSize;
 };

@@ -13,6 +13,7 @@
 #include "Views/Kit/ClickThrough.h"
 #include "Views/Kit/Color.h"
 #include "Views/Kit/Palette.h"
+#include "Views/Kit/PictureLayer.h"
 #include "Views/Kit/Surface.h"
 #include "Views/Kit/TransitionBin.h"
 #include "Views/State/NotificationCenter.h"
@@ -63,7 +64,10 @@ FloatingWebCanvas::FloatingWebCanvas(const Uuid& spaceID, std::shared_ptr<Browse
     m_tabViews = Gtk::make_managed<TabViewStack>(m_spaceID, m_viewModel, services.webViews);
     m_panel = Gtk::make_managed<WebPanel>(*m_tabViews);
     column->append(*m_panel);
-    set_child(*column);
+    // The strip and the panel with its page change far less often than the backdrop beneath.
+    m_layer = Gtk::make_managed<PictureLayer>();
+    m_layer->setChild(column);
+    set_child(*m_layer);
 
     // Downloads layer: a catcher over the whole canvas that only closes the panel, and the place
     // for the panel in the bottom-trailing corner.

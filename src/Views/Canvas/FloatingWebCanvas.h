@@ -19,6 +19,7 @@ class NotificationCenter;
 class PasswordVault;
 class ProfileManager;
 class CommandBarOverlay;
+class PictureLayer;
 class Surface;
 class TabStrip;
 class TransitionBin;
@@ -73,6 +74,8 @@ public:
     TabStrip& tabStrip() { return *m_strip; }
     TabViewStack& tabViews() { return *m_tabViews; }
     WebPanel& webPanel() { return *m_panel; }
+    // The strip and the panel, drawn as one picture where that pays.
+    PictureLayer& pictureLayer() { return *m_layer; }
 
 protected:
     // The focus goes to the command bar when it is open, else to the active tab's web view.
@@ -109,6 +112,7 @@ private:
 
     TabViewStack* m_tabViews;
     WebPanel* m_panel;
+    PictureLayer* m_layer;
     TabStrip* m_strip;
     Gtk::Widget* m_downloadsLayer = nullptr;
     SharedPanel::Slot* m_downloadsSlot = nullptr;

@@ -3,12 +3,17 @@
 #include "Models/Settings/AppState.h"
 #include "Models/Spaces/ProfileManager.h"
 #include "Views/Canvas/FloatingWebCanvas.h"
+#include "Views/Canvas/WebPanel.h"
 #include "Views/Kit/Color.h"
 #include "Views/Kit/Motion.h"
+#include "Views/Kit/PictureLayer.h"
 #include "Views/State/WindowState.h"
 
 #include <gtkmm/gestureclick.h>
+#include <gtkmm/snapshot.h>
 #include <gtkmm/window.h>
+
+#include <cmath>
 
 namespace {
 constexpr Motion sidebarSpring = Motion::spring(0.3);
@@ -167,6 +172,43 @@ ContentView::~ContentView() {
     m_coverBin.setChild(nullptr);
 }
 
+void ContentView::snapshot_vfunc(const Glib::RefPtr<Gtk::Snapshot>& snapshot) {
+    m_plasma.setCoveredArea(coveredPlasma());
+    Gtk::Overlay::snapshot_vfunc(snapshot);
+}
+
+Gdk::Rectangle ContentView::coveredPlasma() {
+    const Gdk::Rectangle none(0, 0, 0, 0);
+    const auto& selected = m_window.selectedProfileID();
+    auto* canvas = selected ? dynamic_cast<FloatingWebCanvas*>(this->canvas(*selected)) : nullptr;
+    if (!canvas || !m_plasma.is_drawable())
+        return none;
+    PictureLayer& layer = canvas->pictureLayer();
+    const Gtk::Widget& panel = canvas->webPanel();
+    // Only a layer drawn whole covers: not a hidden canvas (at opacity 0) nor one fading.
+    for (const Gtk::Widget* widget = &layer; widget && widget != this; widget = widget->get_parent())
+        if (!widget->is_drawable() || widget->get_opacity() < 1)
+            return none;
+    graphene_rect_t inLayer, inPlasma;
+    if (!gtk_widget_compute_bounds(const_cast<GtkWidget*>(panel.gobj()), layer.gobj(), &inLayer) ||
+        !gtk_widget_compute_bounds(layer.gobj(), m_plasma.gobj(), &inPlasma))
+        return none;
+    // Inside the rounded corners, on whole points.
+    const int inset = static_cast<int>(std::ceil(WebPanel::cornerRadius));
+    int left = static_cast<int>(std::ceil(inLayer.origin.x)) + inset;
+    int top = static_cast<int>(std::ceil(inLayer.origin.y)) + inset;
+    int right = static_cast<int>(std::floor(inLayer.origin.x + inLayer.size.width)) - inset;
+    int bottom = static_cast<int>(std::floor(inLayer.origin.y + inLayer.size.height)) - inset;
+    if (right <= left || bottom <= top || inPlasma.origin.x != std::round(inPlasma.origin.x) ||
+        inPlasma.origin.y != std::round(inPlasma.origin.y))
+        return none;
+    Gdk::Rectangle area(left, top, right - left, bottom - top);
+    if (!layer.opaqueWithin(area))
+        return none;
+    return Gdk::Rectangle(left + static_cast<int>(inPlasma.origin.x),
+                          top + static_cast<int>(inPlasma.origin.y), right - left, bottom - top);
+}
+
 void ContentView::refresh() {
     // The dim comes in with the switch and goes when it has been applied.
     bool dimmed = m_window.transitionPhase();
@@ -234,7 +276,11 @@ void ContentView::setPrimaryMenu(const Glib::RefPtr<Gio::MenuModel>& menu) {
 
 Gtk::Widget* ContentView::newCanvas(const Profile& profile) {
     // Managed: the stack holds it, and it goes with its space.
-    return Gtk::manage(m_makeCanvas(profile.id, m_profiles.viewModel(profile)).release());
+    Gtk::Widget* made = Gtk::manage(m_makeCanvas(profile.id, m_profiles.viewModel(profile)).release());
+    // A page that stops covering the plasma lets it show its current picture there at once.
+    if (auto* browsing = dynamic_cast<FloatingWebCanvas*>(made))
+        browsing->pictureLayer().coverChanged.connect([this] { queue_draw(); });
+    return made;
 }
 
 void ContentView::showSelectedCanvas() {

@@ -68,7 +68,14 @@ public:
     // The top layer, over everything, for what covers the whole window; it starts absent.
     TransitionBin& coverLayer() { return m_coverBin; }
 
+protected:
+    // Tells the plasma where the shown page's panel covers it whole before the layers are drawn.
+    void snapshot_vfunc(const Glib::RefPtr<Gtk::Snapshot>& snapshot) override;
+
 private:
+    // The part of the plasma the shown canvas's strip and panel cover whole, in the plasma's
+    // points: the panel inside its corners where its last picture is opaque. Empty for none.
+    Gdk::Rectangle coveredPlasma();
     void refresh();
     void profilesChanged();
     Gtk::Widget* newCanvas(const Profile& profile);

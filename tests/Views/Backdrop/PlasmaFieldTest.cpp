@@ -4,6 +4,10 @@
 #include "Views/Backdrop/TintedDrawing.h"
 #include "Views/Kit/Pixels.h"
 #include "support/Gtkmm.h"
+#include "support/MainLoop.h"
+
+#include <gtkmm/snapshot.h>
+#include <gtkmm/window.h>
 
 #include <gtest/gtest.h>
 
@@ -133,3 +137,79 @@ TEST(PlasmaField, TheBackdropBeneathTheGlowsLooksAsTheTwoLayersDid) {
     }
 }
 } // namespace
+
+namespace {
+// The textures of the field's drawing, in the order drawn.
+void collectTextures(GskRenderNode* node, std::vector<GdkTexture*>& textures) {
+    switch (gsk_render_node_get_node_type(node)) {
+    case GSK_TEXTURE_NODE:
+        textures.push_back(gsk_texture_node_get_texture(node));
+        break;
+    case GSK_CONTAINER_NODE:
+        for (guint i = 0; i < gsk_container_node_get_n_children(node); ++i)
+            collectTextures(gsk_container_node_get_child(node, i), textures);
+        break;
+    case GSK_CLIP_NODE:
+        collectTextures(gsk_clip_node_get_child(node), textures);
+        break;
+    case GSK_TRANSFORM_NODE:
+        collectTextures(gsk_transform_node_get_child(node), textures);
+        break;
+    case GSK_DEBUG_NODE:
+        collectTextures(gsk_debug_node_get_child(node), textures);
+        break;
+    default:
+        ADD_FAILURE() << "a node of type " << gsk_render_node_get_node_type(node);
+        break;
+    }
+}
+
+// The field, drawn on demand.
+struct DrawnField : PlasmaField {
+    std::vector<GdkTexture*> texturesDrawn() {
+        auto snapshot = Gtk::Snapshot::create();
+        snapshot_vfunc(snapshot);
+        GOwned<GskRenderNode, gsk_render_node_unref> node(gtk_snapshot_to_node(snapshot->gobj()));
+        std::vector<GdkTexture*> textures;
+        if (node)
+            collectTextures(node.get(), textures);
+        return textures;
+    }
+};
+} // namespace
+
+// A covered area keeps the picture it had when it was covered, so the window sees nothing
+// changed there; around it, and once it is uncovered, the field is drawn anew at every frame.
+TEST(PlasmaField, ACoveredAreaKeepsItsPictureWhileCovered) {
+    ensureGtkmm();
+    GtkmmStarted started;
+    Gtk::Window window;
+    DrawnField field;
+    window.set_decorated(false);
+    window.set_default_size(400, 300);
+    window.set_child(field);
+    window.present();
+    ASSERT_TRUE(runUntil([&] { return field.get_mapped() && field.get_width() == 400; }));
+
+    EXPECT_EQ(field.texturesDrawn().size(), 1u) << "uncovered, the field is one picture";
+    field.setCoveredArea(Gdk::Rectangle(50, 40, 300, 200));
+    auto first = field.texturesDrawn();
+    ASSERT_EQ(first.size(), 5u) << "four bands around the area, then the area";
+    auto second = field.texturesDrawn();
+    ASSERT_EQ(second.size(), 5u);
+    EXPECT_EQ(second[4], first[4]) << "the covered area keeps its picture";
+    EXPECT_NE(second[0], first[0]) << "the bands are drawn anew";
+
+    // A new area, or a new look of the field, takes the current picture.
+    field.setCoveredArea(Gdk::Rectangle(60, 40, 280, 200));
+    auto moved = field.texturesDrawn();
+    ASSERT_EQ(moved.size(), 5u);
+    EXPECT_NE(moved[4], second[4]);
+    field.setOpacity(0.5);
+    auto dimmer = field.texturesDrawn();
+    ASSERT_EQ(dimmer.size(), 5u);
+    EXPECT_NE(dimmer[4], moved[4]);
+    field.setCoveredArea(Gdk::Rectangle(0, 0, 0, 0));
+    EXPECT_EQ(field.texturesDrawn().size(), 1u);
+    window.unset_child();
+}

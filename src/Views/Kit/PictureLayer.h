@@ -1,0 +1,55 @@
+#pragma once
+
+#include "Platform/GOwned.h"
+#include "Views/Kit/ChildHost.h"
+
+#include <gdkmm/rectangle.h>
+#include <gtk/gtk.h>
+#include <sigc++/signal.h>
+
+// A bin that draws its child from one picture where the toolkit's processor renderer draws the
+// window. That renderer draws every node over the window's changed area at every frame, and the
+// backdrop beneath changes the whole window at each step of its animation: a layer of many nodes
+// that rarely changes (shadows, clips, icons, the shown page) costs far more drawn node by node
+// than painted as one picture. The picture is made again only when the child's drawing changed,
+// which the toolkit tells by handing over other nodes: a child not redrawn hands over the very
+// nodes it drew last. Other renderers draw the child as it is.
+class PictureLayer : public ChildHost {
+public:
+    PictureLayer();
+
+    // How many times the picture has been made, for tests.
+    int pictures() const { return m_pictures; }
+
+    // Whether the last picture is opaque all over the area (in the layer's points): what lies
+    // beneath does not show there. False with no picture.
+    bool opaqueWithin(const Gdk::Rectangle& area);
+    // Emitted a turn after a new picture answers otherwise for the area last asked about.
+    sigc::signal<void()> coverChanged;
+
+protected:
+    // It draws nothing of its own: a press between its child's views reaches what lies beneath.
+    bool contains_vfunc(double, double) const override { return false; }
+    void snapshot_vfunc(const Glib::RefPtr<Gtk::Snapshot>& snapshot) override;
+
+private:
+    using Node = GOwned<GskRenderNode, gsk_render_node_unref>;
+    using Image = GOwned<cairo_surface_t, cairo_surface_destroy>;
+
+    bool opaque(const Gdk::Rectangle& area) const;
+    void forget();
+
+    // The child's nodes the picture was made from, the picture's own node and the scale it was
+    // made at.
+    Node m_drawn;
+    Node m_picture;
+    // The picture's pixels, and where its first lies in the layer's points.
+    Image m_image;
+    int m_left = 0, m_top = 0;
+    int m_scale = 0;
+    int m_pictures = 0;
+    // The area last asked about and the answer for the picture it was asked of.
+    Gdk::Rectangle m_askedArea{0, 0, 0, 0};
+    bool m_askedOpaque = false;
+    int m_askedPictures = -1;
+};

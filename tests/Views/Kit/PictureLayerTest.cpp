@@ -1,0 +1,142 @@
+#include "Views/Kit/PictureLayer.h"
+#include "Views/Kit/Surface.h"
+
+#include "support/Gtkmm.h"
+#include "support/MainLoop.h"
+#include "support/RenderedWidget.h"
+
+#include <gtest/gtest.h>
+#include <gtkmm/box.h>
+#include <gtkmm/cssprovider.h>
+#include <gtkmm/label.h>
+#include <gtkmm/stylecontext.h>
+#include <gtkmm/window.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+// Drawn by the toolkit's processor renderer, where the layer draws from its picture. The
+// renderer is read once per process, before the first window; each test runs in a process of its
+// own.
+struct ProcessorDrawn {
+    ProcessorDrawn() { setenv("GSK_RENDERER", "cairo", 1); }
+};
+
+// A surface of many nodes (shadows, a gradient, a hairline, text), set up the same way each time.
+void dress(Surface& surface, Gtk::Label& label) {
+    surface.set_size_request(140, 90);
+    surface.set_halign(Gtk::Align::START);
+    surface.set_valign(Gtk::Align::START);
+    surface.set_margin_start(30);
+    surface.set_margin_top(30);
+    surface.setShape(Squircle(18));
+    surface.setShadows({{Gdk::RGBA(0, 0, 0, 0.4), 24, 0, 8}, {Gdk::RGBA(0.5, 0.3, 1, 0.2), 30, 0, 0}});
+    surface.setFills({Gradient::diagonal({Gdk::RGBA(0.1, 0.5, 0.3, 0.9), Gdk::RGBA(0.6, 0.2, 0.7, 0.7)})});
+    surface.setHairline(Hairline{0.5, Gradient::diagonal({Gdk::RGBA(1, 1, 1, 0.4), Gdk::RGBA(1, 1, 1, 0)})});
+    surface.setClipsChild(true);
+    surface.setChild(&label);
+}
+
+// The surface in a picture layer in one frame, beside the same surface drawn as it is, each frame
+// 200 × 160, over an opaque ground so the comparison sees what the window would show.
+class PictureLayerFixture : public ProcessorDrawn, public testing::Test {
+protected:
+    PictureLayerFixture() {
+        ensureGtkmm();
+        dress(layered, layeredLabel);
+        dress(direct, directLabel);
+        layer.setChild(&layered);
+        for (auto* frame : {&layerFrame, &directFrame}) {
+            frame->set_size_request(200, 160);
+            frame->add_css_class("picture-layer-test-ground");
+            row.append(*frame);
+        }
+        layerFrame.append(layer);
+        directFrame.append(direct);
+        auto css = Gtk::CssProvider::create();
+        css->load_from_data(".picture-layer-test-ground { background: rgb(40, 90, 160); }");
+        Gtk::StyleContext::add_provider_for_display(Gdk::Display::get_default(), css,
+                                                    GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
+        window.set_decorated(false);
+        window.set_child(row);
+        window.present();
+        EXPECT_TRUE(runUntil([&] { return direct.get_mapped() && layered.get_width() == 140; }));
+        drainMainLoop();
+    }
+
+    static int largestDifference(const RenderedWidget& a, const RenderedWidget& b) {
+        int largest = 0;
+        for (int y = 0; y < std::min(a.height(), b.height()); ++y)
+            for (int x = 0; x < std::min(a.width(), b.width()); ++x) {
+                auto p = a.at(x, y), q = b.at(x, y);
+                largest = std::max({largest, std::abs(p.red - q.red), std::abs(p.green - q.green),
+                                    std::abs(p.blue - q.blue), std::abs(p.alpha - q.alpha)});
+            }
+        return largest;
+    }
+
+    void redrawLayer() {
+        layer.queue_draw();
+        RenderedWidget again(layerFrame);
+    }
+
+    GtkmmStarted started;
+    Gtk::Window window;
+    Gtk::Box row, layerFrame, directFrame;
+    Gtk::Label layeredLabel{"Layered"}, directLabel{"Layered"};
+    Surface layered, direct;
+    PictureLayer layer;
+};
+
+TEST_F(PictureLayerFixture, ThePictureLooksAsTheToolkitDrawsTheChild) {
+    RenderedWidget fromPicture(layerFrame), expected(directFrame);
+    EXPECT_LE(largestDifference(fromPicture, expected), 2);
+    EXPECT_GE(layer.pictures(), 1);
+    auto inside = fromPicture.at(100, 75), ground = fromPicture.at(2, 2);
+    EXPECT_NE(inside.red, ground.red) << "the surface is drawn";
+}
+
+TEST_F(PictureLayerFixture, TheLayerKeepsItsPictureUntilTheChildDrawsAnew) {
+    RenderedWidget first(layerFrame);
+    int made = layer.pictures();
+    // Drawn again with the child unchanged: the same picture.
+    redrawLayer();
+    redrawLayer();
+    EXPECT_EQ(layer.pictures(), made);
+
+    // The child's new look makes a new picture, and it shows.
+    layered.setFills({Gdk::RGBA(0.9, 0.1, 0.1, 1)});
+    direct.setFills({Gdk::RGBA(0.9, 0.1, 0.1, 1)});
+    drainMainLoop();
+    RenderedWidget changed(layerFrame), expected(directFrame);
+    EXPECT_GT(layer.pictures(), made);
+    EXPECT_LE(largestDifference(changed, expected), 2);
+    EXPECT_NEAR(changed.at(55, 50).red, 230, 3) << "beside the text";
+
+    // So does a new size.
+    made = layer.pictures();
+    layered.set_size_request(120, 90);
+    ASSERT_TRUE(runUntil([&] { return layered.get_width() == 120; }));
+    RenderedWidget resized(layerFrame);
+    EXPECT_GT(layer.pictures(), made);
+}
+
+TEST_F(PictureLayerFixture, TellsWhereThePictureIsOpaque) {
+    RenderedWidget translucent(layerFrame);
+    // Inside the rounded corners of the surface, at (30, 30) in the layer.
+    const Gdk::Rectangle inside(30 + 18, 30 + 18, 140 - 36, 90 - 36);
+    EXPECT_FALSE(layer.opaqueWithin(inside)) << "the fill lets the ground through";
+
+    int told = 0;
+    layer.coverChanged.connect([&] { ++told; });
+    layered.setFills({Gdk::RGBA(0.9, 0.1, 0.1, 1)});
+    drainMainLoop();
+    RenderedWidget opaque(layerFrame);
+    ASSERT_TRUE(runUntil([&] { return told == 1; }));
+    EXPECT_TRUE(layer.opaqueWithin(inside));
+    // The corners' arcs and the shadow beyond the shape are not.
+    EXPECT_FALSE(layer.opaqueWithin(Gdk::Rectangle(30, 30, 140, 90)));
+    EXPECT_FALSE(layer.opaqueWithin(Gdk::Rectangle(0, 0, 0, 0)));
+}
+} // namespace
