@@ -8,8 +8,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
-AnimationClock::AnimationClock(Gtk::Widget& widget) : m_widget(widget) {
+AnimationClock::AnimationClock(Gtk::Widget& widget, std::function<void()> redraw)
+    : m_widget(widget), m_redraw(std::move(redraw)) {
     m_mapped = widget.signal_map().connect(sigc::mem_fun(*this, &AnimationClock::follow));
     m_unmapped = widget.signal_unmap().connect([this] {
         m_windowInUse.reset();
@@ -58,7 +60,10 @@ bool AnimationClock::onStep() {
     // The first step after a start goes on from the time the clock stopped at.
     if (m_lastStep >= 0 && step > m_lastStep) {
         m_seconds += static_cast<double>(step - m_lastStep) / framesPerSecond;
-        m_widget.queue_draw();
+        if (m_redraw)
+            m_redraw();
+        else
+            m_widget.queue_draw();
     }
     m_lastStep = std::max(m_lastStep, step);
     return G_SOURCE_CONTINUE;

@@ -4,6 +4,7 @@
 
 #include <gtkmm/widget.h>
 
+#include <functional>
 #include <memory>
 
 // The clock of a view's endless animations: seconds the view has been shown in a window in use,
@@ -18,7 +19,8 @@ class AnimationClock {
 public:
     static constexpr double framesPerSecond = 4;
 
-    explicit AnimationClock(Gtk::Widget& widget);
+    // Each step asks the view for a redraw, or calls `redraw` in its place where given.
+    explicit AnimationClock(Gtk::Widget& widget, std::function<void()> redraw = {});
     ~AnimationClock();
     AnimationClock(const AnimationClock&) = delete;
     AnimationClock& operator=(const AnimationClock&) = delete;
@@ -40,6 +42,7 @@ private:
     bool onStep();
 
     Gtk::Widget& m_widget;
+    std::function<void()> m_redraw;
     double m_seconds = 0;
     // The last step counted; -1 until the first step after a start, which counts from there.
     gint64 m_lastStep = -1;

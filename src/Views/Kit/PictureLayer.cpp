@@ -1,6 +1,7 @@
 #include "Views/Kit/PictureLayer.h"
 
 #include "Views/Kit/Later.h"
+#include "Views/Kit/LiftedView.h"
 
 #include <gtkmm/binlayout.h>
 #include <gtkmm/snapshot.h>
@@ -39,8 +40,8 @@ bool sameDrawing(GskRenderNode* a, GskRenderNode* b) {
     }
 }
 
-bool processorRenderer(Gtk::Widget& widget) {
-    GtkNative* native = gtk_widget_get_native(widget.gobj());
+bool processorRenderer(const Gtk::Widget& widget) {
+    GtkNative* native = gtk_widget_get_native(const_cast<GtkWidget*>(widget.gobj()));
     GskRenderer* renderer = native ? gtk_native_get_renderer(native) : nullptr;
     return renderer && GSK_IS_CAIRO_RENDERER(renderer);
 }
@@ -50,9 +51,65 @@ PictureLayer::PictureLayer() {
     set_layout_manager(Gtk::BinLayout::create());
 }
 
+PictureLayer::~PictureLayer() {
+    for (LiftedView* view : m_lifted)
+        view->m_layer = nullptr;
+}
+
+bool PictureLayer::lifts() const {
+    return processorRenderer(*this);
+}
+
+void PictureLayer::lift(LiftedView& view) {
+    if (std::find(m_lifted.begin(), m_lifted.end(), &view) == m_lifted.end())
+        m_lifted.push_back(&view);
+}
+
+void PictureLayer::drop(LiftedView& view) {
+    m_lifted.erase(std::remove(m_lifted.begin(), m_lifted.end(), &view), m_lifted.end());
+}
+
+void PictureLayer::drawLifted(const Glib::RefPtr<Gtk::Snapshot>& snapshot) {
+    GtkSnapshot* s = snapshot->gobj();
+    for (LiftedView* view : m_lifted) {
+        graphene_matrix_t placing;
+        if (!view->is_drawable() || !gtk_widget_compute_transform(view->gobj(), gobj(), &placing))
+            continue;
+        // Under the clips and opacities of the views it lies in, as the toolkit would draw it.
+        gtk_snapshot_save(s);
+        double opacity = view->get_opacity();
+        int pushed = 0;
+        bool shown = true;
+        for (Gtk::Widget* around = view->get_parent(); around && around != this;
+             around = around->get_parent()) {
+            opacity *= around->get_opacity();
+            graphene_rect_t bounds;
+            if (around->get_overflow() != Gtk::Overflow::HIDDEN)
+                continue;
+            if (!gtk_widget_compute_bounds(around->gobj(), gobj(), &bounds)) {
+                shown = false;
+                break;
+            }
+            gtk_snapshot_push_clip(s, &bounds);
+            ++pushed;
+        }
+        if (shown && opacity > 0) {
+            if (opacity < 1) {
+                gtk_snapshot_push_opacity(s, opacity);
+                ++pushed;
+            }
+            gtk_snapshot_transform_matrix(s, &placing);
+            view->drawLifted(snapshot);
+        }
+        for (; pushed > 0; --pushed)
+            gtk_snapshot_pop(s);
+        gtk_snapshot_restore(s);
+    }
+}
+
 void PictureLayer::snapshot_vfunc(const Glib::RefPtr<Gtk::Snapshot>& snapshot) {
     Gtk::Widget* content = child();
-    if (!content || !processorRenderer(*this)) {
+    if (!content || !lifts()) {
         forget();
         if (content)
             snapshot_child(*content, snapshot);
@@ -63,6 +120,7 @@ void PictureLayer::snapshot_vfunc(const Glib::RefPtr<Gtk::Snapshot>& snapshot) {
     Node drawn(gtk_snapshot_free_to_node(drawing));
     if (!drawn) {
         forget();
+        drawLifted(snapshot);
         return;
     }
     int scale = std::max(1, get_scale_factor());
@@ -75,6 +133,7 @@ void PictureLayer::snapshot_vfunc(const Glib::RefPtr<Gtk::Snapshot>& snapshot) {
         float height = std::ceil(bounds.origin.y + bounds.size.height) - top;
         if (width <= 0 || height <= 0) {
             forget();
+            drawLifted(snapshot);
             return;
         }
         cairo_surface_t* image = cairo_image_surface_create(
@@ -103,6 +162,7 @@ void PictureLayer::snapshot_vfunc(const Glib::RefPtr<Gtk::Snapshot>& snapshot) {
     m_drawn = std::move(drawn);
     // The same node as long as the drawing is the same: the window sees nothing changed here.
     gtk_snapshot_append_node(snapshot->gobj(), m_picture.get());
+    drawLifted(snapshot);
 }
 
 void PictureLayer::forget() {

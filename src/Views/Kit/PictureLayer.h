@@ -5,7 +5,12 @@
 
 #include <gdkmm/rectangle.h>
 #include <gtk/gtk.h>
+#include <gtkmm/snapshot.h>
 #include <sigc++/signal.h>
+
+#include <vector>
+
+class LiftedView;
 
 // A bin that draws its child from one picture where the toolkit's processor renderer draws the
 // window. That renderer draws every node over the window's changed area at every frame, and the
@@ -13,10 +18,15 @@
 // that rarely changes (shadows, clips, icons, the shown page) costs far more drawn node by node
 // than painted as one picture. The picture is made again only when the child's drawing changed,
 // which the toolkit tells by handing over other nodes: a child not redrawn hands over the very
-// nodes it drew last. Other renderers draw the child as it is.
+// nodes it drew last. The lifted views inside (`LiftedView`) are drawn above the picture, each
+// where it lies. Other renderers draw the child as it is.
 class PictureLayer : public ChildHost {
 public:
     PictureLayer();
+    ~PictureLayer() override;
+
+    // Whether the lifted views inside are drawn by the layer, above its picture.
+    bool lifts() const;
 
     // How many times the picture has been made, for tests.
     int pictures() const { return m_pictures; }
@@ -33,6 +43,11 @@ protected:
     void snapshot_vfunc(const Glib::RefPtr<Gtk::Snapshot>& snapshot) override;
 
 private:
+    friend class LiftedView;
+    void lift(LiftedView& view);
+    void drop(LiftedView& view);
+    void drawLifted(const Glib::RefPtr<Gtk::Snapshot>& snapshot);
+
     using Node = GOwned<GskRenderNode, gsk_render_node_unref>;
     using Image = GOwned<cairo_surface_t, cairo_surface_destroy>;
 
@@ -52,4 +67,6 @@ private:
     Gdk::Rectangle m_askedArea{0, 0, 0, 0};
     bool m_askedOpaque = false;
     int m_askedPictures = -1;
+    // The lifted views inside that are shown.
+    std::vector<LiftedView*> m_lifted;
 };

@@ -14,7 +14,7 @@ GskRoundedRect circle(float cx, float cy, float diameter) {
 }
 } // namespace
 
-LiquidOrb::LiquidOrb(const Gdk::RGBA& color) : m_color(color), m_clock(*this) {
+LiquidOrb::LiquidOrb(const Gdk::RGBA& color) : m_color(color), m_clock(*this, [this] { redraw(); }) {
     set_name("LiquidOrb");
     set_can_target(false);
 }
@@ -23,7 +23,7 @@ void LiquidOrb::setColor(const Gdk::RGBA& color) {
     if (color == m_color)
         return;
     m_color = color;
-    queue_draw();
+    redraw();
 }
 
 void LiquidOrb::measure_vfunc(Gtk::Orientation, int, int& minimum, int& natural, int& minimumBaseline,
@@ -32,7 +32,7 @@ void LiquidOrb::measure_vfunc(Gtk::Orientation, int, int& minimum, int& natural,
     minimumBaseline = naturalBaseline = -1;
 }
 
-void LiquidOrb::snapshot_vfunc(const Glib::RefPtr<Gtk::Snapshot>& snapshot) {
+void LiquidOrb::drawLifted(const Glib::RefPtr<Gtk::Snapshot>& snapshot) {
     auto* s = snapshot->gobj();
     float cx = static_cast<float>(get_width()) / 2, cy = static_cast<float>(get_height()) / 2;
     double p = pulse();

@@ -1,13 +1,15 @@
 #pragma once
 
 #include "Views/Kit/AnimationClock.h"
+#include "Views/Kit/LiftedView.h"
 
 #include <gdkmm/rgba.h>
 #include <gtkmm/widget.h>
 
 // A small pulsing dot in an accent colour: a blurred halo swelling and fading around a solid
 // core, every 1.6 seconds each way. It marks the selected space's row and the sidebar's status.
-class LiquidOrb : public Gtk::Widget {
+// Lifted above its layer's picture: the pulse redraws the orb alone.
+class LiquidOrb : public LiftedView {
 public:
     static constexpr double period = 1.6;
     static constexpr int size = 10;
@@ -22,7 +24,7 @@ public:
 protected:
     void measure_vfunc(Gtk::Orientation orientation, int forSize, int& minimum, int& natural,
                        int& minimumBaseline, int& naturalBaseline) const override;
-    void snapshot_vfunc(const Glib::RefPtr<Gtk::Snapshot>& snapshot) override;
+    void drawLifted(const Glib::RefPtr<Gtk::Snapshot>& snapshot) override;
 
 private:
     Gdk::RGBA m_color;

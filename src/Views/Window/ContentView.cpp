@@ -92,7 +92,8 @@ ContentView::ContentView(ProfileManager& profiles, AppState& appState, WindowSta
     add_overlay(m_zoomLayer);
 
     // The main row: the docked sidebar and the content area.
-    m_dockedBin.setChild(&m_dockedSidebar);
+    m_dockedLayer.setChild(&m_dockedSidebar);
+    m_dockedBin.setChild(&m_dockedLayer);
     frameSidebar(m_dockedSidebar, false);
     m_mainRow.append(m_dockedBin);
     m_contentArea.set_hexpand(true);
@@ -122,7 +123,8 @@ ContentView::ContentView(ProfileManager& profiles, AppState& appState, WindowSta
     m_contentArea.add_overlay(m_scrimBin);
     frameSidebar(m_floatingSidebar, true);
     m_floatingSidebar.set_size_request(static_cast<int>(SidebarModes::width(SidebarMode::overlay)), -1);
-    m_floatingBin.setChild(&m_floatingSidebar);
+    m_floatingLayer.setChild(&m_floatingSidebar);
+    m_floatingBin.setChild(&m_floatingLayer);
     m_floatingBin.set_halign(Gtk::Align::START);
     startAbsent(m_floatingBin, sidebarSpring);
     m_contentArea.add_overlay(m_floatingBin);

@@ -8,6 +8,7 @@
 #include "Views/Kit/ClickThrough.h"
 #include "Views/Kit/ListReconciler.h"
 #include "Views/Kit/MountedStack.h"
+#include "Views/Kit/PictureLayer.h"
 #include "Views/Kit/TransitionBin.h"
 #include "Views/Sidebar/SidebarView.h"
 #include "Views/State/WindowState.h"
@@ -108,6 +109,8 @@ private:
 
     ClickThroughBox m_mainRow{Gtk::Orientation::HORIZONTAL, 0};
     SidebarView m_dockedSidebar;
+    // Each sidebar is drawn from one picture, its pulsing orbs above it.
+    PictureLayer m_dockedLayer;
     TransitionBin m_dockedBin;
     ClickThroughOverlay m_contentArea;
     ClickThroughBox m_contentSpacer;
@@ -121,6 +124,7 @@ private:
     Gtk::Box m_scrim;
     TransitionBin m_scrimBin;
     SidebarView m_floatingSidebar;
+    PictureLayer m_floatingLayer;
     TransitionBin m_floatingBin;
 
     ClickThroughBox m_titleControls{Gtk::Orientation::HORIZONTAL, 6};

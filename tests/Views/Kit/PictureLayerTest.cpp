@@ -1,4 +1,5 @@
 #include "Views/Kit/PictureLayer.h"
+#include "Views/Kit/LiftedView.h"
 #include "Views/Kit/Surface.h"
 
 #include "support/Gtkmm.h"
@@ -14,6 +15,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <tuple>
 
 namespace {
 // Drawn by the toolkit's processor renderer, where the layer draws from its picture. The
@@ -21,6 +23,25 @@ namespace {
 // own.
 struct ProcessorDrawn {
     ProcessorDrawn() { setenv("GSK_RENDERER", "cairo", 1); }
+};
+
+// A square whose colour steps on its own, as a pulse does.
+class Spot : public LiftedView {
+public:
+    Spot() { set_size_request(16, 16); }
+    void step(float red) {
+        m_red = red;
+        redraw();
+    }
+    void drawLifted(const Glib::RefPtr<Gtk::Snapshot>& snapshot) override {
+        graphene_rect_t square =
+            GRAPHENE_RECT_INIT(0, 0, static_cast<float>(get_width()), static_cast<float>(get_height()));
+        GdkRGBA colour = {m_red, 0.8f, 0.2f, 0.7f};
+        gtk_snapshot_append_color(snapshot->gobj(), &colour, &square);
+    }
+
+private:
+    float m_red = 0.2f;
 };
 
 // A surface of many nodes (shadows, a gradient, a hairline, text), set up the same way each time.
@@ -138,5 +159,64 @@ TEST_F(PictureLayerFixture, TellsWhereThePictureIsOpaque) {
     // The corners' arcs and the shadow beyond the shape are not.
     EXPECT_FALSE(layer.opaqueWithin(Gdk::Rectangle(30, 30, 140, 90)));
     EXPECT_FALSE(layer.opaqueWithin(Gdk::Rectangle(0, 0, 0, 0)));
+}
+
+// The surface holds a spot half out of a clipping, faded row: in the layer the spot is drawn above
+// the picture, where and as the toolkit draws it.
+class LiftedViewFixture : public PictureLayerFixture {
+protected:
+    LiftedViewFixture() {
+        for (auto [surface, label, holder, spot] :
+             {std::tuple{&layered, &layeredLabel, &layeredHolder, &layeredSpot},
+              std::tuple{&direct, &directLabel, &directHolder, &directSpot}}) {
+            surface->setChild(nullptr);
+            holder->set_overflow(Gtk::Overflow::HIDDEN);
+            holder->set_opacity(0.6);
+            holder->set_valign(Gtk::Align::CENTER);
+            spot->set_margin_top(-8); // reaching above the row, which clips it
+            holder->append(*label);
+            holder->append(*spot);
+            surface->setChild(holder);
+        }
+        drainMainLoop();
+    }
+
+    Gtk::Box layeredHolder{Gtk::Orientation::HORIZONTAL, 4}, directHolder{Gtk::Orientation::HORIZONTAL, 4};
+    Spot layeredSpot, directSpot;
+};
+
+TEST_F(LiftedViewFixture, TheLiftedViewLooksAsTheToolkitDrawsIt) {
+    RenderedWidget fromPicture(layerFrame), expected(directFrame);
+    EXPECT_LE(largestDifference(fromPicture, expected), 2);
+    graphene_rect_t spot;
+    ASSERT_TRUE(gtk_widget_compute_bounds(layeredSpot.gobj(), GTK_WIDGET(layerFrame.gobj()), &spot));
+    auto inside = fromPicture.at(static_cast<int>(spot.origin.x) + 8, static_cast<int>(spot.origin.y) + 12);
+    auto outside = fromPicture.at(static_cast<int>(spot.origin.x) + 8, static_cast<int>(spot.origin.y) + 2);
+    EXPECT_NE(inside.green, outside.green) << "the spot shows, clipped by its row";
+}
+
+TEST_F(LiftedViewFixture, TheLiftedViewStepsWithoutANewPicture) {
+    RenderedWidget first(layerFrame);
+    int made = layer.pictures();
+    for (float red : {0.5f, 0.9f}) {
+        layeredSpot.step(red);
+        directSpot.step(red);
+        drainMainLoop();
+        RenderedWidget stepped(layerFrame), expected(directFrame);
+        EXPECT_LE(largestDifference(stepped, expected), 2) << red;
+    }
+    EXPECT_EQ(layer.pictures(), made);
+
+    // Hidden, it is drawn no more; shown again, it is.
+    layeredSpot.set_visible(false);
+    directSpot.set_visible(false);
+    drainMainLoop();
+    RenderedWidget hidden(layerFrame), expectedHidden(directFrame);
+    EXPECT_LE(largestDifference(hidden, expectedHidden), 2);
+    layeredSpot.set_visible(true);
+    directSpot.set_visible(true);
+    drainMainLoop();
+    RenderedWidget shown(layerFrame), expectedShown(directFrame);
+    EXPECT_LE(largestDifference(shown, expectedShown), 2);
 }
 } // namespace

@@ -1,0 +1,43 @@
+#include "Views/Kit/LiftedView.h"
+
+#include "Views/Kit/PictureLayer.h"
+
+LiftedView::LiftedView() {
+    signal_map().connect(sigc::mem_fun(*this, &LiftedView::join));
+    signal_unmap().connect(sigc::mem_fun(*this, &LiftedView::leave));
+}
+
+LiftedView::~LiftedView() {
+    leave();
+}
+
+void LiftedView::join() {
+    leave();
+    for (Gtk::Widget* above = get_parent(); above; above = above->get_parent())
+        if (auto* layer = dynamic_cast<PictureLayer*>(above)) {
+            m_layer = layer;
+            layer->lift(*this);
+            break;
+        }
+    redraw();
+}
+
+void LiftedView::leave() {
+    if (!m_layer)
+        return;
+    m_layer->drop(*this);
+    m_layer->queue_draw();
+    m_layer = nullptr;
+}
+
+void LiftedView::redraw() {
+    if (m_layer && m_layer->lifts())
+        m_layer->queue_draw();
+    else
+        queue_draw();
+}
+
+void LiftedView::snapshot_vfunc(const Glib::RefPtr<Gtk::Snapshot>& snapshot) {
+    if (!m_layer || !m_layer->lifts())
+        drawLifted(snapshot);
+}
