@@ -40,6 +40,21 @@ bool sameDrawing(GskRenderNode* a, GskRenderNode* b) {
     }
 }
 
+// Places a drawing by the matrix, as a plain move or scaling where it is one: the processor
+// renderer draws a transform of any other kind through a picture of its own, not as it would
+// draw the same move given by the toolkit.
+void place(GtkSnapshot* snapshot, const graphene_matrix_t& matrix) {
+    double xx, yx, xy, yy, x0, y0;
+    if (!graphene_matrix_to_2d(&matrix, &xx, &yx, &xy, &yy, &x0, &y0) || yx != 0 || xy != 0) {
+        gtk_snapshot_transform_matrix(snapshot, &matrix);
+        return;
+    }
+    graphene_point_t by = GRAPHENE_POINT_INIT(static_cast<float>(x0), static_cast<float>(y0));
+    gtk_snapshot_translate(snapshot, &by);
+    if (xx != 1 || yy != 1)
+        gtk_snapshot_scale(snapshot, static_cast<float>(xx), static_cast<float>(yy));
+}
+
 bool processorRenderer(const Gtk::Widget& widget) {
     GtkNative* native = gtk_widget_get_native(const_cast<GtkWidget*>(widget.gobj()));
     GskRenderer* renderer = native ? gtk_native_get_renderer(native) : nullptr;
@@ -98,7 +113,7 @@ void PictureLayer::drawLifted(const Glib::RefPtr<Gtk::Snapshot>& snapshot) {
                 gtk_snapshot_push_opacity(s, opacity);
                 ++pushed;
             }
-            gtk_snapshot_transform_matrix(s, &placing);
+            place(s, placing);
             view->drawLifted(snapshot);
         }
         for (; pushed > 0; --pushed)
