@@ -2,12 +2,12 @@
 
 #include "Views/Kit/Later.h"
 #include "Views/Kit/LiftedView.h"
+#include "Views/Kit/Pixels.h"
 
 #include <gtkmm/binlayout.h>
 #include <gtkmm/snapshot.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cstddef>
 #include <cstdint>
 
@@ -55,11 +55,6 @@ void place(GtkSnapshot* snapshot, const graphene_matrix_t& matrix) {
         gtk_snapshot_scale(snapshot, static_cast<float>(xx), static_cast<float>(yy));
 }
 
-bool processorRenderer(const Gtk::Widget& widget) {
-    GtkNative* native = gtk_widget_get_native(const_cast<GtkWidget*>(widget.gobj()));
-    GskRenderer* renderer = native ? gtk_native_get_renderer(native) : nullptr;
-    return renderer && GSK_IS_CAIRO_RENDERER(renderer);
-}
 } // namespace
 
 PictureLayer::PictureLayer() {
@@ -72,7 +67,7 @@ PictureLayer::~PictureLayer() {
 }
 
 bool PictureLayer::lifts() const {
-    return processorRenderer(*this);
+    return Pixels::drawnByProcessor(*this);
 }
 
 void PictureLayer::lift(LiftedView& view) {
@@ -140,35 +135,19 @@ void PictureLayer::snapshot_vfunc(const Glib::RefPtr<Gtk::Snapshot>& snapshot) {
     }
     int scale = std::max(1, get_scale_factor());
     if (!m_picture || scale != m_scale || !sameDrawing(drawn.get(), m_drawn.get())) {
-        // On whole pixels, so the picture is composited as it was drawn, not resampled.
-        graphene_rect_t bounds;
-        gsk_render_node_get_bounds(drawn.get(), &bounds);
-        float left = std::floor(bounds.origin.x), top = std::floor(bounds.origin.y);
-        float width = std::ceil(bounds.origin.x + bounds.size.width) - left;
-        float height = std::ceil(bounds.origin.y + bounds.size.height) - top;
-        if (width <= 0 || height <= 0) {
+        graphene_rect_t area;
+        auto image = Pixels::render(drawn.get(), scale, area);
+        if (!image) {
             forget();
             drawLifted(snapshot);
             return;
         }
-        cairo_surface_t* image = cairo_image_surface_create(
-            CAIRO_FORMAT_ARGB32, static_cast<int>(width) * scale, static_cast<int>(height) * scale);
-        cairo_surface_set_device_scale(image, scale, scale);
-        cairo_t* cr = cairo_create(image);
-        cairo_translate(cr, -left, -top);
-        gsk_render_node_draw(drawn.get(), cr);
-        cairo_destroy(cr);
-        graphene_rect_t area = GRAPHENE_RECT_INIT(left, top, width, height);
-        Node picture(gsk_cairo_node_new(&area));
-        cr = gsk_cairo_node_get_draw_context(picture.get());
-        cairo_set_source_surface(cr, image, left, top);
-        cairo_paint(cr);
-        cairo_destroy(cr);
-        cairo_surface_flush(image);
-        m_image.reset(image);
-        m_left = static_cast<int>(left);
-        m_top = static_cast<int>(top);
-        m_picture = std::move(picture);
+        auto picture = Gtk::Snapshot::create();
+        Pixels::appendImage(picture, image, area);
+        m_picture.reset(gtk_snapshot_to_node(picture->gobj()));
+        m_image = image;
+        m_left = static_cast<int>(area.origin.x);
+        m_top = static_cast<int>(area.origin.y);
         m_scale = scale;
         ++m_pictures;
         if (!m_askedArea.has_zero_area() && opaque(m_askedArea) != m_askedOpaque)
@@ -199,14 +178,13 @@ bool PictureLayer::opaque(const Gdk::Rectangle& area) const {
     if (!m_image || area.has_zero_area())
         return false;
     int scale = m_scale;
-    int width = cairo_image_surface_get_width(m_image.get());
-    int height = cairo_image_surface_get_height(m_image.get());
+    int width = m_image->get_width(), height = m_image->get_height();
     int left = (area.get_x() - m_left) * scale, top = (area.get_y() - m_top) * scale;
     int right = left + area.get_width() * scale, bottom = top + area.get_height() * scale;
     if (left < 0 || top < 0 || right > width || bottom > height)
         return false;
-    const unsigned char* data = cairo_image_surface_get_data(m_image.get());
-    int stride = cairo_image_surface_get_stride(m_image.get());
+    const unsigned char* data = m_image->get_data();
+    int stride = m_image->get_stride();
     for (int y = top; y < bottom; ++y) {
         const auto* row =
             reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);

@@ -3,6 +3,7 @@
 #include "Platform/GOwned.h"
 #include "Views/Kit/ChildHost.h"
 
+#include <cairomm/surface.h>
 #include <gdkmm/rectangle.h>
 #include <gtk/gtk.h>
 #include <gtkmm/snapshot.h>
@@ -49,7 +50,6 @@ private:
     void drawLifted(const Glib::RefPtr<Gtk::Snapshot>& snapshot);
 
     using Node = GOwned<GskRenderNode, gsk_render_node_unref>;
-    using Image = GOwned<cairo_surface_t, cairo_surface_destroy>;
 
     bool opaque(const Gdk::Rectangle& area) const;
     void forget();
@@ -59,7 +59,7 @@ private:
     Node m_drawn;
     Node m_picture;
     // The picture's pixels, and where its first lies in the layer's points.
-    Image m_image;
+    Cairo::RefPtr<Cairo::ImageSurface> m_image;
     int m_left = 0, m_top = 0;
     int m_scale = 0;
     int m_pictures = 0;

@@ -3,6 +3,9 @@
 #include <cairomm/surface.h>
 #include <gdkmm/memorytexture.h>
 #include <glibmm/bytes.h>
+#include <gtk/gtk.h>
+
+#include <cmath>
 
 namespace Pixels {
 
@@ -43,6 +46,29 @@ void appendImage(const Glib::RefPtr<Gtk::Snapshot>& snapshot, const Cairo::RefPt
     cr->scale(area.size.width / width, area.size.height / height);
     cr->set_source(image, 0, 0);
     cr->paint();
+}
+
+bool drawnByProcessor(const Gtk::Widget& widget) {
+    GtkNative* native = gtk_widget_get_native(const_cast<GtkWidget*>(widget.gobj()));
+    GskRenderer* renderer = native ? gtk_native_get_renderer(native) : nullptr;
+    return renderer && GSK_IS_CAIRO_RENDERER(renderer);
+}
+
+Cairo::RefPtr<Cairo::ImageSurface> render(GskRenderNode* drawing, int scale, graphene_rect_t& area) {
+    graphene_rect_t bounds;
+    gsk_render_node_get_bounds(drawing, &bounds);
+    float left = std::floor(bounds.origin.x), top = std::floor(bounds.origin.y);
+    float width = std::ceil(bounds.origin.x + bounds.size.width) - left;
+    float height = std::ceil(bounds.origin.y + bounds.size.height) - top;
+    if (width <= 0 || height <= 0)
+        return {};
+    area = GRAPHENE_RECT_INIT(left, top, width, height);
+    return image(static_cast<int>(width) * scale, static_cast<int>(height) * scale,
+                 [&](const Cairo::RefPtr<Cairo::Context>& cr) {
+                     cr->scale(scale, scale);
+                     cr->translate(-left, -top);
+                     gsk_render_node_draw(drawing, cr->cobj());
+                 });
 }
 
 } // namespace Pixels

@@ -4,7 +4,9 @@
 #include <cairomm/surface.h>
 #include <gdkmm/texture.h>
 #include <graphene.h>
+#include <gsk/gsk.h>
 #include <gtkmm/snapshot.h>
+#include <gtkmm/widget.h>
 
 #include <cstddef>
 #include <functional>
@@ -27,4 +29,11 @@ image(int width, int height, const std::function<void(const Cairo::RefPtr<Cairo:
 // With a part, only what lies within it is added.
 void appendImage(const Glib::RefPtr<Gtk::Snapshot>& snapshot, const Cairo::RefPtr<Cairo::ImageSurface>& image,
                  const graphene_rect_t& area, const graphene_rect_t* part = nullptr);
+// Whether the window the widget is in is drawn by the toolkit's processor renderer (cairo), which
+// draws every node anew at each frame: only there do pictures made once pay.
+bool drawnByProcessor(const Gtk::Widget& widget);
+// The drawing rendered once on the processor, at the display's scale, on whole pixels, so it is
+// composited as it was drawn, not resampled; `area` is where it lies, in points. None for a
+// drawing of no area.
+Cairo::RefPtr<Cairo::ImageSurface> render(GskRenderNode* drawing, int scale, graphene_rect_t& area);
 } // namespace Pixels

@@ -96,9 +96,7 @@ void Surface::appendShadows(const Glib::RefPtr<Gtk::Snapshot>& snapshot, const G
                                               static_cast<float>(shadow.radius));
     };
     // The GL renderer keeps its blurred shadows itself.
-    GtkNative* native = gtk_widget_get_native(gobj());
-    GskRenderer* renderer = native ? gtk_native_get_renderer(native) : nullptr;
-    if (m_shadows.empty() || !m_shadowsFromPicture || !renderer || !GSK_IS_CAIRO_RENDERER(renderer)) {
+    if (m_shadows.empty() || !m_shadowsFromPicture || !Pixels::drawnByProcessor(*this)) {
         m_shadowPicture.reset();
         append(snapshot->gobj());
         return;
@@ -112,23 +110,9 @@ void Surface::appendShadows(const Glib::RefPtr<Gtk::Snapshot>& snapshot, const G
         GOwned<GskRenderNode, gsk_render_node_unref> node(gtk_snapshot_to_node(shadows->gobj()));
         if (!node)
             return;
-        graphene_rect_t drawn;
-        gsk_render_node_get_bounds(node.get(), &drawn);
-        float left = std::floor(drawn.origin.x), top = std::floor(drawn.origin.y);
-        float width = std::ceil(drawn.origin.x + drawn.size.width) - left;
-        float height = std::ceil(drawn.origin.y + drawn.size.height) - top;
-        int scale = std::get<2>(key);
-        m_shadowPicture = Cairo::ImageSurface::create(Cairo::Surface::Format::ARGB32,
-                                                      std::max(1, static_cast<int>(width) * scale),
-                                                      std::max(1, static_cast<int>(height) * scale));
-        {
-            auto cr = Cairo::Context::create(m_shadowPicture);
-            cr->scale(scale, scale);
-            cr->translate(-left, -top);
-            gsk_render_node_draw(node.get(), cr->cobj());
-        }
-        m_shadowPicture->flush();
-        m_shadowBounds = GRAPHENE_RECT_INIT(left, top, width, height);
+        m_shadowPicture = Pixels::render(node.get(), std::get<2>(key), m_shadowBounds);
+        if (!m_shadowPicture)
+            return;
         ++m_shadowPictures;
     }
     Pixels::appendImage(snapshot, m_shadowPicture, m_shadowBounds);
