@@ -7,6 +7,8 @@
 #include <gtk/gtk.h>
 #include <gtkmm/widget.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <stdexcept>
 
 RenderedWidget::RenderedWidget(Gtk::Widget& widget) {
@@ -70,4 +72,26 @@ RenderedWidget::Pixel RenderedWidget::at(int x, int y) const {
 
 void RenderedWidget::savePng(const std::string& path) const {
     gdk_texture_save_to_png(m_texture.get(), path.c_str());
+}
+
+int largestDifference(const RenderedWidget& a, const RenderedWidget& b,
+                      const std::optional<Gdk::Rectangle>& area, bool premultiplied) {
+    int left = 0, top = 0, right = std::min(a.width(), b.width()), bottom = std::min(a.height(), b.height());
+    if (area) {
+        left = std::max(left, area->get_x());
+        top = std::max(top, area->get_y());
+        right = std::min(right, area->get_x() + area->get_width());
+        bottom = std::min(bottom, area->get_y() + area->get_height());
+    }
+    auto channel = [&](int value, int alpha) { return premultiplied ? value * alpha / 255 : value; };
+    int largest = 0;
+    for (int y = top; y < bottom; ++y)
+        for (int x = left; x < right; ++x) {
+            auto p = a.at(x, y), q = b.at(x, y);
+            largest = std::max({largest, std::abs(channel(p.red, p.alpha) - channel(q.red, q.alpha)),
+                                std::abs(channel(p.green, p.alpha) - channel(q.green, q.alpha)),
+                                std::abs(channel(p.blue, p.alpha) - channel(q.blue, q.alpha)),
+                                std::abs(p.alpha - q.alpha)});
+        }
+    return largest;
 }

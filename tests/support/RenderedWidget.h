@@ -3,8 +3,10 @@
 #include "Platform/GObjectPtr.h"
 
 #include <gdk/gdk.h>
+#include <gdkmm/rectangle.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,3 +38,9 @@ private:
     int m_height = 0;
     std::vector<std::uint8_t> m_bytes;
 };
+
+// The largest difference of any channel between two drawings, over what both cover (within the
+// area where one is given); colours compared premultiplied when asked, where those of nearly
+// clear pixels say little.
+int largestDifference(const RenderedWidget& a, const RenderedWidget& b,
+                      const std::optional<Gdk::Rectangle>& area = std::nullopt, bool premultiplied = false);

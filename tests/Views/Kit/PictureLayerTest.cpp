@@ -86,17 +86,6 @@ protected:
         drainMainLoop();
     }
 
-    static int largestDifference(const RenderedWidget& a, const RenderedWidget& b) {
-        int largest = 0;
-        for (int y = 0; y < std::min(a.height(), b.height()); ++y)
-            for (int x = 0; x < std::min(a.width(), b.width()); ++x) {
-                auto p = a.at(x, y), q = b.at(x, y);
-                largest = std::max({largest, std::abs(p.red - q.red), std::abs(p.green - q.green),
-                                    std::abs(p.blue - q.blue), std::abs(p.alpha - q.alpha)});
-            }
-        return largest;
-    }
-
     void redrawLayer() {
         layer.queue_draw();
         RenderedWidget again(layerFrame);

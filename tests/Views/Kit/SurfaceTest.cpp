@@ -71,22 +71,6 @@ protected:
         Gtk::Box m_row, m_directFrame;
     };
 
-    // The largest difference of any channel between two drawings of the same size; colours
-    // compared premultiplied when asked, where those of nearly clear pixels say little.
-    static int largestDifference(const RenderedWidget& a, const RenderedWidget& b, bool premultiplied) {
-        auto channel = [&](int value, int alpha) { return premultiplied ? value * alpha / 255 : value; };
-        int largest = 0;
-        for (int y = 0; y < a.height(); ++y)
-            for (int x = 0; x < a.width(); ++x) {
-                auto p = a.at(x, y), q = b.at(x, y);
-                largest = std::max({largest, std::abs(channel(p.red, p.alpha) - channel(q.red, q.alpha)),
-                                    std::abs(channel(p.green, p.alpha) - channel(q.green, q.alpha)),
-                                    std::abs(channel(p.blue, p.alpha) - channel(q.blue, q.alpha)),
-                                    std::abs(p.alpha - q.alpha)});
-            }
-        return largest;
-    }
-
     static void expectPixel(const RenderedWidget& picture, int x, int y, RenderedWidget::Pixel expected,
                             const char* what) {
         auto pixel = picture.at(x, y);
@@ -228,7 +212,7 @@ TEST_F(ProcessorDrawnSurface, ShadowsFromAPictureAreBlurredOnceAndLookAsTheToolk
     SideBySide beside(*this, direct);
     auto picture = render();
     RenderedWidget expected(beside.directFrame());
-    EXPECT_LE(largestDifference(picture, expected, false), 1);
+    EXPECT_LE(largestDifference(picture, expected), 1);
     EXPECT_GT(picture.at(80, 20 + 80 + 8).alpha, 50) << "the shadow below";
     EXPECT_EQ(surface.shadowPictures(), 1);
 
@@ -289,7 +273,8 @@ TEST_F(SurfaceFixture, AHairlineFromItsPictureLooksAsItsStroke) {
         SideBySide beside(*this, direct);
         auto picture = render();
         RenderedWidget expected(beside.directFrame());
-        EXPECT_LE(largestDifference(picture, expected, true), 1) << "a hairline " << width << " wide";
+        EXPECT_LE(largestDifference(picture, expected, std::nullopt, true), 1)
+            << "a hairline " << width << " wide";
         EXPECT_GT(picture.at(80, 20).alpha, 20) << "the line along the top edge";
     }
 }

@@ -12,21 +12,6 @@
 #include <cstdlib>
 
 namespace {
-// The largest difference of a channel between the pictures, over the area (all of them by default).
-int largestDifference(const RenderedWidget& a, const RenderedWidget& b,
-                      Gdk::Rectangle area = Gdk::Rectangle(0, 0, 1 << 20, 1 << 20)) {
-    int largest = 0;
-    int right = std::min({a.width(), b.width(), area.get_x() + area.get_width()});
-    int bottom = std::min({a.height(), b.height(), area.get_y() + area.get_height()});
-    for (int y = std::max(0, area.get_y()); y < bottom; ++y)
-        for (int x = std::max(0, area.get_x()); x < right; ++x) {
-            auto p = a.at(x, y), q = b.at(x, y);
-            largest = std::max({largest, std::abs(p.red - q.red), std::abs(p.green - q.green),
-                                std::abs(p.blue - q.blue), std::abs(p.alpha - q.alpha)});
-        }
-    return largest;
-}
-
 // Drawn by the toolkit's processor renderer, where a picture layer draws from its picture (read
 // before the first window; each test runs in a process of its own).
 class SidebarPictureTest : public SidebarFixture {
