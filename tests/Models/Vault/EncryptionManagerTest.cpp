@@ -1,6 +1,6 @@
 #include "Models/Vault/EncryptionManager.h"
-#include "support/FakeKeyring.h"
 #include "Platform/Uuid.h"
+#include "support/FakeKeyring.h"
 
 #include <gtest/gtest.h>
 

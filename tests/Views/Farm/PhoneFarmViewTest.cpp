@@ -161,4 +161,3 @@ TEST_F(PhoneFarmViewTest, TheHeaderShowsEnabledExtensionsOpensTheirSheetAndClose
     ASSERT_TRUE(press(farm.closeButton()));
     EXPECT_FALSE(windowState.isPresented(Presentation::phoneFarm));
 }
-
