@@ -1,12 +1,13 @@
 #include "SidebarFixture.h"
 
+#include "Views/Kit/ContextMenu.h"
 #include "Views/Sidebar/LiquidSpaceRow.h"
 #include "Views/Sidebar/SpaceList.h"
 #include "Views/Sidebar/SpaceRowList.h"
 #include "support/PointerInput.h"
 #include "support/XDisplay.h"
 
-#include <gtkmm/popovermenu.h>
+#include <gtkmm/popover.h>
 
 namespace {
 // The sidebar under the window manager, used with the real pointer.
@@ -27,7 +28,7 @@ protected:
         PointerInput::click(r, r.get_width() * 0.7, r.get_height() / 2.0);
     }
     // The menu's item of the label, once it is shown and laid out.
-    static Gtk::Widget* menuItem(Gtk::PopoverMenu& menu, const std::string& label) {
+    static Gtk::Widget* menuItem(Gtk::Popover& menu, const std::string& label) {
         Gtk::Widget* found = nullptr;
         walk(menu, [&](Gtk::Widget& widget) {
             auto* text = dynamic_cast<Gtk::Label*>(&widget);
