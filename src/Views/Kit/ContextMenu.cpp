@@ -140,7 +140,8 @@ void ContextMenu::showPage(const Glib::RefPtr<Gio::MenuModel>& page, const Glib:
     m_submenu = page != m_menu ? page : nullptr;
     if (!page)
         return;
-    bool symbolColumn = hasSymbols(page);
+    // A submenu's way back has its symbol: the items' texts line up with its title.
+    bool symbolColumn = m_submenu || hasSymbols(page);
     if (m_submenu) {
         auto* back = Gtk::make_managed<ContextMenuRow>(ContextMenuRow::Role::back, title, "chevron.left",
                                                        false, symbolColumn);

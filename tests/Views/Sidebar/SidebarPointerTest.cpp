@@ -4,10 +4,13 @@
 #include "Views/Sidebar/LiquidSpaceRow.h"
 #include "Views/Sidebar/SpaceList.h"
 #include "Views/Sidebar/SpaceRowList.h"
+#include "support/KeyInput.h"
 #include "support/PointerInput.h"
 #include "support/XDisplay.h"
 
 #include <gtkmm/popover.h>
+
+#include <X11/keysym.h>
 
 namespace {
 // The sidebar under the window manager, used with the real pointer.
@@ -74,4 +77,24 @@ TEST_F(SidebarPointerTest, ASecondaryClickOpensTheMenuWhoseItemsAct) {
     ASSERT_TRUE(runUntil([&] { return !record(asleep.id)->isSleeping; }));
     EXPECT_FALSE(stored()[1].isSleeping);
     EXPECT_TRUE(runUntil([&] { return !r.menu().popover()->get_visible(); }));
+}
+
+TEST_F(SidebarPointerTest, HoverFollowsThePointerOnlyAfterAnotherRowsMenuCloses) {
+    auto& first = row(work.id);
+    auto& second = row(asleep.id);
+    PointerInput::moveTo(first, first.get_width() / 2.0, first.get_height() / 2.0);
+    ASSERT_TRUE(runUntil([&] { return first.hovered(); }));
+    // Left for a bare stretch of the sidebar.
+    PointerInput::moveTo(*sidebar, sidebar->get_width() / 2.0, sidebar->get_height() * 0.6);
+    ASSERT_TRUE(runUntil([&] { return !first.hovered(); }));
+
+    PointerInput::secondaryClick(second, second.get_width() * 0.7, second.get_height() / 2.0);
+    ASSERT_TRUE(runUntil([&] { return second.menu().popover() && second.menu().popover()->get_mapped(); }));
+    KeyInput::press(window, {XK_Escape});
+    ASSERT_TRUE(runUntil([&] { return !second.menu().popover()->get_visible(); }));
+    // The pointer is where it was, over the second row: that one is lit again, the first is not.
+    ASSERT_TRUE(runUntil([&] { return second.hovered(); }));
+    drainMainLoop();
+    EXPECT_FALSE(first.hovered()) << "the row the pointer left lit up again";
+    EXPECT_FALSE(first.badge().get_visible());
 }
