@@ -3,6 +3,7 @@
 // own (FakeFrameTime): each sample is drawn at an exact moment of the run.
 #include "Views/Kit/Animator.h"
 #include "Views/Kit/TransitionBin.h"
+#include "Views/Kit/TransitionRowBox.h"
 
 #include "support/FakeFrameTime.h"
 #include "support/Gtkmm.h"
@@ -264,5 +265,43 @@ TEST_F(AnimatorKeyboardTest, LeavingHoldsTheViewUntilItsTransitionHasRun) {
     EXPECT_EQ(bin.progress(), 1);
     drainMainLoop();
     view.remove(bin);
+}
+
+TEST_F(AnimatorKeyboardTest, RowsChangedWithAMotionComeAndGoAlongIt) {
+    TransitionRowBox box(Gtk::Orientation::HORIZONTAL, 4);
+    ListReconciler<int, int, Gtk::Label> rows(
+        static_cast<RowHost&>(box),
+        {.key = [](int n) { return n; },
+         .make = [](int n) { return Gtk::make_managed<Gtk::Label>(std::to_string(n)); }});
+    view.append(box);
+    rows.reconcile(std::vector<int>{1});
+    ASSERT_TRUE(runUntil([&] { return rows.rowOf(1)->get_mapped(); }));
+    EXPECT_FALSE(box.binOf(*rows.rowOf(1))->moving()) << "outside a motion a row comes at once";
+    EXPECT_EQ(box.binOf(*rows.rowOf(1))->progress(), 1);
+
+    Motion spring = Motion::spring(0.28, 0.8);
+    box.withMotion(spring, [&] { rows.reconcile(std::vector<int>{1, 2}); });
+    TransitionBin* entering = box.binOf(*rows.rowOf(2));
+    ASSERT_TRUE(entering);
+    EXPECT_TRUE(entering->moving());
+    EXPECT_EQ(entering->progress(), 0);
+    EXPECT_EQ(entering->get_prev_sibling(), box.binOf(*rows.rowOf(1))) << "in the list's order";
+    ASSERT_TRUE(stepUntil([&] { return !entering->moving(); }, 0.01));
+    EXPECT_EQ(entering->progress(), 1);
+
+    // Removed inside the motion, the row stays drawn and untargetable until it has faded.
+    Gtk::Label* leavingRow = rows.rowOf(1);
+    box.withMotion(spring, [&] { rows.reconcile(std::vector<int>{2}); });
+    TransitionBin* leaving = box.binOf(*leavingRow);
+    ASSERT_TRUE(leaving);
+    EXPECT_FALSE(leaving->get_can_target());
+    EXPECT_TRUE(leaving->moving());
+    ASSERT_TRUE(stepUntil([&] { return box.get_first_child() == box.get_last_child(); }, 0.01));
+    EXPECT_EQ(box.get_first_child(), entering);
+
+    // Outside a motion a row goes at once.
+    rows.reconcile(std::vector<int>{});
+    EXPECT_EQ(box.get_first_child(), nullptr);
+    view.remove(box);
 }
 } // namespace
