@@ -108,11 +108,15 @@ ContextMenu::ContextMenu() {
     keys->signal_key_pressed().connect(
         [this](guint keyval, guint, Gdk::ModifierType) { return pressKey(keyval); }, false);
     add_controller(keys);
-    // Each opening starts from the first page with nothing lit.
+    // Each opening starts from the first page with nothing lit. The keyboard's focus goes to what
+    // the menu was opened on, under the pointer that opened it: given back to where it was before,
+    // a key closing the menu would ring a row the pointer left.
     signal_closed().connect([this] {
         if (m_submenu)
             showPage(m_menu, {});
         select(-1);
+        if (Gtk::Widget* owner = get_parent(); owner && !owner->grab_focus())
+            owner->child_focus(Gtk::DirectionType::TAB_FORWARD);
     });
 }
 

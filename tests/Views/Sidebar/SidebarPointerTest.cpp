@@ -79,9 +79,12 @@ TEST_F(SidebarPointerTest, ASecondaryClickOpensTheMenuWhoseItemsAct) {
     EXPECT_TRUE(runUntil([&] { return !r.menu().popover()->get_visible(); }));
 }
 
-TEST_F(SidebarPointerTest, HoverFollowsThePointerOnlyAfterAnotherRowsMenuCloses) {
+TEST_F(SidebarPointerTest, OnlyTheRowUnderThePointerLightsAfterAnotherRowsMenuCloses) {
     auto& first = row(work.id);
     auto& second = row(asleep.id);
+    // The first row holds the keyboard's focus, as after a Tab to it.
+    first.grab_focus();
+    ASSERT_TRUE(first.has_focus());
     PointerInput::moveTo(first, first.get_width() / 2.0, first.get_height() / 2.0);
     ASSERT_TRUE(runUntil([&] { return first.hovered(); }));
     // Left for a bare stretch of the sidebar.
@@ -92,9 +95,12 @@ TEST_F(SidebarPointerTest, HoverFollowsThePointerOnlyAfterAnotherRowsMenuCloses)
     ASSERT_TRUE(runUntil([&] { return second.menu().popover() && second.menu().popover()->get_mapped(); }));
     KeyInput::press(window, {XK_Escape});
     ASSERT_TRUE(runUntil([&] { return !second.menu().popover()->get_visible(); }));
-    // The pointer is where it was, over the second row: that one is lit again, the first is not.
+    // The pointer is where it was, over the second row: that one is lit again, the first is not,
+    // neither by a hover nor by the focus ring the key would show on it.
     ASSERT_TRUE(runUntil([&] { return second.hovered(); }));
     drainMainLoop();
     EXPECT_FALSE(first.hovered()) << "the row the pointer left lit up again";
     EXPECT_FALSE(first.badge().get_visible());
+    EXPECT_FALSE(first.has_visible_focus()) << "the row the pointer left shows the focus ring";
+    EXPECT_TRUE(second.has_focus()) << "the focus stays with the row whose menu it was";
 }
