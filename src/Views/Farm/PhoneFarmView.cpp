@@ -41,6 +41,9 @@ void pad(Gtk::Widget& widget, int horizontal, int vertical) {
     widget.set_margin_bottom(vertical);
 }
 
+// Phones come and go inside this spring; turning a page is not animated.
+constexpr Motion phoneSpring = Motion::spring(0.28, 0.8);
+
 // The header's count: "1 device", "2 devices".
 std::string deviceCount(std::size_t count) {
     return std::to_string(count) + " device" + (count == 1 ? "" : "s");
@@ -50,8 +53,8 @@ std::string deviceCount(std::size_t count) {
 PhoneFarmView::PhoneFarmView(FarmExtensionManager& farmExtensions, WindowState& window,
                              std::string startAddress)
     : m_farmExtensions(farmExtensions), m_window(window), m_farm(farmExtensions, std::move(startAddress)),
-      m_gridRow(Gtk::make_managed<Gtk::Box>(Gtk::Orientation::HORIZONTAL, 40)),
-      m_frames(*m_gridRow,
+      m_gridRow(Gtk::make_managed<TransitionRowBox>(Gtk::Orientation::HORIZONTAL, 40)),
+      m_frames(static_cast<RowHost&>(*m_gridRow),
                {.key = [](const std::shared_ptr<PhoneSlot>& slot) { return slot->id(); },
                 .make = [this](const std::shared_ptr<PhoneSlot>& slot) { return makeFrame(slot); },
                 .update =
@@ -182,7 +185,8 @@ Gtk::Widget* PhoneFarmView::makeHeader() {
     addRow->append(*label("Add Device", "mivo-farm-add"));
     addFace->setChild(addRow);
     m_add = borderless("AddDeviceButton", *addFace);
-    m_add->signal_clicked().connect([this] { m_farm.addPhone(); });
+    m_add->signal_clicked().connect(
+        [this] { m_gridRow->withMotion(phoneSpring, [this] { m_farm.addPhone(); }); });
     controls->append(*m_add);
 
     m_close = borderless("PhoneFarmCloseButton",
@@ -255,7 +259,10 @@ PhoneFrameView* PhoneFarmView::makeFrame(const std::shared_ptr<PhoneSlot>& slot)
     frame->setSelected(m_farm.selectedID() == id);
     frame->selectRequested.connect([this, id] { m_farm.select(id); });
     // Not inside the frame's own button's handler: removing the phone takes its frame down.
-    frame->removeRequested.connect([this, id] { later(*this, [this, id] { m_farm.removePhone(id); }); });
+    frame->removeRequested.connect([this, id] {
+        later(*this,
+              [this, id] { m_gridRow->withMotion(phoneSpring, [this, id] { m_farm.removePhone(id); }); });
+    });
     return frame;
 }
 

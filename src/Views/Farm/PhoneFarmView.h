@@ -5,6 +5,7 @@
 #include "Views/Farm/PhoneFrameView.h"
 #include "Views/Kit/ListReconciler.h"
 #include "Views/Kit/Surface.h"
+#include "Views/Kit/TransitionRowBox.h"
 
 #include <gtkmm/box.h>
 #include <gtkmm/button.h>
@@ -83,7 +84,7 @@ private:
     Gtk::Label* m_badgeText = nullptr;
     Gtk::Button* m_add = nullptr;
     Gtk::Button* m_close = nullptr;
-    Gtk::Box* m_gridRow;
+    TransitionRowBox* m_gridRow;
     Gtk::Widget* m_pageBar = nullptr;
     Gtk::Label* m_pageText = nullptr;
     Gtk::Button* m_previous = nullptr;

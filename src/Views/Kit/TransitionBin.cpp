@@ -1,15 +1,16 @@
 #include "Views/Kit/TransitionBin.h"
 
-#include "Views/Kit/Animations.h"
 #include "Views/Kit/Later.h"
 
-#include <gdkmm/frameclock.h>
 #include <gtkmm/snapshot.h>
 
 #include <algorithm>
+#include <utility>
 
 TransitionBin::TransitionBin(Kind kind, Motion motion) : m_kind(kind), m_motion(motion) {
     m_visibility = property_visible().signal_changed().connect([this] { progressed.emit(); });
+    m_progress.changed.connect(sigc::mem_fun(*this, &TransitionBin::moved));
+    m_progress.settled.connect(sigc::mem_fun(*this, &TransitionBin::rested));
 }
 
 TransitionBin::~TransitionBin() {
@@ -17,64 +18,46 @@ TransitionBin::~TransitionBin() {
 }
 
 void TransitionBin::enter() {
+    // An entry that interrupts a leave turns back from where it is; any other starts hidden.
+    bool wasLeaving = isLeaving();
     m_done = nullptr;
     set_can_target(true);
-    settle(0);
-    runTo(1);
+    if (!wasLeaving)
+        m_progress.jumpTo(0);
+    m_progress.animateTo(1, m_motion);
 }
 
 void TransitionBin::leave(std::function<void()> done) {
     m_done = done ? std::move(done) : [] {};
     set_can_target(false);
     progressed.emit();
-    runTo(0);
+    m_progress.animateTo(0, m_motion);
 }
 
-void TransitionBin::runTo(double target) {
-    m_ticks.stop();
-    if (!animationsEnabled(*this) || m_motion.seconds <= 0 || m_progress == target) {
-        settle(target);
+void TransitionBin::moved() {
+    // Once nothing of a leaving child shows, it has left: a spring's swing about hidden is not
+    // waited for.
+    if (m_done && progress() <= 0 && m_progress.moving()) {
+        m_progress.jumpTo(0);
         return;
     }
-    m_from = m_progress;
-    m_to = target;
-    m_startTime = -1;
-    m_ticks.start(sigc::mem_fun(*this, &TransitionBin::tick));
-}
-
-bool TransitionBin::tick(const Glib::RefPtr<Gdk::FrameClock>& clock) {
-    gint64 now = clock->get_frame_time();
-    if (m_startTime < 0)
-        m_startTime = now;
-    double fraction = std::min(1.0, static_cast<double>(now - m_startTime) / (m_motion.seconds * 1e6));
-    if (fraction >= 1) {
-        settle(m_to);
-        return false;
-    }
-    m_progress = m_from + (m_to - m_from) * m_motion.curve.at(fraction);
     queue_allocate();
     queue_draw();
     progressed.emit();
-    return true;
 }
 
-void TransitionBin::settle(double value) {
-    m_progress = value;
-    queue_allocate();
-    queue_draw();
-    progressed.emit();
-    if (value == 0 && m_done)
+void TransitionBin::rested() {
+    if (m_done && progress() <= 0)
         later(*this, [this] { finishLeaving(); });
 }
 
 void TransitionBin::finishLeaving() {
-    if (!m_done || m_progress != 0)
+    if (!m_done || progress() > 0)
         return;
     auto done = std::exchange(m_done, nullptr);
     progressed.emit();
     done(); // may destroy this bin: nothing follows
 }
-
 Gtk::SizeRequestMode TransitionBin::get_request_mode_vfunc() const {
     return child() ? child()->get_request_mode() : Gtk::SizeRequestMode::CONSTANT_SIZE;
 }
@@ -90,7 +73,7 @@ void TransitionBin::measure_vfunc(Gtk::Orientation orientation, int forSize, int
 void TransitionBin::size_allocate_vfunc(int width, int height, int baseline) {
     if (!child() || !child()->get_visible())
         return;
-    double hidden = 1 - m_progress;
+    double hidden = 1 - progress();
     GskTransform* transform = nullptr;
     if (m_kind == Kind::slideAndFade) {
         double dx = -width, dy = 0;
@@ -102,7 +85,7 @@ void TransitionBin::size_allocate_vfunc(int width, int height, int baseline) {
             GRAPHENE_POINT_INIT(static_cast<float>(dx * hidden), static_cast<float>(dy * hidden));
         transform = gsk_transform_translate(nullptr, &offset);
     } else if (m_kind == Kind::scaleAndFade) {
-        float scale = static_cast<float>(m_scaleFrom + (1 - m_scaleFrom) * m_progress);
+        float scale = static_cast<float>(m_scaleFrom + (1 - m_scaleFrom) * std::max(0.0, progress()));
         graphene_point_t centre = GRAPHENE_POINT_INIT(width / 2.0f, height / 2.0f);
         graphene_point_t back = GRAPHENE_POINT_INIT(-width / 2.0f, -height / 2.0f);
         transform = gsk_transform_translate(nullptr, &centre);
@@ -113,11 +96,11 @@ void TransitionBin::size_allocate_vfunc(int width, int height, int baseline) {
 }
 
 void TransitionBin::snapshot_vfunc(const Glib::RefPtr<Gtk::Snapshot>& snapshot) {
-    if (!child() || m_progress <= 0)
+    if (!child() || progress() <= 0)
         return;
-    bool fading = m_progress < 1;
+    bool fading = progress() < 1;
     if (fading)
-        snapshot->push_opacity(m_progress);
+        snapshot->push_opacity(progress());
     snapshot_child(*child(), snapshot);
     if (fading)
         snapshot->pop();

@@ -1,13 +1,14 @@
 #pragma once
 
+#include "Views/Kit/Animator.h"
 #include "Views/Kit/ChildHost.h"
 #include "Views/Kit/Motion.h"
-#include "Views/Kit/TickCallback.h"
 
 #include <functional>
 #include <optional>
 
-// Shows its child entering and leaving: a fade, a slide plus fade, or a scale plus fade. The
+// Shows its child entering and leaving: a fade, a slide plus fade, or a scale plus fade, run by
+// the kit's animator (a spring may carry it a little past shown, never past hidden). The
 // movement is applied to the child's allocation, so its hit area moves with its drawing. With
 // the desktop's animations off every change jumps to its end. Only the child takes clicks: the
 // bin's own area beside it lets them through to what lies below.
@@ -25,17 +26,20 @@ public:
     // The scale a scale transition starts and ends at.
     void setScaleFrom(double scale) { m_scaleFrom = scale; }
 
-    // Runs from hidden to shown.
+    // Runs from hidden to shown; during a leave, back from where it is.
     void enter();
     // Runs from where it is to hidden, taking no clicks meanwhile, then calls done on a later
-    // turn, for the owner to remove it. Nothing is called if the bin goes first.
+    // turn, for the owner to remove it; hidden is reached the moment nothing of it shows. Nothing
+    // is called if the bin goes first.
     void leave(std::function<void()> done);
 
-    // 0 hidden, 1 shown; the eased value of the running transition.
-    double progress() const { return m_progress; }
+    // 0 hidden, 1 shown; the value of the running transition.
+    double progress() const { return m_progress.value(); }
+    // Whether a transition is running.
+    bool moving() const { return m_progress.moving(); }
     bool isLeaving() const { return static_cast<bool>(m_done); }
     // Whether the child is drawn whole: shown, not fading and not leaving.
-    bool showsWholly() const { return get_visible() && m_progress >= 1 && !isLeaving(); }
+    bool showsWholly() const { return get_visible() && progress() >= 1 && !isLeaving(); }
 
     // Emitted after the progress, the leaving or the visibility changed.
     sigc::signal<void()> progressed;
@@ -50,20 +54,15 @@ protected:
     bool contains_vfunc(double, double) const override { return false; }
 
 private:
-    void runTo(double target);
-    bool tick(const Glib::RefPtr<Gdk::FrameClock>& clock);
-    void settle(double value);
+    void moved();
+    void rested();
     void finishLeaving();
 
     Kind m_kind;
     Motion m_motion;
     std::optional<std::pair<double, double>> m_slideOffset;
     double m_scaleFrom = 0.01; // all but nothing, yet invertible for picking
-    double m_progress = 1;
-    double m_from = 1;
-    double m_to = 1;
-    gint64 m_startTime = -1;
-    TickCallback m_ticks{*this};
+    Animator m_progress{*this, 1};
     std::function<void()> m_done;
     sigc::connection m_visibility;
 };

@@ -3,8 +3,8 @@
 #include <gdkmm/toplevel.h>
 
 namespace {
-Glib::RefPtr<Gdk::Toplevel> toplevelOf(Gtk::Window& window) {
-    return std::dynamic_pointer_cast<Gdk::Toplevel>(window.get_surface());
+Glib::RefPtr<Gdk::Toplevel> toplevelOf(const Gtk::Window& window) {
+    return std::dynamic_pointer_cast<Gdk::Toplevel>(const_cast<Gtk::Window&>(window).get_surface());
 }
 } // namespace
 
@@ -37,9 +37,18 @@ void WindowInUse::watchSurface() {
 }
 
 bool WindowInUse::inUse() const {
-    if (!m_window.get_mapped() || !m_window.is_active())
+    return inUse(m_window);
+}
+
+bool WindowInUse::widgetInUse(const Gtk::Widget& widget) {
+    auto* window = dynamic_cast<const Gtk::Window*>(const_cast<Gtk::Widget&>(widget).get_root());
+    return window && inUse(*window);
+}
+
+bool WindowInUse::inUse(const Gtk::Window& window) {
+    if (!window.get_mapped() || !window.is_active())
         return false;
-    auto toplevel = toplevelOf(m_window);
+    auto toplevel = toplevelOf(window);
     return !toplevel ||
            (toplevel->get_state() & Gdk::Toplevel::State::MINIMIZED) != Gdk::Toplevel::State::MINIMIZED;
 }

@@ -15,6 +15,9 @@ public:
     WindowInUse& operator=(const WindowInUse&) = delete;
 
     bool inUse() const;
+    static bool inUse(const Gtk::Window& window);
+    // Whether the window the widget lies in is in use; false outside a window.
+    static bool widgetInUse(const Gtk::Widget& widget);
 
 private:
     void watchSurface();

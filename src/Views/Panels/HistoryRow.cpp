@@ -1,5 +1,6 @@
 #include "Views/Panels/HistoryRow.h"
 
+#include "Views/Kit/ContextMenu.h"
 #include "Views/Kit/SymbolView.h"
 #include "Views/Kit/TextLine.h"
 
@@ -55,19 +56,18 @@ void HistoryRow::show(const HistoryEntry& entry, const std::string& time) {
 void HistoryRow::openMenu(double x, double y) {
     auto menu = Gio::Menu::create();
     auto actions = Gio::Menu::create();
-    actions->append("Open", "row.open");
-    actions->append("Copy URL", "row.copy");
+    actions->append_item(ContextMenu::item("Open", "row.open"));
+    actions->append_item(ContextMenu::item("Copy URL", "row.copy"));
     menu->append_section(actions);
     // Set apart from the others, as it cannot be undone.
     auto destructive = Gio::Menu::create();
-    destructive->append("Delete", "row.delete");
+    destructive->append_item(ContextMenu::destructive(ContextMenu::item("Delete", "row.delete", "trash")));
     menu->append_section(destructive);
-    if (m_menu)
-        m_menu->unparent();
-    m_menu = Gtk::make_managed<Gtk::PopoverMenu>(menu);
-    m_menu->set_parent(*this);
-    m_menu->set_has_arrow(false);
-    Gdk::Rectangle at(static_cast<int>(x), static_cast<int>(y), 1, 1);
-    m_menu->set_pointing_to(at);
-    m_menu->popup();
+    if (!m_menu) {
+        m_menu = Gtk::make_managed<ContextMenu>();
+        m_menu->set_name("HistoryRowMenu");
+        m_menu->set_parent(*this);
+    }
+    m_menu->setMenu(menu);
+    m_menu->popupAt(x, y);
 }

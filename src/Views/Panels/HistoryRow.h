@@ -4,8 +4,9 @@
 
 #include <gtkmm/box.h>
 #include <gtkmm/label.h>
-#include <gtkmm/popovermenu.h>
 #include <sigc++/sigc++.h>
+
+class ContextMenu;
 
 // One visit in the history panel's list: a clock mark, the title (or the address when there is
 // no title) over the address, and the time of the visit. Its context menu opens, copies or
@@ -23,12 +24,15 @@ public:
     sigc::signal<void()> copyRequested;
     sigc::signal<void()> deleteRequested;
 
-private:
+    // Opens the context menu at the point of the row, built for the visit shown now.
     void openMenu(double x, double y);
+    // The menu shown now or last; none before it first opened.
+    ContextMenu* menu() const { return m_menu; }
 
+private:
     Uuid m_entryID;
     Gtk::Label* m_title;
     Gtk::Label* m_url;
     Gtk::Label* m_time;
-    Gtk::PopoverMenu* m_menu = nullptr;
+    ContextMenu* m_menu = nullptr;
 };

@@ -3,14 +3,13 @@
 #include "Models/Spaces/NameRule.h"
 #include "Models/Spaces/ProfileManager.h"
 #include "Views/Kit/Color.h"
-#include "Views/Kit/SymbolIcons.h"
+#include "Views/Kit/ContextMenu.h"
 #include "Views/Kit/SymbolView.h"
 #include "Views/Sidebar/SpaceRowList.h"
 #include "Views/Sidebar/SymbolSize.h"
 #include "Views/State/WindowState.h"
 
 #include <giomm/simpleactiongroup.h>
-#include <giomm/themedicon.h>
 #include <gtk/gtk.h>
 #include <gtkmm/gestureclick.h>
 
@@ -144,26 +143,22 @@ void GroupRow::commitRename() {
 Glib::RefPtr<Gio::Menu> GroupRow::menu() {
     auto menu = Gio::Menu::create();
     auto first = Gio::Menu::create();
-    first->append_item(Gio::MenuItem::create("Rename Group", "group.rename"));
+    first->append_item(ContextMenu::item("Rename Group", "group.rename"));
     menu->append_section(first);
     auto last = Gio::Menu::create();
-    auto remove = Gio::MenuItem::create("Delete Group", "group.delete");
-    remove->set_icon(Gio::ThemedIcon::create(SymbolIcons::iconName("trash")));
-    last->append_item(remove);
+    last->append_item(ContextMenu::destructive(ContextMenu::item("Delete Group", "group.delete", "trash")));
     menu->append_section(last);
     return menu;
 }
 
 void GroupRow::openMenu(double x, double y) {
     if (!m_popover) {
-        m_popover = Gtk::make_managed<Gtk::PopoverMenu>();
+        m_popover = Gtk::make_managed<ContextMenu>();
         m_popover->set_name("GroupMenu");
-        m_popover->set_has_arrow(false);
         m_popover->set_parent(*this);
     }
-    m_popover->set_menu_model(menu());
-    m_popover->set_pointing_to(Gdk::Rectangle(static_cast<int>(x), static_cast<int>(y), 1, 1));
-    m_popover->popup();
+    m_popover->setMenu(menu());
+    m_popover->popupAt(x, y);
 }
 
 void GroupRow::size_allocate_vfunc(int width, int height, int baseline) {

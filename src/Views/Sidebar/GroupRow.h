@@ -8,8 +8,8 @@
 #include <gtkmm/entry.h>
 #include <gtkmm/label.h>
 #include <gtkmm/overlay.h>
-#include <gtkmm/popovermenu.h>
 
+class ContextMenu;
 class ProfileManager;
 class SpaceRowList;
 class SymbolView;
@@ -42,7 +42,7 @@ public:
     static Glib::RefPtr<Gio::Menu> menu();
     // Opens the header's menu at the point of the header.
     void openMenu(double x, double y);
-    Gtk::PopoverMenu* popover() const { return m_popover; }
+    ContextMenu* popover() const { return m_popover; }
 
     Gtk::Button& header() { return *m_header; }
     const Gtk::Label& name() const { return *m_name; }
@@ -76,5 +76,5 @@ private:
     Gtk::Entry* m_renameField;
     Gtk::Label* m_count;
     SpaceRowList* m_members;
-    Gtk::PopoverMenu* m_popover = nullptr;
+    ContextMenu* m_popover = nullptr;
 };

@@ -2,13 +2,11 @@
 
 #include "Views/Kit/AccessibleName.h"
 #include "Views/Kit/Color.h"
+#include "Views/Kit/ContextMenu.h"
 #include "Views/Kit/Surface.h"
-#include "Views/Kit/SymbolIcons.h"
 #include "Views/Kit/SymbolView.h"
 #include "Views/Sidebar/SymbolSize.h"
 #include "Views/State/WindowState.h"
-
-#include <giomm/themedicon.h>
 
 ModeMenu::ModeMenu(WindowState& window) : m_window(window), m_menu(Gio::Menu::create()) {
     set_name("ModeMenu");
@@ -29,12 +27,13 @@ ModeMenu::ModeMenu(WindowState& window) : m_window(window), m_menu(Gio::Menu::cr
 
     for (SidebarMode mode : SidebarModes::all) {
         Glib::ustring raw(std::string(SidebarModes::rawValue(mode)));
-        auto item = Gio::MenuItem::create(raw, "");
-        item->set_action_and_target("sidebar.mode", Glib::Variant<Glib::ustring>::create(raw));
-        item->set_icon(Gio::ThemedIcon::create(SymbolIcons::iconName(SidebarModes::symbol(mode))));
-        m_menu->append_item(item);
+        m_menu->append_item(
+            ContextMenu::item(raw, "sidebar.mode", std::string(SidebarModes::symbol(mode)), raw));
     }
-    set_menu_model(m_menu);
+    m_popover = Gtk::make_managed<ContextMenu>();
+    m_popover->set_name("ModeMenuPopover");
+    m_popover->setMenu(m_menu);
+    set_popover(*m_popover);
 
     m_actions = Gio::SimpleActionGroup::create();
     m_actions->add_action_with_parameter(

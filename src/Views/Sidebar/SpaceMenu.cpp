@@ -2,25 +2,11 @@
 
 #include "Models/Spaces/ProfileManager.h"
 #include "Views/Kit/ChildHost.h"
-#include "Views/Kit/SymbolIcons.h"
+#include "Views/Kit/ContextMenu.h"
 #include "Views/Sidebar/SpaceActions.h"
 #include "Views/State/WindowState.h"
 
-#include <giomm/themedicon.h>
-
 namespace {
-Glib::RefPtr<Gio::MenuItem> item(const std::string& label, const std::string& action, const char* symbol,
-                                 const Glib::ustring* target = nullptr) {
-    auto made = Gio::MenuItem::create(label, "");
-    if (target)
-        made->set_action_and_target(action, Glib::Variant<Glib::ustring>::create(*target));
-    else
-        made->set_action(action);
-    if (symbol)
-        made->set_icon(Gio::ThemedIcon::create(SymbolIcons::iconName(symbol)));
-    return made;
-}
-
 std::string stringOf(const Glib::VariantBase& value) {
     return Glib::VariantBase::cast_dynamic<Glib::Variant<Glib::ustring>>(value).get().raw();
 }
@@ -63,24 +49,21 @@ Glib::RefPtr<Gio::Menu> SpaceMenu::build(const ProfileManager& profiles, const U
     auto menu = Gio::Menu::create();
 
     auto first = Gio::Menu::create();
-    first->append_item(item("Open", "space.open", "arrow.right.circle"));
+    first->append_item(ContextMenu::item("Open", "space.open", "arrow.right.circle"));
     auto groups = Gio::Menu::create();
-    Glib::ustring none;
-    groups->append_item(item("None", "space.move", nullptr, &none));
-    for (const auto& group : profiles.groups()) {
-        Glib::ustring target(group.id.string());
-        groups->append_item(item(menuLabel(group.name), "space.move", nullptr, &target));
-    }
+    groups->append_item(ContextMenu::item("None", "space.move", {}, Glib::ustring()));
+    for (const auto& group : profiles.groups())
+        groups->append_item(ContextMenu::item(menuLabel(group.name), "space.move", {}, group.id.string()));
     first->append_submenu("Move to Group", groups);
     menu->append_section(first);
 
     auto sleep = Gio::Menu::create();
-    sleep->append_item(space->isSleeping ? item("Wake", "space.sleep", "bolt.fill")
-                                         : item("Sleep", "space.sleep", "moon.fill"));
+    sleep->append_item(space->isSleeping ? ContextMenu::item("Wake", "space.sleep", "bolt.fill")
+                                         : ContextMenu::item("Sleep", "space.sleep", "moon.fill"));
     menu->append_section(sleep);
 
     auto last = Gio::Menu::create();
-    last->append_item(item("Delete", "space.delete", "trash"));
+    last->append_item(ContextMenu::destructive(ContextMenu::item("Delete", "space.delete", "trash")));
     menu->append_section(last);
     return menu;
 }
@@ -90,15 +73,12 @@ void SpaceMenu::popup(double x, double y) {
     if (!menu)
         return;
     if (!m_popover) {
-        m_popover = Gtk::make_managed<Gtk::PopoverMenu>();
+        m_popover = Gtk::make_managed<ContextMenu>();
         m_popover->set_name("SpaceMenu");
-        m_popover->set_has_arrow(false);
         m_popover->set_parent(m_row);
     }
-    m_popover->set_menu_model(menu);
-    Gdk::Rectangle at(static_cast<int>(x), static_cast<int>(y), 1, 1);
-    m_popover->set_pointing_to(at);
-    m_popover->popup();
+    m_popover->setMenu(menu);
+    m_popover->popupAt(x, y);
 }
 
 void SpaceMenu::present() {

@@ -4,11 +4,11 @@
 
 #include <giomm/menu.h>
 #include <giomm/simpleactiongroup.h>
-#include <gtkmm/popovermenu.h>
 
 #include <string>
 
 class ChildHost;
+class ContextMenu;
 class ProfileManager;
 class WindowState;
 
@@ -16,7 +16,8 @@ class WindowState;
 // Wake, Delete. It is built afresh each time it opens, so it lists the groups as they are then;
 // its actions ("space.open", "space.move" with a group id or "" for none, "space.sleep",
 // "space.delete") live on the row and read the space's current record when they run. The menu is
-// a child of the row, a kit container, which lets it go with its other children.
+// a child of the row, a kit container, which lets it go with its other children. It is the kit's
+// context menu: symbols beside the items, Delete in the destructive red.
 class SpaceMenu {
 public:
     // The row sets its own child before the menu first opens: setting it lets every child go.
@@ -34,12 +35,12 @@ public:
     // The row calls this when it is allocated, so an open menu follows it.
     void present();
     // The menu shown now or last; none before it first opened.
-    Gtk::PopoverMenu* popover() const { return m_popover; }
+    ContextMenu* popover() const { return m_popover; }
 
 private:
     ChildHost& m_row;
     ProfileManager& m_profiles;
     WindowState& m_window;
     Uuid m_id;
-    Gtk::PopoverMenu* m_popover = nullptr;
+    ContextMenu* m_popover = nullptr;
 };

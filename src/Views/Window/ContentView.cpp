@@ -16,11 +16,11 @@
 #include <cmath>
 
 namespace {
-constexpr Motion sidebarSpring = Motion::spring(0.3);
+constexpr Motion sidebarSpring = Motion::spring(0.3, 0.82);
 constexpr Motion dimIn = Motion::easeIn(0.05);
 constexpr Motion dimOut = Motion::easeOut(0.1);
 constexpr Motion lightModeMotion = Motion::easeInOut(0.4);
-constexpr Motion farmSpring = Motion::spring(0.35);
+constexpr Motion farmSpring = Motion::spring(0.35, 0.85);
 
 // A layer present only while its flag holds: it enters when the flag is set, and once it has
 // left it is not drawn (nor, in a row, laid out) at all.
@@ -39,7 +39,7 @@ void present(TransitionBin& bin, bool shown) {
 
 // Starts a layer absent, with no transition to get there.
 void startAbsent(TransitionBin& bin, Motion motion) {
-    bin.setMotion(Motion{0, Curve::linear()});
+    bin.setMotion(Motion::none());
     bin.leave(nullptr);
     bin.set_visible(false);
     bin.setMotion(motion);

@@ -85,24 +85,9 @@ TEST_F(Transitions, WithoutAnimationsEveryChangeJumpsToItsEnd) {
     EXPECT_EQ(settledOffset(0), 0);
 }
 
-TEST_F(Transitions, LeavingHoldsTheViewUntilItsTransitionHasRun) {
-    settings->property_gtk_enable_animations() = true;
-    bin.setMotion(Motion::easeInOut(0.2));
-    bool done = false;
-    double progressAtDone = -1;
-    bool seenBetween = false;
-    bin.leave([&] {
-        done = true;
-        progressAtDone = bin.progress();
-    });
-    ASSERT_TRUE(runUntil([&] {
-        seenBetween = seenBetween || (bin.progress() > 0 && bin.progress() < 1);
-        return done;
-    }));
-    EXPECT_TRUE(seenBetween) << "the view passed through the transition";
-    EXPECT_EQ(progressAtDone, 0);
-
-    // An entry interrupted by a leave, with the bin gone before the leave ends: nothing is called.
+// How a leave runs with animations on is the animator's keyboard test's: it needs a window in use.
+TEST_F(Transitions, ABinGoneBeforeItsLeaveEndsCallsNothing) {
+    // The owner hears on a later turn; a bin gone by then calls nothing.
     auto other = std::make_unique<TransitionBin>(TransitionBin::Kind::scaleAndFade, Motion::spring());
     Gtk::Label otherLabel("other");
     other->setChild(&otherLabel);

@@ -1,8 +1,11 @@
 #include "Views/Panels/HistoryView.h"
 
 #include "PanelsFixture.h"
+#include "Views/Kit/ContextMenu.h"
 #include "Views/Panels/HistoryListing.h"
 #include "Views/Panels/HistoryRow.h"
+#include "support/MenuRows.h"
+#include "support/SimulatedInput.h"
 
 #include <gtkmm/entry.h>
 
@@ -143,6 +146,23 @@ TEST_F(HistoryViewTest, ADeletedVisitGoesAtOnceAndStaysGoneAfterARestart) {
     act(rowOf(panel, "A"), "row.delete");
     EXPECT_EQ(textOf(panel, "HistoryCount"), "0 entries");
     EXPECT_TRUE(find(panel, "HistoryEmpty")->get_visible());
+}
+
+TEST_F(HistoryViewTest, TheRowMenuOpensCopiesAndDeletesWithDeleteInRed) {
+    const Uuid space = profiles.profiles().front().id;
+    record(space, "https://a.test/", "A");
+    record(space, "https://b.test/", "B");
+    select(space);
+    HistoryView& panel = openPanel();
+    HistoryRow* row = rowOf(panel, "B");
+    row->openMenu(10, 10);
+    ASSERT_TRUE(row->menu());
+    EXPECT_EQ(menuRows(*row->menu()),
+              (std::vector<std::string>{"Open", "Copy URL", "--", "Delete [trash] red"}));
+    // From the keys: up from nothing lit is the last row, Delete.
+    EXPECT_TRUE(SimulatedInput::pressKey(*row->menu(), GDK_KEY_Up));
+    EXPECT_TRUE(SimulatedInput::pressKey(*row->menu(), GDK_KEY_Return));
+    EXPECT_EQ(textOf(panel, "HistoryCount"), "1 entries");
 }
 
 TEST_F(HistoryViewTest, CopyPutsTheAddressOnTheClipboardAndKeepsThePanelOpen) {

@@ -1,5 +1,6 @@
 #include "SidebarFixture.h"
 
+#include "Views/Kit/ContextMenu.h"
 #include "Views/Kit/SymbolView.h"
 #include "Views/Sidebar/GroupRow.h"
 #include "Views/Sidebar/LiquidSpaceRow.h"

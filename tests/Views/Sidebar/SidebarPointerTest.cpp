@@ -1,12 +1,16 @@
 #include "SidebarFixture.h"
 
+#include "Views/Kit/ContextMenu.h"
 #include "Views/Sidebar/LiquidSpaceRow.h"
 #include "Views/Sidebar/SpaceList.h"
 #include "Views/Sidebar/SpaceRowList.h"
+#include "support/KeyInput.h"
 #include "support/PointerInput.h"
 #include "support/XDisplay.h"
 
-#include <gtkmm/popovermenu.h>
+#include <gtkmm/popover.h>
+
+#include <X11/keysym.h>
 
 namespace {
 // The sidebar under the window manager, used with the real pointer.
@@ -27,7 +31,7 @@ protected:
         PointerInput::click(r, r.get_width() * 0.7, r.get_height() / 2.0);
     }
     // The menu's item of the label, once it is shown and laid out.
-    static Gtk::Widget* menuItem(Gtk::PopoverMenu& menu, const std::string& label) {
+    static Gtk::Widget* menuItem(Gtk::Popover& menu, const std::string& label) {
         Gtk::Widget* found = nullptr;
         walk(menu, [&](Gtk::Widget& widget) {
             auto* text = dynamic_cast<Gtk::Label*>(&widget);
@@ -73,4 +77,30 @@ TEST_F(SidebarPointerTest, ASecondaryClickOpensTheMenuWhoseItemsAct) {
     ASSERT_TRUE(runUntil([&] { return !record(asleep.id)->isSleeping; }));
     EXPECT_FALSE(stored()[1].isSleeping);
     EXPECT_TRUE(runUntil([&] { return !r.menu().popover()->get_visible(); }));
+}
+
+TEST_F(SidebarPointerTest, OnlyTheRowUnderThePointerLightsAfterAnotherRowsMenuCloses) {
+    auto& first = row(work.id);
+    auto& second = row(asleep.id);
+    // The first row holds the keyboard's focus, as after a Tab to it.
+    first.grab_focus();
+    ASSERT_TRUE(first.has_focus());
+    PointerInput::moveTo(first, first.get_width() / 2.0, first.get_height() / 2.0);
+    ASSERT_TRUE(runUntil([&] { return first.hovered(); }));
+    // Left for a bare stretch of the sidebar.
+    PointerInput::moveTo(*sidebar, sidebar->get_width() / 2.0, sidebar->get_height() * 0.6);
+    ASSERT_TRUE(runUntil([&] { return !first.hovered(); }));
+
+    PointerInput::secondaryClick(second, second.get_width() * 0.7, second.get_height() / 2.0);
+    ASSERT_TRUE(runUntil([&] { return second.menu().popover() && second.menu().popover()->get_mapped(); }));
+    KeyInput::press(window, {XK_Escape});
+    ASSERT_TRUE(runUntil([&] { return !second.menu().popover()->get_visible(); }));
+    // The pointer is where it was, over the second row: that one is lit again, the first is not,
+    // neither by a hover nor by the focus ring the key would show on it.
+    ASSERT_TRUE(runUntil([&] { return second.hovered(); }));
+    drainMainLoop();
+    EXPECT_FALSE(first.hovered()) << "the row the pointer left lit up again";
+    EXPECT_FALSE(first.badge().get_visible());
+    EXPECT_FALSE(first.has_visible_focus()) << "the row the pointer left shows the focus ring";
+    EXPECT_TRUE(second.has_focus()) << "the focus stays with the row whose menu it was";
 }

@@ -1,6 +1,7 @@
 #include "SidebarFixture.h"
 
 #include "Views/Kit/Color.h"
+#include "Views/Kit/ContextMenu.h"
 #include "Views/Kit/Palette.h"
 #include "Views/Sidebar/CompactAction.h"
 #include "Views/Sidebar/CompactDot.h"
@@ -12,10 +13,12 @@
 #include "Views/Sidebar/SidebarActionBtn.h"
 #include "Views/Sidebar/SpaceList.h"
 #include "Views/Sidebar/SpaceRowList.h"
+#include "support/MenuRows.h"
 
 #include <gtk/gtk.h>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 class SidebarViewTest : public SidebarFixture {
@@ -230,6 +233,59 @@ TEST_F(SidebarViewTest, TheModeMenuListsTheModesInOrderAndSetsTheWindowsMode) {
         group->activate_action("mode", Glib::Variant<Glib::ustring>::create(raw));
         EXPECT_EQ(SidebarModes::rawValue(state->sidebarMode()), raw);
     }
+}
+
+TEST_F(SidebarViewTest, EachMenuShowsItsItemsWithTheirSymbolsSubmenusAndDeleteInRed) {
+    auto clients = sidebarGroup("Clients");
+    auto work = sidebarSpace("Work"), asleep = sidebarSpace("Asleep", "#F59A29", true);
+    launch({work, asleep}, {clients});
+    auto spaceMenu = [&](const Profile& space) -> ContextMenu& {
+        auto* row = dynamic_cast<LiquidSpaceRow*>(sidebar->spaceList().ungrouped().rowOf(space.id));
+        row->openMenu(10, 10);
+        return *row->menu().popover();
+    };
+    auto groupMenu = [&]() -> ContextMenu& {
+        GroupRow& row = *sidebar->spaceList().groupRow(clients.id);
+        row.openMenu(10, 10);
+        return *row.popover();
+    };
+    struct MenuCase {
+        const char* name;
+        std::function<ContextMenu&()> open;
+        std::vector<std::string> rows;
+        // The rows of the submenu its second row opens; none where it opens none.
+        std::vector<std::string> submenu;
+    };
+    const std::vector<MenuCase> menus = {
+        {"mode",
+         [&]() -> ContextMenu& { return sidebar->modeMenu().contextMenu(); },
+         {"Expanded [sidebar.left]", "Compact [square.grid.2x2]", "Overlay [rectangle.on.rectangle]"},
+         {}},
+        {"awake space",
+         [&]() -> ContextMenu& { return spaceMenu(work); },
+         {"Open [arrow.right.circle]", "Move to Group >", "--", "Sleep [moon.fill]", "--",
+          "Delete [trash] red"},
+         {"< Move to Group", "--", "None", "Clients"}},
+        {"sleeping space",
+         [&]() -> ContextMenu& { return spaceMenu(asleep); },
+         {"Open [arrow.right.circle]", "Move to Group >", "--", "Wake [bolt.fill]", "--",
+          "Delete [trash] red"},
+         {"< Move to Group", "--", "None", "Clients"}},
+        {"group", groupMenu, {"Rename Group", "--", "Delete Group [trash] red"}, {}},
+    };
+    for (const auto& row : menus) {
+        ContextMenu& menu = row.open();
+        EXPECT_EQ(menuRows(menu), row.rows) << row.name;
+        if (row.submenu.empty())
+            continue;
+        menu.pick(*menu.rows().at(1));
+        EXPECT_EQ(menuRows(menu), row.submenu) << row.name;
+        menu.popdown();
+    }
+    // A pick in the mode menu sets the mode.
+    ContextMenu& modes = sidebar->modeMenu().contextMenu();
+    modes.pick(*modes.rows().at(1));
+    EXPECT_EQ(state->sidebarMode(), SidebarMode::compact);
 }
 
 TEST_F(SidebarViewTest, IconOnlyControlsAreNamedByTheirTooltipAndTakeTheFocus) {

@@ -1,6 +1,7 @@
 #include "SidebarFixture.h"
 
 #include "Views/Kit/Color.h"
+#include "Views/Kit/ContextMenu.h"
 #include "Views/Kit/Palette.h"
 #include "Views/Sidebar/CompactDot.h"
 #include "Views/Sidebar/GroupRow.h"
@@ -87,7 +88,7 @@ protected:
         r.openMenu(10, 10);
         auto* popover = r.menu().popover();
         EXPECT_TRUE(popover);
-        return popover ? items(popover->get_menu_model()) : std::vector<std::string>{};
+        return popover ? items(popover->menu()) : std::vector<std::string>{};
     }
 
     static bool hasFills(const Surface& surface) { return !surface.fills().empty(); }
