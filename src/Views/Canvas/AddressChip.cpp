@@ -54,7 +54,8 @@ void AddressChip::setTab(std::shared_ptr<BrowserTab> tab) {
 }
 
 void AddressChip::refresh() {
-    m_state = addressChipState(m_tab ? m_tab->url() : std::nullopt);
+    m_state = m_tab ? addressChipState(m_tab->url(), m_tab->hasSecurePage())
+                    : addressChipState(std::nullopt, false);
     m_lock->setSymbol(m_state.secure ? "lock.fill" : "lock.open.fill");
     m_lock->setColor(m_state.secure ? atOpacity(Palette::mivoGreen, 0.6)
                                     : atOpacity(Palette::mivoOrange, 0.5));
