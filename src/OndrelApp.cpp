@@ -77,6 +77,12 @@ void OndrelApp::on_activate() {
     }));
 }
 
+void OndrelApp::on_shutdown() {
+    if (m_services)
+        m_services->profiles().storeOpenTabs();
+    Gtk::Application::on_shutdown();
+}
+
 void OndrelApp::prepareFirstTab() {
     // The first awake space's canvas is the first the window builds; its active tab's page starts
     // loading now, under the rules just read back, and the tab's view is handed to it when built.

@@ -1,5 +1,6 @@
 #include "AppFixture.h"
 
+#include "Models/Spaces/ProfileCoding.h"
 #include "Models/Spaces/ProfileManager.h"
 #include "Platform/GOwned.h"
 #include "Platform/Graphics/DisplayGraphics.h"
@@ -237,6 +238,66 @@ TEST_F(OndrelAppTest, ClosingTheMainWindowQuitsWithTheSettingsWindowOpen) {
     guard.disconnect();
     EXPECT_TRUE(closedMainWindow);
     EXPECT_FALSE(timedOut);
+}
+
+// A space slept with three tabs, woken, and given five more: quitting stores the eight open ones,
+// as sleeping it would, so the next start shows them.
+TEST_F(OndrelAppTest, QuittingStoresTheTabsOfEveryAwakeSpace) {
+    std::vector<Uuid> open;
+    std::optional<Uuid> active;
+    bool quitAsked = false;
+    app->signal_activate().connect([&] {
+        Glib::signal_timeout().connect(
+            [&] {
+                if (!app->mainWindow())
+                    return true;
+                ProfileManager& profiles = app->services()->profiles();
+                const Uuid id = profiles.profiles().front().id;
+                auto list = profiles.viewModels().at(id);
+                list->addNewTab();
+                list->addNewTab();
+                profiles.toggleSleep(id);
+                profiles.toggleSleep(id);
+                list = profiles.viewModels().at(id);
+                for (int i = 0; i < 5; ++i)
+                    list->addNewTab();
+                list->tabs()[3]->setTitle("Fourth");
+                list->setActiveTabId(list->tabs()[3]->id());
+                for (const auto& tab : list->tabs())
+                    open.push_back(tab->id());
+                active = list->activeTabId();
+                app->activate_action("quit");
+                quitAsked = true;
+                return false;
+            },
+            10);
+    });
+    auto guard = Glib::signal_timeout().connect(
+        [&] {
+            app->quit();
+            return false;
+        },
+        30000);
+    char name[] = "mivo";
+    char* argv[] = {name, nullptr};
+    app->run(1, argv);
+    guard.disconnect();
+    ASSERT_TRUE(quitAsked);
+
+    auto stored = home.reopenPreferences()->data(ProfileManager::storageKey);
+    ASSERT_TRUE(stored);
+    auto spaces = ProfileCoding::decodeProfiles(*stored);
+    ASSERT_TRUE(spaces);
+    ASSERT_EQ(spaces->size(), 1u);
+    const Profile& space = spaces->front();
+    EXPECT_FALSE(space.isSleeping);
+    std::vector<Uuid> saved;
+    for (const auto& tab : space.savedTabs)
+        saved.push_back(tab.id);
+    EXPECT_EQ(saved, open);
+    ASSERT_EQ(space.savedTabs.size(), 8u);
+    EXPECT_EQ(space.savedTabs[3].title, "Fourth");
+    EXPECT_EQ(space.activeTabId, active);
 }
 
 TEST_F(OndrelAppTest, TheMainWindowKeepsItsMinimumSizeUnderTheWindowManager) {
