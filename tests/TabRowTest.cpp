@@ -1,5 +1,6 @@
 #include "ShownSpaceFixture.h"
 
+#include "Views/Canvas/AddressChip.h"
 #include "Views/Canvas/TabPill.h"
 #include "Views/Canvas/TabStrip.h"
 #include "Views/Kit/ToolbarButton.h"
@@ -91,5 +92,26 @@ TEST_F(TabRowTest, AtTheMinimumSizeTheActiveTabAndTheNewTabButtonStayInView) {
     settle();
     EXPECT_TRUE(inView(pill(0)));
     expectClearOfTheTools();
+}
+// The address chip keeps its width whether or not its page loads, so no pill moves.
+TEST_F(TabRowTest, ThePillsStayPutWhileAPageLoads) {
+    openTabsUpTo(2);
+    auto tab = list()->activeTab();
+    auto chip = boundsOf(strip().addressChip());
+    auto first = boundsOf(pill(0));
+    ASSERT_TRUE(chip && first);
+    for (bool loading : {true, false, true}) {
+        tab->setIsLoading(loading);
+        settle();
+        const Gtk::Spinner& spinner = strip().addressChip().spinner();
+        EXPECT_EQ(spinner.get_spinning(), loading);
+        EXPECT_EQ(spinner.get_opacity(), loading ? 1 : 0) << "shown only while the page loads";
+        EXPECT_EQ(spinner.get_width(), 10);
+        auto chipNow = boundsOf(strip().addressChip());
+        auto firstNow = boundsOf(pill(0));
+        ASSERT_TRUE(chipNow && firstNow);
+        EXPECT_EQ(chipNow->size.width, chip->size.width) << "loading " << loading;
+        EXPECT_EQ(firstNow->origin.x, first->origin.x) << "loading " << loading;
+    }
 }
 } // namespace
