@@ -123,6 +123,8 @@ void OndrelApp::makeMainWindow() {
     menu->append("Quit", "app.quit");
     m_mainWindow->contentView().setPrimaryMenu(menu);
     add_window(*m_mainWindow);
+    // A download's save dialog opens over the window.
+    services.savePanel().setParent(m_mainWindow.get());
     // Closing the main window quits, settings window or not.
     m_mainWindow->signal_close_request().connect(
         [this] {

@@ -300,6 +300,49 @@ TEST_F(OndrelAppTest, QuittingStoresTheTabsOfEveryAwakeSpace) {
     EXPECT_EQ(space.activeTabId, active);
 }
 
+// A download's save dialog belongs to the main window: titled, transient for it (so the toolkit
+// does not complain of a dialog without a parent), placed over it by the window manager, and one
+// of the application's windows, so its shortcuts are the window's.
+TEST_F(OndrelAppTest, TheSaveDialogIsTitledAndBelongsToTheMainWindow) {
+    ASSERT_TRUE(XDisplay::waitForWindowManager());
+    MainWindow& window = activate();
+    app->services()->savePanel().chooseDestination("report.pdf", [](auto) {});
+    // The toolkit's own dialog, left unwrapped as the panel leaves it.
+    GtkWindow* dialog = nullptr;
+    ASSERT_TRUE(runUntil([&] {
+        GListModel* toplevels = gtk_window_get_toplevels();
+        for (guint i = 0; i < g_list_model_get_n_items(toplevels); ++i) {
+            auto* shown = static_cast<GtkWindow*>(g_list_model_get_item(toplevels, i));
+            if (gtk_widget_get_mapped(GTK_WIDGET(shown)) && GTK_IS_FILE_CHOOSER(shown))
+                dialog = shown;
+            g_object_unref(shown);
+        }
+        return dialog != nullptr;
+    }));
+    EXPECT_STREQ(gtk_window_get_title(dialog), "Save Download");
+    EXPECT_EQ(gtk_window_get_transient_for(dialog), GTK_WINDOW(window.gobj()));
+    EXPECT_EQ(gtk_window_get_application(dialog), app->gobj());
+    // Placed over the main window, not in a corner of the screen.
+    Gdk::Surface& surface = *Glib::wrap(gtk_native_get_surface(GTK_NATIVE(dialog)), true);
+    int width = gtk_widget_get_width(GTK_WIDGET(dialog)), height = gtk_widget_get_height(GTK_WIDGET(dialog));
+    int windowX = 0, windowY = 0, dialogX = 0, dialogY = 0;
+    ASSERT_TRUE(runUntil(
+        [&] {
+            XDisplay::screenPosition(window, windowX, windowY);
+            XDisplay::screenPosition(surface, dialogX, dialogY);
+            return dialogX != 0 || dialogY != 0;
+        },
+        5))
+        << "at the screen's corner";
+    double centreX = dialogX + width / 2.0, centreY = dialogY + height / 2.0;
+    EXPECT_GT(centreX, windowX);
+    EXPECT_LT(centreX, windowX + window.get_width());
+    EXPECT_GT(centreY, windowY);
+    EXPECT_LT(centreY, windowY + window.get_height());
+    // Left open: answered at once, while the toolkit still reads the folder, the toolkit would
+    // show an error of its own about the cancelled reading.
+}
+
 TEST_F(OndrelAppTest, TheMainWindowKeepsItsMinimumSizeUnderTheWindowManager) {
     ASSERT_TRUE(XDisplay::waitForWindowManager());
     MainWindow& window = activate();
