@@ -104,9 +104,8 @@ void OndrelApp::styleWindows() {
     // Read once the first page is on its way (the dark theme's style sheet alone takes a while),
     // and before the first window is made, which is styled as it is built.
     auto display = Gdk::Display::get_default();
+    installDarkToolkitTheme(display);
     installApplicationStylesheet(display);
-    if (auto settings = Gtk::Settings::get_for_display(display))
-        settings->property_gtk_application_prefer_dark_theme() = true;
 }
 
 void OndrelApp::makeMainWindow() {
