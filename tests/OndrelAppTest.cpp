@@ -17,6 +17,7 @@
 #include <gtkmm/icontheme.h>
 
 #include <filesystem>
+#include <functional>
 
 namespace {
 int filesUnder(const std::string& root) {
@@ -33,7 +34,36 @@ int toplevelsTitled(const std::string& title) {
     return count;
 }
 
-class OndrelAppTest : public AppFixture, public testing::Test {};
+class OndrelAppTest : public AppFixture, public testing::Test {
+protected:
+    // Runs the application as the process runs it, and the work once its main window is there.
+    // False when it had not quit within 30 seconds.
+    bool runWithWindow(const std::function<void()>& work) {
+        bool timedOut = false;
+        app->signal_activate().connect([&] {
+            Glib::signal_timeout().connect(
+                [&] {
+                    if (!app->mainWindow())
+                        return true;
+                    work();
+                    return false;
+                },
+                10);
+        });
+        auto guard = Glib::signal_timeout().connect(
+            [&] {
+                timedOut = true;
+                app->quit();
+                return false;
+            },
+            30000);
+        char name[] = "mivo";
+        char* argv[] = {name, nullptr};
+        app->run(1, argv);
+        guard.disconnect();
+        return !timedOut;
+    }
+};
 
 TEST_F(OndrelAppTest, StartUpWritesNothingBeforeTheWindowThenOneDefaultSpace) {
     EXPECT_EQ(filesUnder(home.root()), 0) << "started, not yet activated";
@@ -212,32 +242,13 @@ TEST_F(OndrelAppTest, ThePhoneFarmCoversTheWindowWhileItsFlagIsSetAndItsCloseBut
 // Run as the process runs it: the application stays up while its window is on its way, and
 // closing the window quits.
 TEST_F(OndrelAppTest, ClosingTheMainWindowQuitsWithTheSettingsWindowOpen) {
-    bool closedMainWindow = false, timedOut = false;
-    app->signal_activate().connect([&] {
-        Glib::signal_timeout().connect(
-            [&] {
-                if (!app->mainWindow())
-                    return true;
-                app->activate_action("settings");
-                app->mainWindow()->close();
-                closedMainWindow = true;
-                return false;
-            },
-            10);
-    });
-    auto guard = Glib::signal_timeout().connect(
-        [&] {
-            timedOut = true;
-            app->quit();
-            return false;
-        },
-        30000);
-    char name[] = "mivo";
-    char* argv[] = {name, nullptr};
-    app->run(1, argv);
-    guard.disconnect();
+    bool closedMainWindow = false;
+    EXPECT_TRUE(runWithWindow([&] {
+        app->activate_action("settings");
+        app->mainWindow()->close();
+        closedMainWindow = true;
+    }));
     EXPECT_TRUE(closedMainWindow);
-    EXPECT_FALSE(timedOut);
 }
 
 // A space slept with three tabs, woken, and given five more: quitting stores the eight open ones,
@@ -246,42 +257,25 @@ TEST_F(OndrelAppTest, QuittingStoresTheTabsOfEveryAwakeSpace) {
     std::vector<Uuid> open;
     std::optional<Uuid> active;
     bool quitAsked = false;
-    app->signal_activate().connect([&] {
-        Glib::signal_timeout().connect(
-            [&] {
-                if (!app->mainWindow())
-                    return true;
-                ProfileManager& profiles = app->services()->profiles();
-                const Uuid id = profiles.profiles().front().id;
-                auto list = profiles.viewModels().at(id);
-                list->addNewTab();
-                list->addNewTab();
-                profiles.toggleSleep(id);
-                profiles.toggleSleep(id);
-                list = profiles.viewModels().at(id);
-                for (int i = 0; i < 5; ++i)
-                    list->addNewTab();
-                list->tabs()[3]->setTitle("Fourth");
-                list->setActiveTabId(list->tabs()[3]->id());
-                for (const auto& tab : list->tabs())
-                    open.push_back(tab->id());
-                active = list->activeTabId();
-                app->activate_action("quit");
-                quitAsked = true;
-                return false;
-            },
-            10);
-    });
-    auto guard = Glib::signal_timeout().connect(
-        [&] {
-            app->quit();
-            return false;
-        },
-        30000);
-    char name[] = "mivo";
-    char* argv[] = {name, nullptr};
-    app->run(1, argv);
-    guard.disconnect();
+    EXPECT_TRUE(runWithWindow([&] {
+        ProfileManager& profiles = app->services()->profiles();
+        const Uuid id = profiles.profiles().front().id;
+        auto list = profiles.viewModels().at(id);
+        list->addNewTab();
+        list->addNewTab();
+        profiles.toggleSleep(id);
+        profiles.toggleSleep(id);
+        list = profiles.viewModels().at(id);
+        for (int i = 0; i < 5; ++i)
+            list->addNewTab();
+        list->tabs()[3]->setTitle("Fourth");
+        list->setActiveTabId(list->tabs()[3]->id());
+        for (const auto& tab : list->tabs())
+            open.push_back(tab->id());
+        active = list->activeTabId();
+        app->activate_action("quit");
+        quitAsked = true;
+    }));
     ASSERT_TRUE(quitAsked);
 
     auto stored = home.reopenPreferences()->data(ProfileManager::storageKey);

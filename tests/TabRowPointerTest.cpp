@@ -1,34 +1,26 @@
-#include "ShownSpaceFixture.h"
+#include "TabRowFixture.h"
 
 #include "Views/Canvas/TabPill.h"
 #include "Views/Canvas/TabRowScroller.h"
-#include "Views/Canvas/TabStrip.h"
 #include "Views/Kit/ToolbarButton.h"
 #include "support/PointerInput.h"
-#include "support/XDisplay.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 // A real wheel over the shown space's tab row, more tabs than the row can show.
-class TabRowPointerTest : public ShownSpaceFixture, public testing::Test {
+class TabRowPointerTest : public TabRowFixture {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(XDisplay::waitForWindowManager());
-        server.page("/a", "<title>Alpha</title>");
-        work = storeSpace("Work", {"/a"});
-        launch();
-        pick(work);
-        auto list = canvasOf(work).viewModel();
+        TabRowFixture::SetUp();
         for (int i = 0; i < 9; ++i)
-            list->addNewTab();
-        list->setActiveTabId(list->tabs().front()->id());
+            list()->addNewTab();
+        list()->setActiveTabId(list()->tabs().front()->id());
         settle();
     }
-    TabStrip& strip() { return canvasOf(work).tabStrip(); }
     // Where the first tab's pill lies across the window.
     double firstPillAt() {
-        auto bounds = boundsOf(*strip().pillOf(*canvasOf(work).viewModel()->tabs().front()));
+        auto bounds = boundsOf(*strip().pillOf(*list()->tabs().front()));
         EXPECT_TRUE(bounds);
         return bounds ? bounds->origin.x : 0;
     }
@@ -41,8 +33,6 @@ protected:
         settle();
         return moved;
     }
-
-    Uuid work;
 };
 
 TEST_F(TabRowPointerTest, AWheelScrollsTheRowSideways) {

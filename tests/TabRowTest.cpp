@@ -1,28 +1,17 @@
-#include "ShownSpaceFixture.h"
+#include "TabRowFixture.h"
 
 #include "Views/Canvas/AddressChip.h"
 #include "Views/Canvas/TabPill.h"
-#include "Views/Canvas/TabStrip.h"
 #include "Views/Kit/ToolbarButton.h"
 #include "Views/Window/ContentView.h"
-#include "support/XDisplay.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 // The tab row of the shown space in the main window, as the user sees it at the window's sizes:
 // it scrolls sideways, and the active tab, a new one included, is brought into view.
-class TabRowTest : public ShownSpaceFixture, public testing::Test {
+class TabRowTest : public TabRowFixture {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(XDisplay::waitForWindowManager());
-        server.page("/a", "<title>Alpha</title>");
-        work = storeSpace("Work", {"/a"});
-        launch();
-        pick(work);
-    }
-    TabStrip& strip() { return canvasOf(work).tabStrip(); }
-    std::shared_ptr<BrowserViewModel> list() { return canvasOf(work).viewModel(); }
     // The part of the window where the row's pills can be seen.
     graphene_rect_t visibleRow() {
         auto bounds = boundsOf(*strip().tabRow().get_parent());
@@ -64,8 +53,6 @@ protected:
         ASSERT_TRUE(back);
         EXPECT_LE(row.origin.x + row.size.width, back->origin.x);
     }
-
-    Uuid work;
 };
 
 TEST_F(TabRowTest, AtTheDefaultSizeTheActiveTabAndTheNewTabButtonStayInView) {
