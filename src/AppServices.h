@@ -57,6 +57,7 @@ public:
     WebViewPool& webViewPool() { return m_webViewPool; }
     // What every tab's web view is built with.
     BrowserWebViewServices& webViewServices() { return m_webViewServices; }
+    FileChooserSavePanel& savePanel() { return m_savePanel; }
 
 private:
     // Asked the first time the vault needs the key, so a start without saved logins never

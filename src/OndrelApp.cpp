@@ -77,6 +77,12 @@ void OndrelApp::on_activate() {
     }));
 }
 
+void OndrelApp::on_shutdown() {
+    if (m_services)
+        m_services->profiles().storeOpenTabs();
+    Gtk::Application::on_shutdown();
+}
+
 void OndrelApp::prepareFirstTab() {
     // The first awake space's canvas is the first the window builds; its active tab's page starts
     // loading now, under the rules just read back, and the tab's view is handed to it when built.
@@ -98,9 +104,8 @@ void OndrelApp::styleWindows() {
     // Read once the first page is on its way (the dark theme's style sheet alone takes a while),
     // and before the first window is made, which is styled as it is built.
     auto display = Gdk::Display::get_default();
+    installDarkToolkitTheme(display);
     installApplicationStylesheet(display);
-    if (auto settings = Gtk::Settings::get_for_display(display))
-        settings->property_gtk_application_prefer_dark_theme() = true;
 }
 
 void OndrelApp::makeMainWindow() {
@@ -117,6 +122,8 @@ void OndrelApp::makeMainWindow() {
     menu->append("Quit", "app.quit");
     m_mainWindow->contentView().setPrimaryMenu(menu);
     add_window(*m_mainWindow);
+    // A download's save dialog opens over the window.
+    services.savePanel().setParent(m_mainWindow.get());
     // Closing the main window quits, settings window or not.
     m_mainWindow->signal_close_request().connect(
         [this] {

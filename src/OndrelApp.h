@@ -49,6 +49,8 @@ protected:
     explicit OndrelApp(Options options);
     void on_startup() override;
     void on_activate() override;
+    // The open tabs of every awake space are stored as the application quits.
+    void on_shutdown() override;
 
 private:
     void prepareFirstTab();

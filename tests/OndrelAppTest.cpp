@@ -1,5 +1,6 @@
 #include "AppFixture.h"
 
+#include "Models/Spaces/ProfileCoding.h"
 #include "Models/Spaces/ProfileManager.h"
 #include "Platform/GOwned.h"
 #include "Platform/Graphics/DisplayGraphics.h"
@@ -16,6 +17,7 @@
 #include <gtkmm/icontheme.h>
 
 #include <filesystem>
+#include <functional>
 
 namespace {
 int filesUnder(const std::string& root) {
@@ -32,7 +34,36 @@ int toplevelsTitled(const std::string& title) {
     return count;
 }
 
-class OndrelAppTest : public AppFixture, public testing::Test {};
+class OndrelAppTest : public AppFixture, public testing::Test {
+protected:
+    // Runs the application as the process runs it, and the work once its main window is there.
+    // False when it had not quit within 30 seconds.
+    bool runWithWindow(const std::function<void()>& work) {
+        bool timedOut = false;
+        app->signal_activate().connect([&] {
+            Glib::signal_timeout().connect(
+                [&] {
+                    if (!app->mainWindow())
+                        return true;
+                    work();
+                    return false;
+                },
+                10);
+        });
+        auto guard = Glib::signal_timeout().connect(
+            [&] {
+                timedOut = true;
+                app->quit();
+                return false;
+            },
+            30000);
+        char name[] = "mivo";
+        char* argv[] = {name, nullptr};
+        app->run(1, argv);
+        guard.disconnect();
+        return !timedOut;
+    }
+};
 
 TEST_F(OndrelAppTest, StartUpWritesNothingBeforeTheWindowThenOneDefaultSpace) {
     EXPECT_EQ(filesUnder(home.root()), 0) << "started, not yet activated";
@@ -211,32 +242,99 @@ TEST_F(OndrelAppTest, ThePhoneFarmCoversTheWindowWhileItsFlagIsSetAndItsCloseBut
 // Run as the process runs it: the application stays up while its window is on its way, and
 // closing the window quits.
 TEST_F(OndrelAppTest, ClosingTheMainWindowQuitsWithTheSettingsWindowOpen) {
-    bool closedMainWindow = false, timedOut = false;
-    app->signal_activate().connect([&] {
-        Glib::signal_timeout().connect(
-            [&] {
-                if (!app->mainWindow())
-                    return true;
-                app->activate_action("settings");
-                app->mainWindow()->close();
-                closedMainWindow = true;
-                return false;
-            },
-            10);
-    });
-    auto guard = Glib::signal_timeout().connect(
-        [&] {
-            timedOut = true;
-            app->quit();
-            return false;
-        },
-        30000);
-    char name[] = "mivo";
-    char* argv[] = {name, nullptr};
-    app->run(1, argv);
-    guard.disconnect();
+    bool closedMainWindow = false;
+    EXPECT_TRUE(runWithWindow([&] {
+        app->activate_action("settings");
+        app->mainWindow()->close();
+        closedMainWindow = true;
+    }));
     EXPECT_TRUE(closedMainWindow);
-    EXPECT_FALSE(timedOut);
+}
+
+// A space slept with three tabs, woken, and given five more: quitting stores the eight open ones,
+// as sleeping it would, so the next start shows them.
+TEST_F(OndrelAppTest, QuittingStoresTheTabsOfEveryAwakeSpace) {
+    std::vector<Uuid> open;
+    std::optional<Uuid> active;
+    bool quitAsked = false;
+    EXPECT_TRUE(runWithWindow([&] {
+        ProfileManager& profiles = app->services()->profiles();
+        const Uuid id = profiles.profiles().front().id;
+        auto list = profiles.viewModels().at(id);
+        list->addNewTab();
+        list->addNewTab();
+        profiles.toggleSleep(id);
+        profiles.toggleSleep(id);
+        list = profiles.viewModels().at(id);
+        for (int i = 0; i < 5; ++i)
+            list->addNewTab();
+        list->tabs()[3]->setTitle("Fourth");
+        list->setActiveTabId(list->tabs()[3]->id());
+        for (const auto& tab : list->tabs())
+            open.push_back(tab->id());
+        active = list->activeTabId();
+        app->activate_action("quit");
+        quitAsked = true;
+    }));
+    ASSERT_TRUE(quitAsked);
+
+    auto stored = home.reopenPreferences()->data(ProfileManager::storageKey);
+    ASSERT_TRUE(stored);
+    auto spaces = ProfileCoding::decodeProfiles(*stored);
+    ASSERT_TRUE(spaces);
+    ASSERT_EQ(spaces->size(), 1u);
+    const Profile& space = spaces->front();
+    EXPECT_FALSE(space.isSleeping);
+    std::vector<Uuid> saved;
+    for (const auto& tab : space.savedTabs)
+        saved.push_back(tab.id);
+    EXPECT_EQ(saved, open);
+    ASSERT_EQ(space.savedTabs.size(), 8u);
+    EXPECT_EQ(space.savedTabs[3].title, "Fourth");
+    EXPECT_EQ(space.activeTabId, active);
+}
+
+// A download's save dialog belongs to the main window: titled, transient for it (so the toolkit
+// does not complain of a dialog without a parent), placed over it by the window manager, and one
+// of the application's windows, so its shortcuts are the window's.
+TEST_F(OndrelAppTest, TheSaveDialogIsTitledAndBelongsToTheMainWindow) {
+    ASSERT_TRUE(XDisplay::waitForWindowManager());
+    MainWindow& window = activate();
+    app->services()->savePanel().chooseDestination("report.pdf", [](auto) {});
+    // The toolkit's own dialog, left unwrapped as the panel leaves it.
+    GtkWindow* dialog = nullptr;
+    ASSERT_TRUE(runUntil([&] {
+        GListModel* toplevels = gtk_window_get_toplevels();
+        for (guint i = 0; i < g_list_model_get_n_items(toplevels); ++i) {
+            auto* shown = static_cast<GtkWindow*>(g_list_model_get_item(toplevels, i));
+            if (gtk_widget_get_mapped(GTK_WIDGET(shown)) && GTK_IS_FILE_CHOOSER(shown))
+                dialog = shown;
+            g_object_unref(shown);
+        }
+        return dialog != nullptr;
+    }));
+    EXPECT_STREQ(gtk_window_get_title(dialog), "Save Download");
+    EXPECT_EQ(gtk_window_get_transient_for(dialog), GTK_WINDOW(window.gobj()));
+    EXPECT_EQ(gtk_window_get_application(dialog), app->gobj());
+    // Placed over the main window, not in a corner of the screen.
+    Gdk::Surface& surface = *Glib::wrap(gtk_native_get_surface(GTK_NATIVE(dialog)), true);
+    int width = gtk_widget_get_width(GTK_WIDGET(dialog)), height = gtk_widget_get_height(GTK_WIDGET(dialog));
+    int windowX = 0, windowY = 0, dialogX = 0, dialogY = 0;
+    ASSERT_TRUE(runUntil(
+        [&] {
+            XDisplay::screenPosition(window, windowX, windowY);
+            XDisplay::screenPosition(surface, dialogX, dialogY);
+            return dialogX != 0 || dialogY != 0;
+        },
+        5))
+        << "at the screen's corner";
+    double centreX = dialogX + width / 2.0, centreY = dialogY + height / 2.0;
+    EXPECT_GT(centreX, windowX);
+    EXPECT_LT(centreX, windowX + window.get_width());
+    EXPECT_GT(centreY, windowY);
+    EXPECT_LT(centreY, windowY + window.get_height());
+    // Left open: answered at once, while the toolkit still reads the folder, the toolkit would
+    // show an error of its own about the cancelled reading.
 }
 
 TEST_F(OndrelAppTest, TheMainWindowKeepsItsMinimumSizeUnderTheWindowManager) {

@@ -78,6 +78,12 @@ void release() {
     XSync(d, False);
 }
 
+void wheel(Gtk::Widget& widget, double x, double y, int notches, bool sideways) {
+    // X's wheel buttons: 4 up, 5 down, 6 left, 7 right.
+    unsigned button = sideways ? (notches > 0 ? 7 : 6) : (notches > 0 ? 5 : 4);
+    clicks(widget, x, y, notches > 0 ? notches : -notches, button);
+}
+
 void moveTo(Gtk::Widget& widget, double x, double y) {
     auto* window = dynamic_cast<Gtk::Window*>(widget.get_root());
     if (!window)

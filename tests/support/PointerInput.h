@@ -22,4 +22,7 @@ void moveBy(int dx, int dy);
 void release();
 // Moves the pointer to the point of the widget (in its own coordinates), no button pressed.
 void moveTo(Gtk::Widget& widget, double x, double y);
+// Turns the wheel over the point of the widget by the notches: down (positive) or up, or with
+// `sideways` right (positive) or left.
+void wheel(Gtk::Widget& widget, double x, double y, int notches, bool sideways = false);
 } // namespace PointerInput

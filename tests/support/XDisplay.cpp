@@ -95,4 +95,11 @@ void screenPosition(Gtk::Window& window, int& x, int& y) {
     XTranslateCoordinates(d, xid(window), DefaultRootWindow(d), 0, 0, &x, &y, &child);
 }
 
+void screenPosition(Gdk::Surface& surface, int& x, int& y) {
+    Display* d = connection();
+    ::Window child = 0;
+    x = y = 0;
+    XTranslateCoordinates(d, xid(surface), DefaultRootWindow(d), 0, 0, &x, &y, &child);
+}
+
 } // namespace XDisplay

@@ -34,4 +34,7 @@ bool waitForWindowManager(double timeoutSeconds = 10);
 void minimumSize(Gtk::Window& window, int& width, int& height);
 // Where the window's top-left corner lies on the screen, as the X server has it now.
 void screenPosition(Gtk::Window& window, int& x, int& y);
+// The same of a shown surface (a window the toolkit made for itself, which the test leaves
+// unwrapped).
+void screenPosition(Gdk::Surface& surface, int& x, int& y);
 } // namespace XDisplay

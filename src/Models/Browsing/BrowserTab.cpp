@@ -28,6 +28,9 @@ void BrowserTab::setCanGoForward(bool value) {
 void BrowserTab::setIsLoading(bool value) {
     assign(m_isLoading, value);
 }
+void BrowserTab::setHasSecurePage(bool value) {
+    assign(m_hasSecurePage, value);
+}
 void BrowserTab::setThemeColor(std::optional<RgbaColor> color) {
     assign(m_themeColor, std::move(color));
 }

@@ -25,6 +25,9 @@ public:
     bool canGoBack() const { return m_canGoBack; }
     bool canGoForward() const { return m_canGoForward; }
     bool isLoading() const { return m_isLoading; }
+    // The page shown came over https; false before any page is shown and for one that came in the
+    // clear, whatever address a load under way has put in `url`.
+    bool hasSecurePage() const { return m_hasSecurePage; }
     const std::optional<RgbaColor>& themeColor() const { return m_themeColor; }
     const std::optional<PopupRequest>& pendingPopup() const { return m_pendingPopup; }
 
@@ -34,6 +37,7 @@ public:
     void setCanGoBack(bool value);
     void setCanGoForward(bool value);
     void setIsLoading(bool value);
+    void setHasSecurePage(bool value);
     void setThemeColor(std::optional<RgbaColor> color);
     void setPendingPopup(std::optional<PopupRequest> popup);
 
@@ -62,6 +66,7 @@ private:
     bool m_canGoBack = false;
     bool m_canGoForward = false;
     bool m_isLoading = false;
+    bool m_hasSecurePage = false;
     std::optional<RgbaColor> m_themeColor;
     std::optional<PopupRequest> m_pendingPopup;
     std::weak_ptr<WebViewLink> m_webView;

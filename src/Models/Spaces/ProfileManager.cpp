@@ -207,17 +207,29 @@ void ProfileManager::toggleSleep(const Uuid& profileID) {
     if (!space->isSleeping) {
         m_viewModels[profileID] = std::make_shared<BrowserViewModel>(*space);
     } else {
-        if (auto found = m_viewModels.find(profileID); found != m_viewModels.end()) {
-            auto [tabs, active] = found->second->snapshotTabState();
-            space->savedTabs = std::move(tabs);
-            space->activeTabId = active;
-            *space = validProfile(std::move(*space));
-        }
+        takeSnapshot(*space);
         m_viewModels.erase(profileID);
     }
     m_pendingViewModels.erase(profileID);
     saveProfiles();
     changed.emit();
+}
+
+void ProfileManager::takeSnapshot(Profile& space) {
+    auto found = m_viewModels.find(space.id);
+    if (found == m_viewModels.end())
+        return;
+    auto [tabs, active] = found->second->snapshotTabState();
+    space.savedTabs = std::move(tabs);
+    space.activeTabId = active;
+    space = validProfile(std::move(space));
+}
+
+void ProfileManager::storeOpenTabs() {
+    for (auto& space : m_profiles)
+        if (!space.isSleeping)
+            takeSnapshot(space);
+    saveProfiles();
 }
 
 WebsiteDataStorePtr ProfileManager::dataStore(const Profile& profile) {

@@ -50,6 +50,9 @@ public:
     // so no space drops out of sight; their stored group id is left as it is.
     std::vector<Profile> unfiledProfiles() const;
     void toggleSleep(const Uuid& profileID);
+    // Stores the open tabs of every awake space as its snapshot, as putting it to sleep would, so
+    // the next start shows them; called when the application quits.
+    void storeOpenTabs();
     WebsiteDataStorePtr dataStore(const Profile& profile);
 
     // Emitted after profiles, groups or viewModels change.
@@ -61,6 +64,8 @@ private:
     void saveProfiles();
     void saveGroups();
     Profile* findProfile(const Uuid& id);
+    // Takes the space's live tab list, if it has one, as its stored snapshot.
+    void takeSnapshot(Profile& space);
 
     WebsiteDataStoreProvider& m_dataStores;
     StoredList m_profileStore;

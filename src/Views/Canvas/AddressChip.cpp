@@ -32,9 +32,13 @@ AddressChip::AddressChip() {
     m_host->set_ellipsize(Pango::EllipsizeMode::END);
     m_host->set_single_line_mode(true);
     m_host->set_max_width_chars(28);
+    // Its 10-point frame is kept while nothing loads, so the chip never changes width and the
+    // pills beside it stay put as pages start and finish.
     m_spinner = Gtk::make_managed<Gtk::Spinner>();
+    m_spinner->add_css_class("mivo-chip-spinner");
     m_spinner->set_size_request(10, 10);
     m_spinner->set_valign(Gtk::Align::CENTER);
+    m_spinner->set_can_target(false);
     row->append(*m_lock);
     row->append(*m_host);
     row->append(*m_spinner);
@@ -54,13 +58,14 @@ void AddressChip::setTab(std::shared_ptr<BrowserTab> tab) {
 }
 
 void AddressChip::refresh() {
-    m_state = addressChipState(m_tab ? m_tab->url() : std::nullopt);
+    m_state = m_tab ? addressChipState(m_tab->url(), m_tab->hasSecurePage())
+                    : addressChipState(std::nullopt, false);
     m_lock->setSymbol(m_state.secure ? "lock.fill" : "lock.open.fill");
     m_lock->setColor(m_state.secure ? atOpacity(Palette::mivoGreen, 0.6)
                                     : atOpacity(Palette::mivoOrange, 0.5));
     // Outside text: plain, never markup.
     m_host->set_text(m_state.text);
     bool loading = m_tab && m_tab->isLoading();
-    m_spinner->set_visible(loading);
+    m_spinner->set_opacity(loading ? 1 : 0);
     m_spinner->set_spinning(loading);
 }

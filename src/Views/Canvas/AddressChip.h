@@ -12,7 +12,7 @@
 class SymbolView;
 
 // The chip at the start of the tab strip: a lock for the active tab's address, its host, and a
-// small spinner while the page loads. A click opens the command bar.
+// small spinner while the page loads, in a place kept for it. A click opens the command bar.
 class AddressChip : public Gtk::Button {
 public:
     AddressChip();

@@ -1,10 +1,10 @@
 #include "Views/Canvas/AddressChipState.h"
 
-AddressChipState addressChipState(const std::optional<Url>& url) {
+AddressChipState addressChipState(const std::optional<Url>& url, bool hasSecurePage) {
     AddressChipState state;
     if (!url)
         return state;
-    state.secure = url->scheme() == "https";
+    state.secure = hasSecurePage && url->scheme() == "https";
     if (url->hasHost())
         state.text = url->host();
     return state;

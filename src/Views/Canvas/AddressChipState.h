@@ -9,7 +9,8 @@
 struct AddressChipState {
     inline static const std::string placeholder = "Search or enter URL";
 
-    // A closed lock for https, an open one otherwise (no address, no scheme, any other scheme).
+    // A closed lock while the page shown came over https and the address is an https one; an open
+    // one otherwise (no page yet, a refused address, no scheme, any other scheme).
     bool secure = false;
     // The host, or the placeholder when there is no address or it has no host.
     std::string text = placeholder;
@@ -17,4 +18,4 @@ struct AddressChipState {
     bool operator==(const AddressChipState&) const = default;
 };
 
-AddressChipState addressChipState(const std::optional<Url>& url);
+AddressChipState addressChipState(const std::optional<Url>& url, bool hasSecurePage);

@@ -9,6 +9,7 @@
 #include "Views/Canvas/PinnedRow.h"
 #include "Views/Canvas/SpaceRecord.h"
 #include "Views/Canvas/TabPill.h"
+#include "Views/Canvas/TabRowScroller.h"
 #include "Views/Kit/ClickThrough.h"
 #include "Views/Kit/Color.h"
 #include "Views/Kit/NonDraggableBackground.h"
@@ -19,7 +20,6 @@
 
 #include <glibmm/main.h>
 #include <gtkmm/overlay.h>
-#include <gtkmm/scrolledwindow.h>
 
 namespace {
 // A 24-point rounded square holding a symbol, the face of the strip's own borderless buttons.
@@ -88,13 +88,10 @@ TabStrip::TabStrip(const Uuid& spaceID, std::shared_ptr<BrowserViewModel> viewMo
     m_newTab->set_margin_start(2);
     m_newTab->signal_clicked().connect([this] { m_viewModel->addNewTab(); });
     m_tabRow->append(*m_newTab);
-    auto* scroller = Gtk::make_managed<Gtk::ScrolledWindow>();
-    scroller->set_policy(Gtk::PolicyType::EXTERNAL, Gtk::PolicyType::NEVER);
-    scroller->set_propagate_natural_width(true);
-    scroller->set_has_frame(false);
-    scroller->set_child(*m_tabRow);
+    m_scroller = Gtk::make_managed<TabRowScroller>([this] { return activeTabInView(); });
+    m_scroller->setChild(m_tabRow);
     auto* background = Gtk::make_managed<NonDraggableBackground>();
-    background->setChild(scroller);
+    background->setChild(m_scroller);
     m_row->append(*background);
 
     auto* spacer = Gtk::make_managed<ClickThroughBox>();
@@ -225,13 +222,30 @@ void TabStrip::refreshSidebarMode() {
 }
 
 void TabStrip::listChanged() {
+    m_pillAdded = false;
     m_pills.reconcile(m_viewModel->tabs());
-    if (m_viewModel->activeTab() != m_activeTab)
+    bool added = m_pillAdded;
+    bool activeChanged = m_viewModel->activeTab() != m_activeTab;
+    if (activeChanged)
         observeActiveTab();
+    // The active tab, a new one included, comes into view.
+    if (added || activeChanged)
+        m_scroller->revealAfterLayout();
+}
+
+std::vector<Gtk::Widget*> TabStrip::activeTabInView() const {
+    TabPill* active = m_activeTab ? pillOf(*m_activeTab) : nullptr;
+    if (!active)
+        return {};
+    // The last tab brings the new-tab button beside it along.
+    if (active->get_next_sibling() == m_newTab)
+        return {active, m_newTab};
+    return {active};
 }
 
 TabPill* TabStrip::makePill(const std::shared_ptr<BrowserTab>& tab) {
     auto* pill = Gtk::make_managed<TabPill>(tab, *m_viewModel, m_tint);
+    m_pillAdded = true;
     std::weak_ptr<BrowserTab> weak = tab;
     pill->selected.connect([this, weak] {
         if (auto selected = weak.lock())

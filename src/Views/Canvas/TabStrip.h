@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 class AdBlockManager;
 class AddressChip;
@@ -24,6 +25,7 @@ class PinnedRow;
 class ProfileManager;
 class SymbolView;
 class TabPill;
+class TabRowScroller;
 class ToolbarButton;
 class WindowState;
 
@@ -55,6 +57,7 @@ public:
     AddressChip& addressChip() { return *m_addressChip; }
     TabPill* pillOf(const BrowserTab& tab) const;
     Gtk::Box& tabRow() { return *m_tabRow; }
+    TabRowScroller& tabRowScroller() { return *m_scroller; }
     ToolbarButton& newTabButton() { return *m_newTab; }
     ToolbarButton& backButton() { return *m_back; }
     ToolbarButton& forwardButton() { return *m_forward; }
@@ -78,6 +81,8 @@ private:
     void refreshSidebarMode();
     void listChanged();
     TabPill* makePill(const std::shared_ptr<BrowserTab>& tab);
+    // What of the row is kept in view when a tab is selected or added.
+    std::vector<Gtk::Widget*> activeTabInView() const;
     void observeActiveTab();
     void activeTabChanged();
     void refreshDownloads();
@@ -98,6 +103,9 @@ private:
     // Made first: the pills' reconciler places them in it.
     Gtk::Box* m_tabRow = Gtk::make_managed<Gtk::Box>(Gtk::Orientation::HORIZONTAL, 0);
     ToolbarButton* m_newTab;
+    TabRowScroller* m_scroller;
+    // Set while the list is reconciled when a pill was made for a new tab.
+    bool m_pillAdded = false;
     ListReconciler<std::shared_ptr<BrowserTab>, const BrowserTab*, TabPill> m_pills;
     Gtk::Box* m_navigation;
     ToolbarButton* m_back;

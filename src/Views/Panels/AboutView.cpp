@@ -1,5 +1,6 @@
 #include "Views/Panels/AboutView.h"
 
+#include "Platform/Diagnostics.h"
 #include "Views/Kit/Color.h"
 #include "Views/Kit/Palette.h"
 #include "Views/Kit/Surface.h"
@@ -11,8 +12,6 @@
 #include <gtkmm/box.h>
 #include <gtkmm/button.h>
 #include <gtkmm/label.h>
-
-#include <cstdio>
 
 namespace {
 // A capsule, whatever the height.
@@ -132,7 +131,7 @@ Gtk::Widget* authorCard() {
         try {
             Gio::AppInfo::launch_default_for_uri(address);
         } catch (const Glib::Error& error) {
-            std::printf("mivo: could not open %s: %s\n", address.c_str(), error.what());
+            printDiagnostic("mivo: could not open " + address + ": " + error.what());
         }
     });
     row->append(*link);

@@ -1,12 +1,13 @@
 #include "Views/Panels/FileReveal.h"
 
+#include "Platform/Diagnostics.h"
+
 #include <giomm/appinfo.h>
 #include <giomm/dbusconnection.h>
 #include <glibmm/convert.h>
 #include <glibmm/miscutils.h>
 #include <glibmm/variant.h>
 
-#include <cstdio>
 #include <vector>
 
 namespace FileReveal {
@@ -15,7 +16,7 @@ void openFolder(const std::string& folderUri) {
     try {
         Gio::AppInfo::launch_default_for_uri(folderUri);
     } catch (const Glib::Error& error) {
-        std::printf("mivo: could not open %s: %s\n", folderUri.c_str(), error.what());
+        printDiagnostic("mivo: could not open " + folderUri + ": " + error.what());
     }
 }
 

@@ -214,10 +214,15 @@ void BrowserWebViewCoordinator::onLoadChanged(WebKitWebView* view, WebKitLoadEve
             self->m_timedLoadStarted = true;
         return;
     }
-    if (event == WEBKIT_LOAD_COMMITTED && !self->m_ownPageCommitted) {
+    if (event == WEBKIT_LOAD_COMMITTED) {
+        // A redirect before the first commit changed the address while it was not mirrored.
+        bool first = !self->m_ownPageCommitted;
         self->m_ownPageCommitted = true;
-        // A redirect before the commit changed the address while it was not mirrored.
-        MainQueue::post(self->m_life.guard([self] { self->mirror("uri"); }));
+        MainQueue::post(self->m_life.guard([self, first] {
+            if (first)
+                self->mirror("uri");
+            self->mirror("tls");
+        }));
         return;
     }
     if (event != WEBKIT_LOAD_FINISHED)
@@ -282,6 +287,11 @@ void BrowserWebViewCoordinator::mirror(const char* property) {
             return;
         m_browserTab->setUrl(*url);
         m_browserTab->setThemeColor(std::nullopt);
+    } else if (name == "tls") {
+        // Whether the page now shown came over TLS; a load that fails keeps the page and its state.
+        GTlsCertificate* certificate = nullptr;
+        GTlsCertificateFlags errors{};
+        m_browserTab->setHasSecurePage(webkit_web_view_get_tls_info(view, &certificate, &errors));
     } else if (name == "title") {
         const char* title = webkit_web_view_get_title(view);
         if (title && *title && m_ownPageCommitted)

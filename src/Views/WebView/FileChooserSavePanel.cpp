@@ -2,6 +2,7 @@
 
 #include <giomm/file.h>
 #include <glib.h>
+#include <gtkmm/application.h>
 #include <gtkmm/dialog.h>
 
 #include <algorithm>
@@ -27,8 +28,10 @@ std::string FileChooserSavePanel::startFolder(const char* downloadsFolder, const
 }
 
 void FileChooserSavePanel::chooseDestination(const std::string& suggestedName, Answer answer) {
-    auto panel = Gtk::FileChooserNative::create("", Gtk::FileChooser::Action::SAVE);
+    auto panel = Gtk::FileChooserNative::create(title, Gtk::FileChooser::Action::SAVE);
     panel->set_modal(false);
+    if (m_parent)
+        panel->set_transient_for(*m_parent);
     panel->set_create_folders(true);
     if (auto folder = startFolder(); !folder.empty())
         panel->set_current_folder(Gio::File::create_for_path(folder));
@@ -51,4 +54,29 @@ void FileChooserSavePanel::chooseDestination(const std::string& suggestedName, A
     });
     m_open.push_back(panel);
     panel->show();
+    joinApplication();
+}
+
+void FileChooserSavePanel::setParent(Gtk::Window* parent) {
+    m_parentGone.disconnect();
+    m_parent = parent;
+    if (parent)
+        m_parentGone = parent->signal_destroy().connect([this] { setParent(nullptr); });
+}
+
+void FileChooserSavePanel::joinApplication() {
+    auto application = m_parent ? m_parent->get_application() : nullptr;
+    if (!application)
+        return;
+    // The toolkit makes the dialog it shows (none when a portal asks the user): it is the file
+    // chooser among the windows that is transient for the parent and in no application yet. It
+    // stays unwrapped: a wrapper would hold it past its panel.
+    GListModel* toplevels = gtk_window_get_toplevels();
+    for (guint i = 0; i < g_list_model_get_n_items(toplevels); ++i) {
+        auto* window = static_cast<GtkWindow*>(g_list_model_get_item(toplevels, i));
+        if (gtk_window_get_transient_for(window) == m_parent->gobj() && GTK_IS_FILE_CHOOSER(window) &&
+            !gtk_window_get_application(window))
+            gtk_application_add_window(application->gobj(), window);
+        g_object_unref(window);
+    }
 }

@@ -100,9 +100,6 @@ ContentView::ContentView(ProfileManager& profiles, AppState& appState, WindowSta
     m_contentSpacer.set_hexpand(true);
     m_contentSpacer.set_vexpand(true);
     m_contentArea.set_child(m_contentSpacer);
-    m_emptyState = std::make_unique<AbyssEmptyState>(activeTint());
-    m_emptyState->set_margin_top(titleBarHeight);
-    m_contentArea.add_overlay(*m_emptyState);
     m_canvasStack.set_name("CanvasStack");
     m_contentArea.add_overlay(m_canvasStack);
     m_dim.add_css_class("mivo-dim");
@@ -220,12 +217,8 @@ void ContentView::refresh() {
     }
     if (m_window.selectedProfileID() != m_shownProfileID) {
         m_shownProfileID = m_window.selectedProfileID();
-        // The empty state leaves with the first pick and never returns.
-        if (m_emptyState) {
-            m_contentArea.remove_overlay(*m_emptyState);
-            m_emptyState.reset();
-        }
         showSelectedCanvas();
+        refreshEmptyState();
         refreshTint();
     }
     // The cover (the phone farm) takes the keyboard while it is shown; once it goes, the shown
@@ -243,7 +236,26 @@ void ContentView::profilesChanged() {
     // A canvas reads its space's record itself: only which spaces are awake matters here.
     m_canvases.reconcile(m_profiles.profiles());
     showSelectedCanvas();
+    refreshEmptyState();
     refreshTint();
+}
+
+void ContentView::refreshEmptyState() {
+    // Shown whenever no awake space is selected: none picked yet, or the selected one deleted or
+    // asleep. It starts its motion afresh each time it comes back.
+    const auto& selected = m_window.selectedProfileID();
+    bool shown = !selected || !canvas(*selected);
+    if (shown == (m_emptyState != nullptr))
+        return;
+    if (!shown) {
+        m_contentArea.remove_overlay(*m_emptyState);
+        m_emptyState.reset();
+        return;
+    }
+    m_emptyState = std::make_unique<AbyssEmptyState>(activeTint());
+    m_emptyState->set_margin_top(titleBarHeight);
+    // Beneath the canvases.
+    m_emptyState->insert_before(m_contentArea, m_canvasStack);
 }
 
 void ContentView::refreshSidebar() {

@@ -81,6 +81,7 @@ private:
     void profilesChanged();
     Gtk::Widget* newCanvas(const Profile& profile);
     void showSelectedCanvas();
+    void refreshEmptyState();
     void refreshTint();
     void refreshSidebar();
     void refreshLightMode();

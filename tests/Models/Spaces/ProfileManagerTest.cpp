@@ -161,6 +161,35 @@ TEST_F(ProfileManagerTest, SleepStoresTheSnapshotAndWakeAndRelaunchRestoreIt) {
     EXPECT_EQ(restored->activeTab()->title(), "B");
 }
 
+TEST_F(ProfileManagerTest, StoringOpenTabsSnapshotsEveryAwakeSpaceAndLeavesSleepingOnes) {
+    Profile asleep = space("Asleep", true);
+    asleep.savedTabs = {{Uuid::random(), "https://kept.example/", "Kept"}};
+    store({space("Work"), asleep});
+    auto manager = launch();
+    Uuid work = byName(*manager, "Work").id;
+    auto model = manager->viewModels().at(work);
+    model->tabs()[0]->setTitle("First");
+    model->addNewTab();
+    model->tabs()[1]->setUrl(*Url::parse("https://b.example/"));
+    std::optional<Uuid> active = model->tabs()[0]->id();
+    model->setActiveTabId(active);
+
+    manager->storeOpenTabs();
+    EXPECT_EQ(manager->viewModels().at(work), model) << "the space stays awake with its list";
+    manager.reset();
+
+    auto relaunched = launch();
+    auto restored = relaunched->viewModels().at(work);
+    ASSERT_EQ(restored->tabs().size(), 2u);
+    EXPECT_EQ(restored->tabs()[0]->title(), "First");
+    EXPECT_EQ(restored->tabs()[1]->url()->string(), "https://b.example/");
+    EXPECT_EQ(restored->activeTabId(), active);
+    const Profile& stillAsleep = byName(*relaunched, "Asleep");
+    EXPECT_TRUE(stillAsleep.isSleeping);
+    ASSERT_EQ(stillAsleep.savedTabs.size(), 1u);
+    EXPECT_EQ(stillAsleep.savedTabs[0].title, "Kept");
+}
+
 TEST_F(ProfileManagerTest, TextThatIsNotUtf8IsMadeValidSoLaterSavesStillStore) {
     const std::string bad = "Caf\xe9 \xff";
     auto manager = launch();

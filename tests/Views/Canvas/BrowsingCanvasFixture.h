@@ -47,9 +47,9 @@ protected:
     }
 
     // A space of the space manager restored with one tab per address (the first active) and its
-    // canvas.
-    FloatingWebCanvas& openCanvas(const std::vector<std::string>& addresses,
-                                  const std::string& name = "Work") {
+    // canvas, once its pages are shown (or at once, without waiting for them).
+    FloatingWebCanvas& openCanvas(const std::vector<std::string>& addresses, const std::string& name = "Work",
+                                  bool waitUntilLoaded = true) {
         profiles.addProfile(name, "", true, "globe", std::nullopt, "#7B5CFA");
         Profile space = profiles.profiles().back();
         for (const auto& address : addresses)
@@ -66,7 +66,7 @@ protected:
         else
             shelf->append(canvas);
         for (const auto& tab : list->tabs()) {
-            if (tab->url()) {
+            if (tab->url() && waitUntilLoaded) {
                 EXPECT_TRUE(waitUntilShown(canvas.tabViews().viewOf(*tab)->webView(), tab->url()->string()));
             }
         }

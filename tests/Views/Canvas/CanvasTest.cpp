@@ -155,10 +155,12 @@ TEST_F(CanvasTest, AddressChipShowsTheActiveTabsState) {
     EXPECT_EQ(chip.lock().symbol(), "lock.open.fill");
     EXPECT_EQ(chip.host().get_text(), "127.0.0.1");
 
-    // The model's address is what counts: an https one closes the lock.
+    // The model's address gives the host; the lock closes only over a page that came over TLS.
     tab->setUrl(Url::parse("https://example.com/path"));
-    EXPECT_EQ(chip.lock().symbol(), "lock.fill");
+    EXPECT_EQ(chip.lock().symbol(), "lock.open.fill");
     EXPECT_EQ(chip.host().get_text(), "example.com");
+    tab->setHasSecurePage(true);
+    EXPECT_EQ(chip.lock().symbol(), "lock.fill");
     tab->setUrl(Url::parse("about:blank"));
     EXPECT_EQ(chip.lock().symbol(), "lock.open.fill");
     EXPECT_EQ(chip.host().get_text(), "Search or enter URL");
@@ -192,6 +194,59 @@ TEST_F(CanvasTest, AddressChipShowsTheActiveTabsState) {
     EXPECT_EQ(canvas.commandBar(), nullptr);
     canvas.viewModel()->setActiveTabId(canvas.viewModel()->tabs()[0]->id());
     ASSERT_NE(canvas.commandBar(), nullptr);
+}
+
+// With HTTPS-only on, a typed http address is tried over TLS, which the plain loopback server
+// never answers: the panel stays blank under the https address, and the lock stays open.
+TEST_F(CanvasTest, HttpsOnlyRefusalLeavesTheLockOpen) {
+    settings.setHttpsOnlyMode(true);
+    FloatingWebCanvas& canvas = openCanvas({server.url("/a")}, "Work", false);
+    auto tab = active(canvas);
+    AddressChip& chip = canvas.tabStrip().addressChip();
+    std::string upgraded = "https" + server.url("/a").substr(4);
+    ASSERT_TRUE(runUntil([&] { return tab->url() && tab->url()->string() == upgraded; }));
+    drainMainLoop();
+    EXPECT_EQ(chip.host().get_text(), "127.0.0.1");
+    EXPECT_EQ(chip.lock().symbol(), "lock.open.fill");
+    EXPECT_EQ(server.hits("/a"), 0);
+
+    // A page shown over http, then an address refused over https: the http page stays, open.
+    settings.setHttpsOnlyMode(false);
+    tab->load(*Url::parse(server.url("/b")));
+    ASSERT_TRUE(waitForUri(engineOf(canvas, *tab), server.url("/b")));
+    settings.setHttpsOnlyMode(true);
+    tab->load(*Url::parse(server.url("/target")));
+    ASSERT_TRUE(runUntil([&] { return tab->url() && tab->url()->scheme() == "https"; }));
+    drainMainLoop();
+    EXPECT_EQ(chip.lock().symbol(), "lock.open.fill");
+}
+
+TEST_F(CanvasTest, TheLockClosesOverAPageThatCameOverTls) {
+    LoopbackServer secure(0, LoopbackServer::Scheme::https);
+    secure.page("/s", "<title>Secure</title>");
+    FloatingWebCanvas& canvas = openCanvas({server.url("/a")});
+    auto tab = active(canvas);
+    WebKitWebView* engine = engineOf(canvas, *tab);
+    webkit_network_session_allow_tls_certificate_for_host(webkit_web_view_get_network_session(engine),
+                                                          secure.certificate(), "127.0.0.1");
+    AddressChip& chip = canvas.tabStrip().addressChip();
+    tab->load(*Url::parse(secure.url("/s")));
+    ASSERT_TRUE(waitForUri(engine, secure.url("/s")));
+    drainMainLoop();
+    EXPECT_EQ(chip.lock().symbol(), "lock.fill");
+
+    // A load that fails keeps the page, and its lock.
+    LoadEndWatch failed(engine);
+    tab->load(*Url::parse("https" + refusedAddress().substr(4)));
+    ASSERT_TRUE(failed.waitEnded());
+    drainMainLoop();
+    EXPECT_EQ(tab->url()->string(), secure.url("/s"));
+    EXPECT_EQ(chip.lock().symbol(), "lock.fill");
+
+    tab->load(*Url::parse(server.url("/b")));
+    ASSERT_TRUE(waitForUri(engine, server.url("/b")));
+    drainMainLoop();
+    EXPECT_EQ(chip.lock().symbol(), "lock.open.fill");
 }
 
 TEST_F(CanvasTest, PanelTintFollowsTheActivePagesThemeColour) {

@@ -237,12 +237,43 @@ TEST_F(ContentViewTest, AHiddenCanvasNeverHoldsTheFocus) {
     EXPECT_FALSE(focus && focus->is_ancestor(*view->canvas(a.id)));
 }
 
-TEST_F(ContentViewTest, PickingASleepingSpaceShowsNeitherCanvasNorEmptyState) {
+// Whenever no awake space is selected, the content area shows the empty state and its hint.
+TEST_F(ContentViewTest, TheEmptyStateShowsWheneverNoAwakeSpaceIsSelected) {
+    auto a = space("A", "#22B8CF"), b = space("B", "#F59A29"), asleep = space("Asleep", "#FF0000", true);
+    launch({a, b, asleep});
+    auto emptyStateShown = [&] {
+        drainMainLoop();
+        const AbyssEmptyState* empty = view->emptyState();
+        return empty && empty->is_drawable() && empty->hint().is_drawable() &&
+               empty->hint().get_text() == "Choose a Space from the sidebar";
+    };
+    pick(a.id);
+    EXPECT_FALSE(emptyStateShown());
+
+    // The selected space deleted: the selection stays, and the tint turns to the fallback.
+    profiles->removeProfile({0});
+    EXPECT_EQ(state->selectedProfileID(), a.id);
+    ASSERT_TRUE(emptyStateShown());
+    EXPECT_EQ(view->emptyState()->tint(), Gdk::RGBA(0.3, 0.0, 0.9, 1));
+    pick(b.id);
+    EXPECT_FALSE(emptyStateShown());
+    EXPECT_TRUE(isShown(b.id));
+
+    // The selected space put to sleep, then woken.
+    profiles->toggleSleep(b.id);
+    ASSERT_TRUE(emptyStateShown());
+    EXPECT_EQ(view->emptyState()->tint(), Gdk::RGBA("#F59A29")) << "a sleeping selection keeps its colour";
+    profiles->toggleSleep(b.id);
+    EXPECT_FALSE(emptyStateShown());
+    EXPECT_TRUE(isShown(b.id));
+}
+
+TEST_F(ContentViewTest, PickingASleepingSpaceShowsTheEmptyStateAndNoCanvas) {
     auto awake = space("Awake", "#22B8CF"), asleep = space("Asleep", "#F59A29", true);
     launch({awake, asleep});
     pick(asleep.id);
     EXPECT_EQ(state->selectedProfileID(), asleep.id);
-    EXPECT_EQ(view->emptyState(), nullptr);
+    ASSERT_NE(view->emptyState(), nullptr);
     EXPECT_FALSE(isShown(awake.id));
     EXPECT_EQ(view->activeTint(), Gdk::RGBA("#F59A29")) << "a sleeping selection keeps its colour";
     EXPECT_EQ(view->activeVM(), nullptr);
