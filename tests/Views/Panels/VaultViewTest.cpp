@@ -173,6 +173,38 @@ TEST_F(VaultViewTest, WithoutASelectedSpaceTheFormPicksTheSpaceTheLoginIsSavedUn
     }
 }
 
+// A panel opened for a space that is gone lists nothing of it; a login typed there goes to the
+// space picked in the form, and the panel then lists that space's logins, the new one among them.
+TEST_F(VaultViewTest, AfterASaveUnderAPickedSpaceThePanelShowsThatSpace) {
+    const Uuid first = profiles.profiles().front().id;
+    const Uuid second = addSpace("Second");
+    saved(first, "old.test", "ada", "pw", 100);
+    saved(second, "other.test", "bob", "pw", 200);
+    select(addSpace("Gone"));
+    profiles.removeProfile({2});
+    VaultView& panel = openPanel();
+    EXPECT_TRUE(rows(panel).empty());
+
+    click(find(panel, "VaultAdd"));
+    type(find(panel, "VaultDomain"), "new.test");
+    type(find(panel, "VaultPassword"), "pw");
+    clock.time = 300;
+    click(find(panel, "VaultSave"));
+    ASSERT_EQ(vault.credentials().back().profileID, first);
+    EXPECT_EQ(rows(panel), (std::vector<std::string>{"new.test \u2014", "old.test ada"}));
+    EXPECT_EQ(textOf(panel, "VaultSubtitle"), "Profile passwords");
+
+    // The form still asks, and the list follows the space of the next login too.
+    click(find(panel, "VaultAdd"));
+    ASSERT_TRUE(visible(panel, "VaultSpacePicker"));
+    find<Gtk::DropDown>(panel, "VaultSpacePicker")->set_selected(1);
+    type(find(panel, "VaultDomain"), "next.test");
+    type(find(panel, "VaultPassword"), "pw");
+    clock.time = 400;
+    click(find(panel, "VaultSave"));
+    EXPECT_EQ(rows(panel), (std::vector<std::string>{"next.test \u2014", "other.test bob"}));
+}
+
 TEST_F(VaultViewTest, ALoginTheKeyringCannotStoreIsNotShownAsSaved) {
     useFailingKeyring = true;
     failing.unavailable = true;
