@@ -271,6 +271,53 @@ TEST_F(VaultViewTest, ARowMasksRevealsAndCopiesTheClearPassword) {
     EXPECT_EQ(clipboardText(panel), secret);
 }
 
+// The password takes the width its text needs, at most 100 points, ending at its trailing edge;
+// the site and user name take all the rest of the row.
+TEST_F(VaultViewTest, ThePasswordTakesAtMost100PointsAndTheNamesTheRest) {
+    const Uuid work = profiles.profiles().front().id;
+    const std::string longSite = "accounts.a-very-long-subdomain-of-a-site.example.com";
+    struct Case {
+        const char* name;
+        std::string site;
+        std::string password;
+        bool revealed;
+    };
+    const Case cases[] = {
+        {"a long site, three hidden characters", longSite, "abc", false},
+        {"a short site, three hidden characters", "a.test", "abc", false},
+        {"ten bullets for a long one", longSite, std::string(25, 'x'), false},
+        {"a long one in clear", "b.test", std::string(40, 'x'), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        vault.saveCredential(work, c.site, "ada", c.password);
+        VaultView& panel = openPanel();
+        CredRow* row = rowOf(panel, c.site);
+        ASSERT_NE(row, nullptr);
+        if (c.revealed)
+            click(find(*row, "CredReveal"));
+        auto* password = find<Gtk::Label>(*row, "CredPassword");
+        auto* domain = find<Gtk::Label>(*row, "CredDomain");
+        // The width of the text in the row's own font; the row lays it out on a coming frame.
+        int textWidth = 0, textHeight = 0;
+        password->create_pango_layout(password->get_text())->get_pixel_size(textWidth, textHeight);
+        int expected = std::min(100, textWidth);
+        EXPECT_TRUE(runUntil([&] { return std::abs(password->get_width() - expected) <= 1; }))
+            << password->get_width() << " wide for " << expected;
+        graphene_rect_t shown, names;
+        ASSERT_TRUE(gtk_widget_compute_bounds(GTK_WIDGET(password->gobj()), GTK_WIDGET(row->gobj()), &shown));
+        ASSERT_TRUE(gtk_widget_compute_bounds(GTK_WIDGET(domain->gobj()), GTK_WIDGET(row->gobj()), &names));
+        EXPECT_FLOAT_EQ(password->get_xalign(), 1);
+        // Only the row's spacing lies between the names and the password.
+        EXPECT_LE(shown.origin.x - (names.origin.x + names.size.width), 12.5);
+        EXPECT_EQ(domain->get_layout()->is_ellipsized(), c.site == longSite)
+            << "a long site is cut where the row's room ends";
+        state.dismiss(Presentation::vault);
+        drainMainLoop();
+        vault.deleteCredential(vault.credentials().back().id);
+    }
+}
+
 TEST_F(VaultViewTest, DeleteRemovesTheRowAndStoresAtOnce) {
     const Uuid work = profiles.profiles().front().id;
     saved(work, "a.test", "ada", "pw", 100);
