@@ -25,7 +25,7 @@ public:
 
     // Reads and decodes the stored value with `decode`, which gives none for bytes it cannot read.
     // Unreadable bytes are kept for the next write to set aside, after the diagnostic, when one
-    // is given, has been printed.
+    // is given, has been printed; bytes that read now (a second try) are no longer set aside.
     template <typename Decode>
     auto load(Decode decode, std::string_view diagnostic = {})
         -> Loaded<typename decltype(decode(std::string()))::value_type> {
@@ -39,6 +39,7 @@ public:
             markUnreadable(std::move(*stored));
             return {Found::unreadable, std::nullopt};
         }
+        m_unreadable.reset();
         return {Found::value, std::move(decoded)};
     }
 
