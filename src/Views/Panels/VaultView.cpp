@@ -135,8 +135,7 @@ VaultView::VaultView(Services services, std::optional<Uuid> filterProfileID)
     append(*header);
     append(*rule());
 
-    m_warning =
-        label("The logins could not be stored: changes are lost when Mivo quits.", "mivo-vault-warning");
+    m_warning = label("", "mivo-vault-warning");
     m_warning->set_name("VaultSaveWarning");
     m_warning->set_wrap(true);
     append(*m_warning);
@@ -278,7 +277,15 @@ void VaultView::refresh() {
     const PasswordVault& vault = m_services.vault;
     m_subtitle->set_text(m_shownProfileID ? std::string("Profile passwords")
                                           : std::to_string(vault.credentials().size()) + " saved");
-    m_warning->set_visible(vault.saveFailed());
+    // What the vault could not do, read at start or store since: both may hold at once.
+    std::string warning;
+    if (vault.readFailed())
+        warning = "The logins could not be read: the keyring did not answer.";
+    if (vault.saveFailed())
+        warning += std::string(warning.empty() ? "" : "\n") +
+                   "The logins could not be stored: changes are lost when Mivo quits.";
+    m_warning->set_text(warning);
+    m_warning->set_visible(!warning.empty());
     m_formArea->set_visible(m_isAddingManual);
 
     std::string search = m_search->get_text();

@@ -236,6 +236,42 @@ TEST_F(VaultViewTest, ALoginTheKeyringCannotStoreIsNotShownAsSaved) {
     EXPECT_TRUE(visible(openPanel(), "VaultSaveWarning"));
 }
 
+// Started while the keyring does not answer, the vault cannot open what is stored: the panel
+// says so rather than showing an empty vault, until a save finds the keyring and the logins.
+TEST_F(VaultViewTest, LoginsTheKeyringCouldNotOpenAreSaidToBeUnread) {
+    useFailingKeyring = true;
+    const Uuid work = profiles.profiles().front().id;
+    saved(work, "old.test", "ada", "pw", 100);
+    failing.unavailable = true;
+    std::optional<EncryptionManager> later;
+    auto preferences = home.reopenPreferences();
+    testing::internal::CaptureStdout();
+    PasswordVault restarted(*preferences, clock, [&]() -> EncryptionManager& {
+        if (!later)
+            later.emplace(failing, keyTag);
+        return *later;
+    });
+    testing::internal::GetCapturedStdout();
+    auto sheet = std::make_unique<Sheet>(window, Sheet::Style{"VaultSheet", "Password Vault", 520, 550});
+    auto& panel = sheet->setContent(
+        *Gtk::make_managed<VaultView>(VaultView::Services{restarted, profiles}, std::nullopt));
+    sheet->present();
+    ASSERT_TRUE(runUntil([&] { return panel.get_mapped(); }));
+    EXPECT_EQ(textOf(panel, "VaultSubtitle"), "0 saved");
+    ASSERT_TRUE(visible(panel, "VaultSaveWarning"));
+    EXPECT_EQ(textOf(panel, "VaultSaveWarning"), "The logins could not be read: the keyring did not answer.");
+
+    failing.unavailable = false;
+    click(find(panel, "VaultAdd"));
+    type(find(panel, "VaultDomain"), "new.test");
+    type(find(panel, "VaultPassword"), "pw");
+    clock.time = 200;
+    click(find(panel, "VaultSave"));
+    EXPECT_FALSE(visible(panel, "VaultSaveWarning"));
+    EXPECT_EQ(rows(panel), (std::vector<std::string>{"new.test \u2014", "old.test ada"}));
+    sheet->destroy();
+}
+
 TEST_F(VaultViewTest, ARowMasksRevealsAndCopiesTheClearPassword) {
     const Uuid work = profiles.profiles().front().id;
     const std::string secret = "p\u00e4ss\u00b7w\u00f6rd-long-one";
