@@ -47,7 +47,8 @@ public:
     std::optional<std::string> read() const;
     // The owner could not decode what read() returned: keep it for the next write to set aside.
     void markUnreadable(std::string bytes);
-    // Writes the whole list, first setting aside an unreadable value. False when nothing was written.
+    // Writes the whole list, first setting aside an unreadable value. False when nothing was
+    // written. Each write tells the store's unsaved changes whether the list is stored now.
     bool write(const std::string& bytes);
 
     const std::string& key() const { return m_key; }
