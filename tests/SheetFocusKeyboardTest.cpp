@@ -19,16 +19,11 @@ class SheetFocusKeyboardTest : public ShownSpaceFixture, public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(XDisplay::waitForWindowManager());
-        server.page("/field",
-                    "<title>empty</title><input id=f autofocus oninput='document.title=this.value'>");
+        serveTypingPage();
         work = storeSpace("Work", {"/field"});
         launch();
         ASSERT_TRUE(KeyInput::focus(*window));
         pick(work);
-    }
-    std::string pageTitle() {
-        const char* title = webkit_web_view_get_title(activePage(work));
-        return title ? title : "";
     }
     static void clickMiddle(Gtk::Widget& widget) {
         PointerInput::click(widget, widget.get_width() / 2.0, widget.get_height() / 2.0);
@@ -65,7 +60,7 @@ TEST_F(SheetFocusKeyboardTest, OnceASheetClosesTheKeysReachTheShownPage) {
         ASSERT_TRUE(runUntil([&] { return !window->presenter().sheet(c.sheet) && window->is_active(); }));
         KeyInput::press(*window, {XK_q});
         typed += "q";
-        EXPECT_TRUE(runUntil([&] { return pageTitle() == typed; })) << "the page has " << pageTitle();
+        EXPECT_TRUE(runUntil([&] { return pageTitle(work) == typed; })) << "the page has " << pageTitle(work);
     }
 }
 } // namespace
