@@ -46,9 +46,9 @@ struct CanvasServices {
 // per tab, the downloads layer while downloads are presented (a click catcher over the canvas and
 // the place where the selected space's canvas holds the window's one downloads panel, in its
 // corner), the pop-up and credential banners, the notice that changes could not be stored while
-// that holds, and the command bar while it is open. The root view
-// keeps one per awake space mounted and shows only the selected one; a hidden canvas's pages keep
-// running, and it can take no focus. It keeps its space's id and reads the space's current record
+// that holds, and the command bar while it is open. The root view keeps one per awake space
+// mounted and shows only the selected one; a hidden canvas's pages keep running, and it can take
+// no focus. It keeps its space's id and reads the space's current record
 // from the space manager (the tab list's own copy once the space is gone).
 class FloatingWebCanvas : public Gtk::Overlay {
 public:
