@@ -110,9 +110,10 @@ void OndrelApp::styleWindows() {
 
 void OndrelApp::makeMainWindow() {
     AppServices& services = *m_services;
-    m_canvasServices = std::make_unique<CanvasServices>(CanvasServices{
-        services.profiles(), services.webViewServices(), services.vault(), services.downloads(),
-        services.extensions(), services.contentBlocker(), m_notifications});
+    m_canvasServices = std::make_unique<CanvasServices>(
+        CanvasServices{services.profiles(), services.webViewServices(), services.vault(),
+                       services.downloads(), services.extensions(), services.contentBlocker(),
+                       m_notifications, &services.preferences().unsavedChanges()});
     m_mainWindow = std::make_unique<MainWindow>(MainWindow::Services{services.profiles(), services.appState(),
                                                                      services.settings(), *m_canvasServices,
                                                                      services.farmExtensions()});

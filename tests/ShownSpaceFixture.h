@@ -69,6 +69,17 @@ protected:
         waitShown(id);
     }
 
+    // Serves "/field": a page whose focused text field writes what is typed into its title,
+    // "empty" until then.
+    void serveTypingPage() {
+        server.page("/field",
+                    "<title>empty</title><input id=f autofocus oninput='document.title=this.value'>");
+    }
+    std::string pageTitle(const Uuid& id) {
+        const char* title = webkit_web_view_get_title(activePage(id));
+        return title ? title : "";
+    }
+
     FloatingWebCanvas& canvasOf(const Uuid& id) {
         return dynamic_cast<FloatingWebCanvas&>(*window->contentView().canvas(id));
     }

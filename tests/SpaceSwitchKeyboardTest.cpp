@@ -17,8 +17,7 @@ class SpaceSwitchKeyboardTest : public ShownSpaceFixture, public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(XDisplay::waitForWindowManager());
-        server.page("/field",
-                    "<title>empty</title><input id=f autofocus oninput='document.title=this.value'>");
+        serveTypingPage();
         work = storeSpace("Work", {"/field"});
         family = storeSpace("Family", {"/field"});
         launch();
@@ -34,10 +33,6 @@ protected:
     void type(std::initializer_list<unsigned long> keys) {
         for (unsigned long key : keys)
             KeyInput::press(*window, {key});
-    }
-    std::string pageTitle(const Uuid& id) {
-        const char* title = webkit_web_view_get_title(activePage(id));
-        return title ? title : "";
     }
 
     Uuid work, family;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/AppDirs.h"
+#include "Platform/UnsavedChanges.h"
 
 #include <optional>
 #include <string>
@@ -29,6 +30,8 @@ public:
 
     bool contains(const std::string& key) const;
     const std::string& folder() const { return m_folder; }
+    // The stored lists of this store whose last write failed (StoredList reports its writes).
+    UnsavedChanges& unsavedChanges() { return m_unsavedChanges; }
 
 private:
     std::string pathFor(const std::string& key, Kind kind) const;
@@ -36,4 +39,5 @@ private:
     bool write(const std::string& key, Kind kind, const std::string& contents);
 
     std::string m_folder;
+    UnsavedChanges m_unsavedChanges;
 };

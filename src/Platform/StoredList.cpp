@@ -28,7 +28,7 @@ bool StoredList::setAside() {
 
 bool StoredList::write(const std::string& bytes) {
     // Never overwrite an unreadable value that could not be kept.
-    if (m_unreadable && !setAside())
-        return false;
-    return m_preferences.setData(m_key, bytes);
+    bool written = (!m_unreadable || setAside()) && m_preferences.setData(m_key, bytes);
+    m_preferences.unsavedChanges().written(m_key, written);
+    return written;
 }

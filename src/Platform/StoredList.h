@@ -25,7 +25,7 @@ public:
 
     // Reads and decodes the stored value with `decode`, which gives none for bytes it cannot read.
     // Unreadable bytes are kept for the next write to set aside, after the diagnostic, when one
-    // is given, has been printed.
+    // is given, has been printed; bytes that read now (a second try) are no longer set aside.
     template <typename Decode>
     auto load(Decode decode, std::string_view diagnostic = {})
         -> Loaded<typename decltype(decode(std::string()))::value_type> {
@@ -39,6 +39,7 @@ public:
             markUnreadable(std::move(*stored));
             return {Found::unreadable, std::nullopt};
         }
+        m_unreadable.reset();
         return {Found::value, std::move(decoded)};
     }
 
@@ -46,7 +47,8 @@ public:
     std::optional<std::string> read() const;
     // The owner could not decode what read() returned: keep it for the next write to set aside.
     void markUnreadable(std::string bytes);
-    // Writes the whole list, first setting aside an unreadable value. False when nothing was written.
+    // Writes the whole list, first setting aside an unreadable value. False when nothing was
+    // written. Each write tells the store's unsaved changes whether the list is stored now.
     bool write(const std::string& bytes);
 
     const std::string& key() const { return m_key; }

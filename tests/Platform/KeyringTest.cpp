@@ -1,5 +1,6 @@
 #include "Platform/Keyring.h"
 #include "Platform/Uuid.h"
+#include "support/PrivateKeyring.h"
 
 #include <gtest/gtest.h>
 
@@ -35,4 +36,28 @@ TEST_F(KeyringTest, StoringAgainReplacesTheItem) {
     EXPECT_EQ(keyring.lookup(tag).secret, "second");
     EXPECT_TRUE(keyring.remove(tag));
     EXPECT_EQ(keyring.lookup(tag).status, Keyring::Status::NotFound);
+}
+
+// A daemon of the test's own that goes away and comes back: while it is gone the keyring does not
+// answer, and once it is back the item stored before is found again and storing works.
+TEST(KeyringDaemon, OnceTheDaemonIsBackTheItemIsFoundAgain) {
+    PrivateKeyring daemon;
+    ASSERT_TRUE(daemon.ready());
+    SecretServiceKeyring keyring;
+    const std::string tag = "org.mivo.test.private";
+    ASSERT_TRUE(keyring.store(tag, "Mivo test key", "first"));
+    ASSERT_EQ(keyring.lookup(tag).status, Keyring::Status::Found);
+
+    ASSERT_TRUE(daemon.stop());
+    auto gone = keyring.lookup(tag);
+    EXPECT_EQ(gone.status, Keyring::Status::Unavailable);
+    EXPECT_FALSE(gone.error.empty());
+    EXPECT_FALSE(keyring.store(tag, "Mivo test key", "lost"));
+
+    ASSERT_TRUE(daemon.start());
+    auto back = keyring.lookup(tag);
+    EXPECT_EQ(back.status, Keyring::Status::Found) << back.error;
+    EXPECT_EQ(back.secret, "first");
+    EXPECT_TRUE(keyring.store(tag, "Mivo test key", "second"));
+    EXPECT_EQ(keyring.lookup(tag).secret, "second");
 }

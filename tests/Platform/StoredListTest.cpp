@@ -25,3 +25,31 @@ TEST(StoredList, AnUnreadableValueIsKeptAsideBeforeItIsReplaced) {
     ASSERT_TRUE(list.write("[1]"));
     EXPECT_FALSE(prefs.contains("List.unreadable.3"));
 }
+
+// Each list is unsaved from its failed write until a write of its own is stored; the store tells
+// when the first goes unsaved and when the last is stored again.
+TEST(StoredList, AListIsUnsavedFromAFailedWriteUntilOneOfItsOwnIsStored) {
+    TempHome home;
+    auto& unsaved = home.preferences().unsavedChanges();
+    int told = 0;
+    unsaved.changed.connect([&] { ++told; });
+    StoredList spaces(home.preferences(), "Spaces");
+    StoredList visits(home.preferences(), "Visits");
+    ASSERT_TRUE(spaces.write("[]"));
+    EXPECT_FALSE(unsaved.any());
+
+    home.refuseWrites();
+    EXPECT_FALSE(spaces.write("[1]"));
+    EXPECT_FALSE(visits.write("[2]"));
+    EXPECT_FALSE(spaces.write("[1]"));
+    EXPECT_TRUE(unsaved.any());
+    EXPECT_EQ(told, 1);
+
+    home.allowWrites();
+    ASSERT_TRUE(spaces.write("[1]"));
+    EXPECT_TRUE(unsaved.any()) << "the visits are not stored yet";
+    ASSERT_TRUE(visits.write("[2]"));
+    EXPECT_FALSE(unsaved.any());
+    EXPECT_EQ(told, 2);
+    EXPECT_EQ(home.reopenPreferences()->data("Visits"), "[2]");
+}

@@ -31,6 +31,19 @@ std::unique_ptr<Preferences> TempHome::reopenPreferences() const {
     return std::make_unique<Preferences>(m_dirs);
 }
 
+void TempHome::refuseWrites() {
+    const std::string& folder = m_preferences->folder();
+    std::filesystem::create_directories(folder);
+    std::filesystem::rename(folder, folder + ".kept");
+    writeFile(folder, "");
+}
+
+void TempHome::allowWrites() {
+    const std::string& folder = m_preferences->folder();
+    std::filesystem::remove(folder);
+    std::filesystem::rename(folder + ".kept", folder);
+}
+
 std::string TempHome::readFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream out;

@@ -20,6 +20,10 @@ public:
     Preferences& preferences() { return *m_preferences; }
     // A fresh store on the same folders, as after a restart.
     std::unique_ptr<Preferences> reopenPreferences() const;
+    // From now on the preferences store takes no write (nor read), as on a full disk, for any
+    // user: a file stands where its folder was, which is kept aside. allowWrites() puts it back.
+    void refuseWrites();
+    void allowWrites();
 
     static std::string readFile(const std::string& path);
     static void writeFile(const std::string& path, const std::string& contents);

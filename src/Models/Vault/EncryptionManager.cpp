@@ -48,14 +48,20 @@ std::optional<AesGcm::Key> EncryptionManager::generateAndStoreKey() {
     return key;
 }
 
-std::optional<std::string> EncryptionManager::encrypt(std::string_view plaintext) const {
+bool EncryptionManager::ensureKey() {
     if (!m_symmetricKey)
+        retrieveOrGenerateKey();
+    return m_symmetricKey.has_value();
+}
+
+std::optional<std::string> EncryptionManager::encrypt(std::string_view plaintext) {
+    if (!ensureKey())
         return std::nullopt;
     return AesGcm::seal(*m_symmetricKey, plaintext);
 }
 
-std::optional<std::string> EncryptionManager::decrypt(std::string_view sealed) const {
-    if (!m_symmetricKey)
+std::optional<std::string> EncryptionManager::decrypt(std::string_view sealed) {
+    if (!ensureKey())
         return std::nullopt;
     return AesGcm::open(*m_symmetricKey, sealed);
 }

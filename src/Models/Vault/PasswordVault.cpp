@@ -115,6 +115,8 @@ void PasswordVault::loadVault() {
             return decoded;
         },
         "PasswordVault: Failed to load or decrypt");
+    // Without a key nothing sealed could be opened: the vault may open once the keyring answers.
+    m_readFailed = loaded.found == StoredList::Found::unreadable && !encryption().hasKey();
     if (!loaded.value)
         return;
     m_credentials = std::move(*loaded.value);
@@ -123,7 +125,31 @@ void PasswordVault::loadVault() {
         saveVault();
 }
 
+void PasswordVault::readWhatWasUnread() {
+    if (!m_readFailed || !encryption().ensureKey())
+        return;
+    m_readFailed = false;
+    // Still unreadable with the key (sealed under another): the write sets it aside.
+    auto loaded = m_store.load(
+        [&](const std::string& stored) -> std::optional<std::vector<SavedCredential>> {
+            auto plaintext = encryption().decrypt(stored);
+            return plaintext ? CredentialCoding::decode(*plaintext) : std::nullopt;
+        },
+        "PasswordVault: Failed to load or decrypt");
+    if (!loaded.value)
+        return;
+    std::vector<SavedCredential> merged = std::move(*loaded.value);
+    std::erase_if(merged, [&](const SavedCredential& stored) {
+        return std::any_of(m_credentials.begin(), m_credentials.end(), [&](const SavedCredential& login) {
+            return login.profileID == stored.profileID && login.domain == stored.domain;
+        });
+    });
+    merged.insert(merged.end(), m_credentials.begin(), m_credentials.end());
+    m_credentials = std::move(merged);
+}
+
 bool PasswordVault::saveVault() {
+    readWhatWasUnread();
     auto plaintext = CredentialCoding::encode(m_credentials);
     auto sealed = plaintext ? encryption().encrypt(*plaintext) : std::nullopt;
     // Told with the change that was saved, by the caller's notice.

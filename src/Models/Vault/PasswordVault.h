@@ -54,17 +54,24 @@ public:
     // Whether the last save could not be stored (no key, sealing or writing failed): the logins
     // in memory then differ from the stored ones until a save succeeds.
     bool saveFailed() const { return m_saveFailed; }
+    // Whether the stored vault could not be opened for want of the key (the keyring did not
+    // answer): the logins in memory then lack the stored ones, which are left as they are. The
+    // next save asks the keyring again and, once it answers, opens them and keeps them.
+    bool readFailed() const { return m_readFailed; }
 
     // The host of a typed or captured domain, as page addresses give it: white space trimmed,
     // lower case, an international name in its ASCII form (" HTTPS://Bücher.de:8443/x" gives
     // "xn--bcher-kva.de"); the trimmed text itself when it names no host.
     static std::string extractHost(const std::string& text);
 
-    // Emitted after credentials, pendingCredential or saveFailed change.
+    // Emitted after credentials, pendingCredential, saveFailed or readFailed change.
     sigc::signal<void()> changed;
 
 private:
     void loadVault();
+    // Opens the stored vault that the start could not, once the keyring answers, and puts its
+    // logins before those of this run, which replace the stored ones of their space and host.
+    void readWhatWasUnread();
     bool saveVault();
     EncryptionManager& encryption();
 
@@ -75,5 +82,6 @@ private:
     std::vector<SavedCredential> m_credentials;
     std::optional<PendingCredential> m_pendingCredential;
     bool m_saveFailed = false;
+    bool m_readFailed = false;
     LifeToken m_life;
 };

@@ -29,6 +29,11 @@ CredentialBanner::CredentialBanner(const PendingCredential& pending, const Gdk::
         username->set_name("CredentialBannerUsername");
         column->append(*username);
     }
+    // Said under the site while a Save could not store the login, which stays pending.
+    auto* error = pageText("The login could not be stored.", "mivo-banner-error");
+    error->set_name("CredentialBannerError");
+    error->set_visible(false);
+    column->append(*error);
     items.append(*column);
 
     auto* skip = secondaryButton("Skip");
@@ -44,6 +49,11 @@ CredentialBanner::CredentialBanner(const PendingCredential& pending, const Gdk::
     auto* save =
         primaryButton(*content, Gradient{{{0, tint}, {1, atOpacity(tint, 0.6)}}, {0, 0.5}, {1, 0.5}}, 14);
     save->set_name("CredentialBannerSave");
-    save->signal_clicked().connect([&vault] { vault.acceptPending(); });
+    // Once the login is stored the banner goes; it is not touched after that.
+    save->signal_clicked().connect([&vault, error] {
+        error->set_visible(false);
+        if (!vault.acceptPending())
+            error->set_visible(true);
+    });
     items.append(*save);
 }

@@ -3,12 +3,14 @@
 #include "Models/Browsing/PopupAllowRule.h"
 #include "Models/Spaces/ProfileManager.h"
 #include "Models/Vault/PasswordVault.h"
+#include "Platform/UnsavedChanges.h"
 #include "Views/Canvas/CommandBarOverlay.h"
 #include "Views/Canvas/CredentialBanner.h"
 #include "Views/Canvas/PopupBanner.h"
 #include "Views/Canvas/SpaceRecord.h"
 #include "Views/Canvas/TabStrip.h"
 #include "Views/Canvas/TabViewStack.h"
+#include "Views/Canvas/UnsavedChangesBanner.h"
 #include "Views/Canvas/WebPanel.h"
 #include "Views/Kit/ClickThrough.h"
 #include "Views/Kit/Color.h"
@@ -107,8 +109,13 @@ FloatingWebCanvas::FloatingWebCanvas(const Uuid& spaceID, std::shared_ptr<Browse
     // Every mounted canvas opens its bar, hidden ones included; the connection ends with the canvas.
     services.notifications.openCommandBar.connect(sigc::mem_fun(*this, &FloatingWebCanvas::openCommandBar));
 
+    if (services.unsavedChanges)
+        services.unsavedChanges->changed.connect(
+            sigc::mem_fun(*this, &FloatingWebCanvas::refreshUnsavedChanges));
+
     observeActiveTab();
     refreshCredentialBanner();
+    refreshUnsavedChanges();
     refreshDownloads();
 }
 
@@ -287,6 +294,18 @@ void FloatingWebCanvas::refreshCredentialBanner() {
         return;
     auto* banner = Gtk::make_managed<CredentialBanner>(*pending, spaceTint(), m_services.vault);
     m_credentialBanner = addBanner(*banner, false, bannerMotion);
+}
+
+void FloatingWebCanvas::refreshUnsavedChanges() {
+    // One notice, however many lists failed, until every one of them is stored again.
+    bool unsaved = m_services.unsavedChanges && m_services.unsavedChanges->any();
+    if (unsaved == (m_unsavedBanner != nullptr))
+        return;
+    if (!unsaved) {
+        dismiss(m_unsavedBanner);
+        return;
+    }
+    m_unsavedBanner = addBanner(*Gtk::make_managed<UnsavedChangesBanner>(), true, bannerMotion);
 }
 
 void FloatingWebCanvas::refreshDownloads() {

@@ -24,6 +24,7 @@ class Surface;
 class TabStrip;
 class TransitionBin;
 class TabViewStack;
+class UnsavedChanges;
 class WebPanel;
 class WindowState;
 struct BrowserWebViewServices;
@@ -37,14 +38,17 @@ struct CanvasServices {
     ExtensionManager& extensions;
     AdBlockManager& adBlock;
     NotificationCenter& notifications;
+    // The store's lists that could not be written, which every canvas tells of; none tells nothing.
+    UnsavedChanges* unsavedChanges = nullptr;
 };
 
 // The browsing area of one awake space: the tab strip over the web panel with one live web view
 // per tab, the downloads layer while downloads are presented (a click catcher over the canvas and
 // the place where the selected space's canvas holds the window's one downloads panel, in its
-// corner), the pop-up and credential banners, and the command bar while it is open. The root view
-// keeps one per awake space mounted and shows only the selected one; a hidden canvas's pages keep
-// running, and it can take no focus. It keeps its space's id and reads the space's current record
+// corner), the pop-up and credential banners, the notice that changes could not be stored while
+// that holds, and the command bar while it is open. The root view keeps one per awake space
+// mounted and shows only the selected one; a hidden canvas's pages keep running, and it can take
+// no focus. It keeps its space's id and reads the space's current record
 // from the space manager (the tab list's own copy once the space is gone).
 class FloatingWebCanvas : public Gtk::Overlay {
 public:
@@ -91,6 +95,7 @@ private:
     void activeTabChanged();
     void refreshPopupBanner();
     void refreshCredentialBanner();
+    void refreshUnsavedChanges();
     void refreshDownloads();
     void spaceChanged();
     void refreshCommandBar();
@@ -119,6 +124,7 @@ private:
     Gtk::Box* m_bannerColumn = nullptr;
     TransitionBin* m_popupBanner = nullptr;
     TransitionBin* m_credentialBanner = nullptr;
+    TransitionBin* m_unsavedBanner = nullptr;
     TransitionBin* m_commandBarLayer = nullptr;
     CommandBarOverlay* m_commandBar = nullptr;
 

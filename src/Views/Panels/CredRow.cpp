@@ -23,6 +23,29 @@ Gtk::Button* smallButton(const char* name, SymbolView* mark) {
     return button;
 }
 
+// A one-line label as wide as its text and at most `maxWidth`, cut at its end beyond that; it
+// asks for no more room, so the row's names take the rest.
+class CappedLabel : public Gtk::Label {
+public:
+    explicit CappedLabel(int maxWidth) : m_maxWidth(maxWidth) {
+        set_ellipsize(Pango::EllipsizeMode::END);
+        set_single_line_mode(true);
+    }
+
+protected:
+    void measure_vfunc(Gtk::Orientation orientation, int forSize, int& minimum, int& natural,
+                       int& minimumBaseline, int& naturalBaseline) const override {
+        Gtk::Label::measure_vfunc(orientation, forSize, minimum, natural, minimumBaseline, naturalBaseline);
+        if (orientation == Gtk::Orientation::HORIZONTAL) {
+            minimum = std::min(minimum, m_maxWidth);
+            natural = std::min(natural, m_maxWidth);
+        }
+    }
+
+private:
+    int m_maxWidth;
+};
+
 const SavedCredential* find(const PasswordVault& vault, const Uuid& id) {
     const auto& logins = vault.credentials();
     auto found = std::find_if(logins.begin(), logins.end(),
@@ -58,23 +81,16 @@ CredRow::CredRow(PasswordVault& vault) : Gtk::Box(Gtk::Orientation::HORIZONTAL, 
     names->append(*m_username);
     append(*names);
 
-    m_password = Gtk::make_managed<Gtk::Label>();
+    // As wide as the password's text, at most 100, ending at its trailing edge.
+    m_password = Gtk::make_managed<CappedLabel>(passwordMaxWidth);
     m_password->set_name("CredPassword");
     m_password->add_css_class("mivo-cred-password");
     m_password->set_xalign(1);
-    m_password->set_ellipsize(Pango::EllipsizeMode::END);
-    m_password->set_single_line_mode(true);
-    m_password->set_max_width_chars(1);
-    m_password->set_size_request(-1, -1);
+    m_password->set_valign(Gtk::Align::CENTER);
     // An assistive name of its own, so the password itself is never one.
     gtk_accessible_update_property(GTK_ACCESSIBLE(m_password->gobj()), GTK_ACCESSIBLE_PROPERTY_LABEL,
                                    "Password", -1);
-    auto* passwordBox = Gtk::make_managed<Gtk::Box>();
-    passwordBox->set_size_request(100, -1);
-    passwordBox->set_valign(Gtk::Align::CENTER);
-    m_password->set_hexpand(true);
-    passwordBox->append(*m_password);
-    append(*passwordBox);
+    append(*m_password);
 
     m_revealMark = Gtk::make_managed<SymbolView>("eye", 10, Palette::mivoText3);
     auto* reveal = smallButton("CredReveal", m_revealMark);

@@ -17,6 +17,8 @@ struct SavedCredential;
 // mark is the row's own and lasts 1.5 s, its timer going with the row or its next login.
 class CredRow : public Gtk::Box {
 public:
+    // The password's column is at most this wide; the site and user name take the rest.
+    static constexpr int passwordMaxWidth = 100;
     // How long the copied mark shows, in milliseconds.
     inline static unsigned copiedMarkMilliseconds = 1500;
 

@@ -8,6 +8,8 @@
 #include "Views/Panels/MivoToggleStyle.h"
 
 #include <gtkmm/box.h>
+#include <gtkmm/eventcontrollerkey.h>
+#include <gtkmm/gestureclick.h>
 #include <gtkmm/window.h>
 
 ExtensionRow::ExtensionRow(const MivoExtension& extension, Style style) : m_style(style), m_id(extension.id) {
@@ -76,16 +78,43 @@ ExtensionRow::ExtensionRow(const MivoExtension& extension, Style style) : m_styl
     setChild(row);
 
     trackHover(*this, [this](bool inside) { hoverChanged.emit(inside); });
-    // The keyboard reaches the trash button too: it shows while the window's focus is anywhere
-    // in the row, whether the window is active or not.
-    signal_map().connect([this] {
-        m_focusWatch.disconnect();
-        if (auto* window = dynamic_cast<Gtk::Window*>(get_root()))
-            m_focusWatch = window->property_focus_widget().signal_changed().connect(
-                sigc::mem_fun(*this, &ExtensionRow::refreshTrash));
+    // The keyboard reaches the trash button too: it shows while a focus the keyboard brought is
+    // anywhere in the row, whether the window is active or not. A press in the row hands the
+    // focus to the pointer, and the trash then follows the pointer alone; a key pressed in the
+    // row gives it back. Both are seen before the row's own controls take them.
+    auto press = Gtk::GestureClick::create();
+    press->set_button(0);
+    press->set_propagation_phase(Gtk::PropagationPhase::CAPTURE);
+    press->signal_pressed().connect([this](int, double, double) {
+        m_pointerFocus = true;
         refreshTrash();
     });
-    signal_unmap().connect([this] { m_focusWatch.disconnect(); });
+    add_controller(press);
+    auto keys = Gtk::EventControllerKey::create();
+    keys->set_propagation_phase(Gtk::PropagationPhase::CAPTURE);
+    keys->signal_key_pressed().connect(
+        [this](guint, guint, Gdk::ModifierType) {
+            m_pointerFocus = false;
+            refreshTrash();
+            return false;
+        },
+        false);
+    add_controller(keys);
+    signal_map().connect([this] {
+        m_focusWatch.disconnect();
+        m_focusVisibleWatch.disconnect();
+        if (auto* window = dynamic_cast<Gtk::Window*>(get_root())) {
+            m_focusWatch = window->property_focus_widget().signal_changed().connect(
+                sigc::mem_fun(*this, &ExtensionRow::refreshTrash));
+            m_focusVisibleWatch = window->property_focus_visible().signal_changed().connect(
+                sigc::mem_fun(*this, &ExtensionRow::refreshTrash));
+        }
+        refreshTrash();
+    });
+    signal_unmap().connect([this] {
+        m_focusWatch.disconnect();
+        m_focusVisibleWatch.disconnect();
+    });
     update(extension);
     refreshTrash();
 }
@@ -125,17 +154,28 @@ void ExtensionRow::setHovered(bool hovered) {
 
 ExtensionRow::~ExtensionRow() {
     m_focusWatch.disconnect();
+    m_focusVisibleWatch.disconnect();
 }
 
-bool ExtensionRow::showsTrash() const {
-    if (m_hovered)
-        return true;
+bool ExtensionRow::holdsFocus() const {
     auto* window = dynamic_cast<const Gtk::Window*>(get_root());
     const Gtk::Widget* focus = window ? window->get_focus() : nullptr;
     return focus && focus->is_ancestor(const_cast<ExtensionRow&>(*this));
 }
 
+bool ExtensionRow::showsTrash() const {
+    if (m_hovered)
+        return true;
+    // The window marks a focus the keyboard moved (its focus-visible state), and keeps marking it
+    // after a click; the row knows a click's focus by the press it saw.
+    auto* window = dynamic_cast<const Gtk::Window*>(get_root());
+    return !m_pointerFocus && window && window->get_focus_visible() && holdsFocus();
+}
+
 void ExtensionRow::refreshTrash() {
+    // The focus has gone from the row: the next it takes is new.
+    if (m_pointerFocus && !holdsFocus())
+        m_pointerFocus = false;
     // Hidden, it keeps its place and stays in the focus chain, but the pointer cannot reach it.
     bool shown = showsTrash();
     m_trash->set_opacity(shown ? 1 : 0);

@@ -15,9 +15,9 @@ class ExtensionTile;
 class SymbolView;
 
 // One installed extension in an extensions panel: its tile, name, version and tagline, the trash
-// button while the row is hovered or holds the keyboard's focus, and its switch, or, for an
-// on-demand extension of a list that pins, its pin button. It shows the record it is given and
-// reports what is asked of it; the panel acts.
+// button while the row is hovered or holds a focus the keyboard brought there, and its switch, or,
+// for an on-demand extension of a list that pins, its pin button. It shows the record it is given
+// and reports what is asked of it; the panel acts.
 class ExtensionRow : public Surface {
 public:
     struct Style {
@@ -32,7 +32,8 @@ public:
     void update(const MivoExtension& extension);
     const std::string& extensionId() const { return m_id; }
     void setHovered(bool hovered);
-    // Whether the trash button can be used now: hovered, or the focus is in the row.
+    // Whether the trash button can be used now: hovered, or the focus is in the row and was
+    // brought there by the keyboard (a click leaves the focus where it lands, and hides it).
     bool showsTrash() const;
 
     sigc::signal<void()> toggleRequested;
@@ -44,9 +45,13 @@ public:
 private:
     void refreshTrash();
 
+    bool holdsFocus() const;
+
     Style m_style;
     std::string m_id;
     bool m_hovered = false;
+    // A press in the row came after the last key pressed in it: the focus it holds is the pointer's.
+    bool m_pointerFocus = false;
     bool m_showsPin = false;
     ExtensionTile* m_tile;
     Gtk::Label* m_name;
@@ -56,6 +61,7 @@ private:
     Gtk::Button* m_pin;
     SymbolView* m_pinSymbol;
     MivoToggleStyle* m_switch;
-    // The window's focus, watched while the row is shown.
+    // The window's focus and whether it shows, watched while the row is shown.
     sigc::connection m_focusWatch;
+    sigc::connection m_focusVisibleWatch;
 };

@@ -84,8 +84,8 @@ Glib::RefPtr<Gtk::SignalListItemFactory> spaceNameFactory() {
 } // namespace
 
 VaultView::VaultView(Services services, std::optional<Uuid> filterProfileID)
-    : Gtk::Box(Gtk::Orientation::VERTICAL), m_services(services),
-      m_filterProfileID(std::move(filterProfileID)) {
+    : Gtk::Box(Gtk::Orientation::VERTICAL), m_services(services), m_filterProfileID(filterProfileID),
+      m_shownProfileID(std::move(filterProfileID)) {
     set_name("VaultView");
     add_css_class("mivo-vault");
     set_size_request(panelWidth, panelHeight);
@@ -135,8 +135,7 @@ VaultView::VaultView(Services services, std::optional<Uuid> filterProfileID)
     append(*header);
     append(*rule());
 
-    m_warning =
-        label("The logins could not be stored: changes are lost when Mivo quits.", "mivo-vault-warning");
+    m_warning = label("", "mivo-vault-warning");
     m_warning->set_name("VaultSaveWarning");
     m_warning->set_wrap(true);
     append(*m_warning);
@@ -276,13 +275,21 @@ VaultView::~VaultView() = default;
 
 void VaultView::refresh() {
     const PasswordVault& vault = m_services.vault;
-    m_subtitle->set_text(m_filterProfileID ? std::string("Profile passwords")
-                                           : std::to_string(vault.credentials().size()) + " saved");
-    m_warning->set_visible(vault.saveFailed());
+    m_subtitle->set_text(m_shownProfileID ? std::string("Profile passwords")
+                                          : std::to_string(vault.credentials().size()) + " saved");
+    // What the vault could not do, read at start or store since: both may hold at once.
+    std::string warning;
+    if (vault.readFailed())
+        warning = "The logins could not be read: the keyring did not answer.";
+    if (vault.saveFailed())
+        warning += std::string(warning.empty() ? "" : "\n") +
+                   "The logins could not be stored: changes are lost when Mivo quits.";
+    m_warning->set_text(warning);
+    m_warning->set_visible(!warning.empty());
     m_formArea->set_visible(m_isAddingManual);
 
     std::string search = m_search->get_text();
-    auto shown = VaultListing::displayed(vault.credentials(), m_filterProfileID, search);
+    auto shown = VaultListing::displayed(vault.credentials(), m_shownProfileID, search);
     m_emptyTitle->set_text(search.empty() ? "No passwords saved" : "No results");
     m_empty->set_visible(shown.empty());
     m_scroller->set_visible(!shown.empty());
@@ -356,8 +363,13 @@ void VaultView::save() {
     bool stored = m_services.vault.saveCredential(*space, m_domain->get_text(), m_username->get_text(),
                                                   m_password->get_text());
     // Not stored: the form stays as it was, under the red line, for another try.
-    if (stored)
-        closeForm();
+    if (!stored)
+        return;
+    // A panel for one space lists the space the login went to, not one that is gone.
+    if (m_shownProfileID)
+        m_shownProfileID = space;
+    closeForm();
+    refresh();
 }
 
 void VaultView::revealToggled(const Uuid& id, bool revealed) {

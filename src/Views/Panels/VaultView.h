@@ -26,7 +26,8 @@ class ProfileManager;
 // search narrows them by site or user name; each row reveals, copies and deletes its login; the
 // add button opens a form for a login typed by hand. A login typed while no space is chosen (or
 // the chosen one is gone) is filed under a space picked in the form, so it is filled into that
-// space's pages. While the vault could not store its logins a red line says so.
+// space's pages; a panel for a space that is gone then lists the picked space. While the vault
+// could not read or store its logins a red line says so.
 class VaultView : public Gtk::Box {
 public:
     static constexpr const char* windowTitle = "Password Vault";
@@ -59,7 +60,10 @@ private:
     void revealToggled(const Uuid& id, bool revealed);
 
     Services m_services;
+    // The space the panel was opened for: the form saves under it while it is there.
     std::optional<Uuid> m_filterProfileID;
+    // The space whose logins are listed; none lists all.
+    std::optional<Uuid> m_shownProfileID;
     std::set<Uuid> m_revealedPasswords;
     bool m_isAddingManual = false;
 

@@ -13,7 +13,9 @@
 #include <gtkmm/snapshot.h>
 #include <gtkmm/window.h>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace {
 constexpr Motion sidebarSpring = Motion::spring(0.3, 0.82);
@@ -21,6 +23,10 @@ constexpr Motion dimIn = Motion::easeIn(0.05);
 constexpr Motion dimOut = Motion::easeOut(0.1);
 constexpr Motion lightModeMotion = Motion::easeInOut(0.4);
 constexpr Motion farmSpring = Motion::spring(0.35, 0.85);
+// The sheets that lie over the window while they are shown; the settings window stands beside it.
+constexpr Presentation sheetsOverTheWindow[] = {
+    Presentation::about,      Presentation::extensions, Presentation::history,       Presentation::vault,
+    Presentation::addProfile, Presentation::addGroup,   Presentation::farmExtensions};
 
 // A layer present only while its flag holds: it enters when the flag is set, and once it has
 // left it is not drawn (nor, in a row, laid out) at all.
@@ -221,14 +227,18 @@ void ContentView::refresh() {
         refreshEmptyState();
         refreshTint();
     }
-    // The cover (the phone farm) takes the keyboard while it is shown; once it goes, the shown
-    // canvas has it again.
+    // The cover (the phone farm) and the sheets over the window take the keyboard while they are
+    // shown; once the last goes, the shown canvas has it again, wherever the click that opened
+    // one had left the window's focus. The farm keeps it from the sheets over the farm.
     bool covered = m_window.isPresented(Presentation::phoneFarm);
-    if (covered != m_covered) {
-        m_covered = covered;
-        if (!covered)
-            m_canvasStack.focusShown();
-    }
+    bool sheetShown = std::any_of(std::begin(sheetsOverTheWindow), std::end(sheetsOverTheWindow),
+                                  [this](Presentation sheet) { return m_window.isPresented(sheet); });
+    bool uncovered = !covered && m_covered;
+    bool sheetGone = !sheetShown && m_sheetShown;
+    m_covered = covered;
+    m_sheetShown = sheetShown;
+    if ((uncovered || sheetGone) && !covered && !sheetShown)
+        m_canvasStack.focusShown();
     refreshSidebar();
 }
 

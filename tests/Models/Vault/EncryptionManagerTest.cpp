@@ -79,3 +79,39 @@ TEST(EncryptionManager, WithoutAnAnswerOrAStoredKeyItSealsNothing) {
         }
     }
 }
+
+// A keyring that did not answer, or did not take the new key, is asked again the next time a key
+// is needed; once it answers the key is read or made there, and what was sealed opens.
+TEST(EncryptionManager, WithoutAKeyTheKeyringIsAskedAgainAtTheNextNeed) {
+    FakeKeyring keyring;
+    const auto stored = AesGcm::randomKey().value();
+    keyring.items[kTag] = keyBytes(stored);
+    keyring.unavailable = true;
+    testing::internal::CaptureStdout();
+    EncryptionManager manager(keyring, kTag);
+    EXPECT_FALSE(manager.decrypt(AesGcm::seal(stored, "sealed before").value()));
+    testing::internal::GetCapturedStdout();
+    EXPECT_FALSE(manager.hasKey());
+
+    keyring.unavailable = false;
+    EXPECT_EQ(manager.decrypt(AesGcm::seal(stored, "sealed before").value()), "sealed before");
+    EXPECT_TRUE(manager.hasKey());
+    const int lookups = keyring.lookups;
+    EXPECT_TRUE(manager.encrypt("x"));
+    EXPECT_EQ(keyring.lookups, lookups) << "a key once read is kept";
+
+    // A new key the keyring refused is made again, and kept once the keyring takes it.
+    FakeKeyring refusing;
+    refusing.refusesToStore = true;
+    testing::internal::CaptureStdout();
+    EncryptionManager fresh(refusing, kTag);
+    EXPECT_FALSE(fresh.encrypt("x"));
+    testing::internal::GetCapturedStdout();
+    refusing.refusesToStore = false;
+    auto sealed = fresh.encrypt("x");
+    ASSERT_TRUE(sealed);
+    ASSERT_EQ(refusing.items.count(kTag), 1u);
+    EXPECT_EQ(refusing.items[kTag].size(), AesGcm::kKeySize);
+    EncryptionManager later(refusing, kTag);
+    EXPECT_EQ(later.decrypt(*sealed), "x");
+}

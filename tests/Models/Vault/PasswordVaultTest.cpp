@@ -5,6 +5,7 @@
 #include "support/FakeClock.h"
 #include "support/FakeKeyring.h"
 #include "support/MainLoop.h"
+#include "support/PrivateKeyring.h"
 #include "support/TempHome.h"
 
 #include <gtest/gtest.h>
@@ -264,6 +265,61 @@ TEST_F(PasswordVaultTest, ALostKeyringMakesNoKeyAndOverwritesNothing) {
     EXPECT_EQ(vault->credentials()[0].password, "hunter2");
 }
 
+// On a fresh home a keyring that is gone fails the save; once it is back the next save asks it
+// again, stores every login kept in memory, and they are there after a restart.
+TEST_F(PasswordVaultTest, AKeyringThatWasGoneIsAskedAgainAtTheNextSave) {
+    keyring.unavailable = true;
+    vault = launch();
+    testing::internal::CaptureStdout();
+    EXPECT_FALSE(vault->saveCredential(spaceA, "a.test", "ada", "pw"));
+    EXPECT_FALSE(vault->saveCredential(spaceA, "b.test", "bob", "pw"));
+    testing::internal::GetCapturedStdout();
+    EXPECT_TRUE(vault->saveFailed());
+    EXPECT_FALSE(stored());
+
+    keyring.unavailable = false;
+    ASSERT_TRUE(vault->saveCredential(spaceB, "c.test", "cy", "pw"));
+    EXPECT_FALSE(vault->saveFailed());
+    EXPECT_EQ(launch()->credentials().size(), 3u);
+}
+
+// A sealed vault the keyring cannot open at start says so, and is left as it is; once the keyring
+// answers, the next save opens it and keeps its logins beside those added meanwhile.
+TEST_F(PasswordVaultTest, AVaultUnreadForWantOfTheKeyringIsReadOnceItAnswers) {
+    vault = launch();
+    ASSERT_TRUE(vault->saveCredential(spaceA, "a.test", "ada", "pw"));
+    ASSERT_TRUE(vault->saveCredential(spaceA, "b.test", "bob", "old"));
+    const std::string sealed = stored().value();
+
+    keyring.unavailable = true;
+    testing::internal::CaptureStdout();
+    vault = launch();
+    EXPECT_TRUE(vault->credentials().empty());
+    EXPECT_TRUE(vault->readFailed());
+    EXPECT_FALSE(vault->saveCredential(spaceA, "b.test", "bob", "new"));
+    testing::internal::GetCapturedStdout();
+    EXPECT_TRUE(vault->readFailed());
+    EXPECT_EQ(stored(), sealed);
+
+    keyring.unavailable = false;
+    int notices = 0;
+    vault->changed.connect([&] { ++notices; });
+    ASSERT_TRUE(vault->saveCredential(spaceB, "c.test", "cy", "pw"));
+    EXPECT_FALSE(vault->readFailed());
+    EXPECT_GE(notices, 1);
+    auto domains = [](const PasswordVault& v) {
+        std::vector<std::string> all;
+        for (const auto& login : v.credentials())
+            all.push_back(login.domain + ":" + login.password);
+        return all;
+    };
+    // The login saved meanwhile replaces the stored one of its space and host.
+    const std::vector<std::string> expected = {"a.test:pw", "b.test:new", "c.test:pw"};
+    EXPECT_EQ(domains(*vault), expected);
+    EXPECT_EQ(domains(*launch()), expected);
+    EXPECT_FALSE(home.preferences().contains(PasswordVault::storageKey + ".unreadable"));
+}
+
 TEST_F(PasswordVaultTest, WithoutAKeyAPlainVaultStillLoadsAndStaysAsItWas) {
     storePlain({login(spaceA, "a.test", "ada")});
     const std::string plain = stored().value();
@@ -369,4 +425,44 @@ TEST_F(PasswordVaultKeyringTest, AVaultWhoseKeyWasRemovedIsKeptAside) {
     EXPECT_EQ(keyring.count(tag), 1);
     EXPECT_EQ(home.preferences().data(PasswordVault::storageKey + ".unreadable"), sealed);
     EXPECT_EQ(launch()->credentials().size(), 1u);
+}
+
+// The real daemon, on a bus of the test's own, goes away and comes back while the browser runs.
+TEST(PasswordVaultKeyringDaemonTest, AKeyringDaemonThatComesBackTakesTheNextSave) {
+    PrivateKeyring daemon;
+    ASSERT_TRUE(daemon.ready());
+    TempHome home;
+    SecretServiceKeyring keyring;
+    const std::string tag = "org.mivo.test.vault";
+    const Uuid space = Uuid::random();
+    std::optional<EncryptionManager> encryption;
+    auto launch = [&] {
+        encryption.reset();
+        return std::make_unique<PasswordVault>(home.preferences(), Clock::system(),
+                                               [&]() -> EncryptionManager& {
+                                                   if (!encryption)
+                                                       encryption.emplace(keyring, tag);
+                                                   return *encryption;
+                                               });
+    };
+
+    ASSERT_TRUE(daemon.stop());
+    auto vault = launch();
+    testing::internal::CaptureStdout();
+    EXPECT_FALSE(vault->saveCredential(space, "a.test", "ada", "pw"));
+    testing::internal::GetCapturedStdout();
+    ASSERT_TRUE(daemon.start());
+    ASSERT_TRUE(vault->saveCredential(space, "b.test", "bob", "pw"));
+    vault.reset();
+    EXPECT_EQ(launch()->credentials().size(), 2u);
+
+    // Gone at the next start, the daemon leaves the vault unread until it is back.
+    ASSERT_TRUE(daemon.stop());
+    testing::internal::CaptureStdout();
+    vault = launch();
+    testing::internal::GetCapturedStdout();
+    EXPECT_TRUE(vault->readFailed());
+    ASSERT_TRUE(daemon.start());
+    ASSERT_TRUE(vault->saveCredential(space, "c.test", "cy", "pw"));
+    EXPECT_EQ(vault->credentials().size(), 3u);
 }

@@ -105,6 +105,30 @@ TEST_F(BannerTest, SkipDropsTheLoginAndSaveStoresIt) {
     EXPECT_EQ(login->password, "hunter2-secret");
 }
 
+// A login that could not be stored stays pending, and the banner says so under its site; the
+// next Save that stores it takes the banner down.
+TEST_F(BannerTest, ASaveThatCouldNotBeStoredIsSaidInTheBanner) {
+    vault.offerToSave(space.id, "login.example.com", "alice", "hunter2-secret");
+    ASSERT_TRUE(runUntil([&] { return vault.pendingCredential().has_value(); }));
+    auto& banner = show(*Gtk::make_managed<CredentialBanner>(*vault.pendingCredential(), kTint, vault));
+    auto* line = find<Gtk::Label>(banner, "CredentialBannerError");
+    ASSERT_TRUE(line);
+    EXPECT_FALSE(line->is_drawable());
+
+    home.refuseWrites();
+    testing::internal::CaptureStdout();
+    pressNamed(banner, "CredentialBannerSave");
+    testing::internal::GetCapturedStdout();
+    EXPECT_TRUE(vault.pendingCredential());
+    EXPECT_TRUE(runUntil([&] { return line->is_drawable(); }));
+    EXPECT_EQ(std::string(line->get_text()), "The login could not be stored.");
+
+    home.allowWrites();
+    pressNamed(banner, "CredentialBannerSave");
+    EXPECT_FALSE(vault.pendingCredential());
+    EXPECT_FALSE(line->is_drawable());
+}
+
 TEST_F(BannerTest, TheBodyIsAtMost420WideWith50PointMargins) {
     auto& banner = show(*Gtk::make_managed<PopupBanner>(
         PopupRequest{Uuid::random(), *Url::parse("https://popup.example/"), "popup.example"}));

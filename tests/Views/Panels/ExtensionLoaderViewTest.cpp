@@ -121,9 +121,13 @@ TEST_F(ExtensionLoaderViewTest, RowsSwitchPinAndRemoveByKeyboardAsWellAsPointer)
     ASSERT_TRUE(list);
     EXPECT_TRUE(list->front().isEnabled);
 
-    // Without a pointer: the focus in the row shows its trash, which the keyboard then reaches.
+    // Without a pointer: a focus in the row that the window marks as the keyboard's shows its
+    // trash, which the keyboard then reaches; an unmarked one (a click's) does not.
     EXPECT_FALSE(trashUsable(dark));
     toggle->grab_focus();
+    drainMainLoop();
+    EXPECT_FALSE(trashUsable(dark));
+    dynamic_cast<Gtk::Window*>(toggle->get_root())->set_focus_visible(true);
     EXPECT_TRUE(runUntil([&] { return trashUsable(dark); }));
     auto* trash = find(dark, "ExtensionRowTrash");
     EXPECT_TRUE(trash->get_focusable());

@@ -173,6 +173,38 @@ TEST_F(VaultViewTest, WithoutASelectedSpaceTheFormPicksTheSpaceTheLoginIsSavedUn
     }
 }
 
+// A panel opened for a space that is gone lists nothing of it; a login typed there goes to the
+// space picked in the form, and the panel then lists that space's logins, the new one among them.
+TEST_F(VaultViewTest, AfterASaveUnderAPickedSpaceThePanelShowsThatSpace) {
+    const Uuid first = profiles.profiles().front().id;
+    const Uuid second = addSpace("Second");
+    saved(first, "old.test", "ada", "pw", 100);
+    saved(second, "other.test", "bob", "pw", 200);
+    select(addSpace("Gone"));
+    profiles.removeProfile({2});
+    VaultView& panel = openPanel();
+    EXPECT_TRUE(rows(panel).empty());
+
+    click(find(panel, "VaultAdd"));
+    type(find(panel, "VaultDomain"), "new.test");
+    type(find(panel, "VaultPassword"), "pw");
+    clock.time = 300;
+    click(find(panel, "VaultSave"));
+    ASSERT_EQ(vault.credentials().back().profileID, first);
+    EXPECT_EQ(rows(panel), (std::vector<std::string>{"new.test \u2014", "old.test ada"}));
+    EXPECT_EQ(textOf(panel, "VaultSubtitle"), "Profile passwords");
+
+    // The form still asks, and the list follows the space of the next login too.
+    click(find(panel, "VaultAdd"));
+    ASSERT_TRUE(visible(panel, "VaultSpacePicker"));
+    find<Gtk::DropDown>(panel, "VaultSpacePicker")->set_selected(1);
+    type(find(panel, "VaultDomain"), "next.test");
+    type(find(panel, "VaultPassword"), "pw");
+    clock.time = 400;
+    click(find(panel, "VaultSave"));
+    EXPECT_EQ(rows(panel), (std::vector<std::string>{"next.test \u2014", "other.test bob"}));
+}
+
 TEST_F(VaultViewTest, ALoginTheKeyringCannotStoreIsNotShownAsSaved) {
     useFailingKeyring = true;
     failing.unavailable = true;
@@ -202,6 +234,42 @@ TEST_F(VaultViewTest, ALoginTheKeyringCannotStoreIsNotShownAsSaved) {
     state.dismiss(Presentation::vault);
     drainMainLoop();
     EXPECT_TRUE(visible(openPanel(), "VaultSaveWarning"));
+}
+
+// Started while the keyring does not answer, the vault cannot open what is stored: the panel
+// says so rather than showing an empty vault, until a save finds the keyring and the logins.
+TEST_F(VaultViewTest, LoginsTheKeyringCouldNotOpenAreSaidToBeUnread) {
+    useFailingKeyring = true;
+    const Uuid work = profiles.profiles().front().id;
+    saved(work, "old.test", "ada", "pw", 100);
+    failing.unavailable = true;
+    std::optional<EncryptionManager> later;
+    auto preferences = home.reopenPreferences();
+    testing::internal::CaptureStdout();
+    PasswordVault restarted(*preferences, clock, [&]() -> EncryptionManager& {
+        if (!later)
+            later.emplace(failing, keyTag);
+        return *later;
+    });
+    testing::internal::GetCapturedStdout();
+    auto sheet = std::make_unique<Sheet>(window, Sheet::Style{"VaultSheet", "Password Vault", 520, 550});
+    auto& panel = sheet->setContent(
+        *Gtk::make_managed<VaultView>(VaultView::Services{restarted, profiles}, std::nullopt));
+    sheet->present();
+    ASSERT_TRUE(runUntil([&] { return panel.get_mapped(); }));
+    EXPECT_EQ(textOf(panel, "VaultSubtitle"), "0 saved");
+    ASSERT_TRUE(visible(panel, "VaultSaveWarning"));
+    EXPECT_EQ(textOf(panel, "VaultSaveWarning"), "The logins could not be read: the keyring did not answer.");
+
+    failing.unavailable = false;
+    click(find(panel, "VaultAdd"));
+    type(find(panel, "VaultDomain"), "new.test");
+    type(find(panel, "VaultPassword"), "pw");
+    clock.time = 200;
+    click(find(panel, "VaultSave"));
+    EXPECT_FALSE(visible(panel, "VaultSaveWarning"));
+    EXPECT_EQ(rows(panel), (std::vector<std::string>{"new.test \u2014", "old.test ada"}));
+    sheet->destroy();
 }
 
 TEST_F(VaultViewTest, ARowMasksRevealsAndCopiesTheClearPassword) {
@@ -237,6 +305,53 @@ TEST_F(VaultViewTest, ARowMasksRevealsAndCopiesTheClearPassword) {
     click(find(*row, "CredCopy"));
     EXPECT_TRUE(row->copied());
     EXPECT_EQ(clipboardText(panel), secret);
+}
+
+// The password takes the width its text needs, at most 100 points, ending at its trailing edge;
+// the site and user name take all the rest of the row.
+TEST_F(VaultViewTest, ThePasswordTakesAtMost100PointsAndTheNamesTheRest) {
+    const Uuid work = profiles.profiles().front().id;
+    const std::string longSite = "accounts.a-very-long-subdomain-of-a-site.example.com";
+    struct Case {
+        const char* name;
+        std::string site;
+        std::string password;
+        bool revealed;
+    };
+    const Case cases[] = {
+        {"a long site, three hidden characters", longSite, "abc", false},
+        {"a short site, three hidden characters", "a.test", "abc", false},
+        {"ten bullets for a long one", longSite, std::string(25, 'x'), false},
+        {"a long one in clear", "b.test", std::string(40, 'x'), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        vault.saveCredential(work, c.site, "ada", c.password);
+        VaultView& panel = openPanel();
+        CredRow* row = rowOf(panel, c.site);
+        ASSERT_NE(row, nullptr);
+        if (c.revealed)
+            click(find(*row, "CredReveal"));
+        auto* password = find<Gtk::Label>(*row, "CredPassword");
+        auto* domain = find<Gtk::Label>(*row, "CredDomain");
+        // The width of the text in the row's own font; the row lays it out on a coming frame.
+        int textWidth = 0, textHeight = 0;
+        password->create_pango_layout(password->get_text())->get_pixel_size(textWidth, textHeight);
+        int expected = std::min(100, textWidth);
+        EXPECT_TRUE(runUntil([&] { return std::abs(password->get_width() - expected) <= 1; }))
+            << password->get_width() << " wide for " << expected;
+        graphene_rect_t shown, names;
+        ASSERT_TRUE(gtk_widget_compute_bounds(GTK_WIDGET(password->gobj()), GTK_WIDGET(row->gobj()), &shown));
+        ASSERT_TRUE(gtk_widget_compute_bounds(GTK_WIDGET(domain->gobj()), GTK_WIDGET(row->gobj()), &names));
+        EXPECT_FLOAT_EQ(password->get_xalign(), 1);
+        // Only the row's spacing lies between the names and the password.
+        EXPECT_LE(shown.origin.x - (names.origin.x + names.size.width), 12.5);
+        EXPECT_EQ(domain->get_layout()->is_ellipsized(), c.site == longSite)
+            << "a long site is cut where the row's room ends";
+        state.dismiss(Presentation::vault);
+        drainMainLoop();
+        vault.deleteCredential(vault.credentials().back().id);
+    }
 }
 
 TEST_F(VaultViewTest, DeleteRemovesTheRowAndStoresAtOnce) {
