@@ -53,11 +53,7 @@ PhoneFarmView::PhoneFarmView(FarmExtensionManager& farmExtensions, WindowState& 
       m_gridRow(Gtk::make_managed<Gtk::Box>(Gtk::Orientation::HORIZONTAL, 40)),
       m_frames(*m_gridRow,
                {.key = [](const std::shared_ptr<PhoneSlot>& slot) { return slot->id(); },
-                .make = [this](const std::shared_ptr<PhoneSlot>& slot) { return makeFrame(slot); },
-                .update =
-                    [this](PhoneFrameView& frame, const std::shared_ptr<PhoneSlot>& slot) {
-                        frame.setSelected(m_farm.selectedID() == slot->id());
-                    }}) {
+                .make = [this](const std::shared_ptr<PhoneSlot>& slot) { return makeFrame(slot); }}) {
     set_name("PhoneFarmView");
     add_css_class("mivo-phone-farm");
     set_hexpand(true);
@@ -78,6 +74,7 @@ PhoneFarmView::PhoneFarmView(FarmExtensionManager& farmExtensions, WindowState& 
 
     set_focusable(true);
     m_farm.changed.connect(sigc::mem_fun(*this, &PhoneFarmView::refresh));
+    m_farm.selectionChanged.connect(sigc::mem_fun(*this, &PhoneFarmView::refreshSelection));
     m_farmExtensions.changed.connect(sigc::mem_fun(*this, &PhoneFarmView::refreshExtensionsButton));
     refresh();
     refreshExtensionsButton();
@@ -264,6 +261,13 @@ void PhoneFarmView::refresh() {
     refreshSessions();
     m_frames.reconcile(m_farm.phonesShown());
     refreshPageBar();
+}
+
+// Only the rings change: the grid is not touched, for the pointer may have entered a phone while
+// a frame was being taken out of it.
+void PhoneFarmView::refreshSelection() {
+    for (auto* frame : m_frames.rows())
+        frame->setSelected(m_farm.selectedID() == frame->slot()->id());
 }
 
 void PhoneFarmView::refreshSessions() {

@@ -63,6 +63,7 @@ private:
     Gtk::Widget* makePageBar();
     PhoneFrameView* makeFrame(const std::shared_ptr<PhoneSlot>& slot);
     void refresh();
+    void refreshSelection();
     void refreshSessions();
     void refreshExtensionsButton();
     void refreshPageBar();
