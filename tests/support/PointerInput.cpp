@@ -9,6 +9,7 @@
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 
+#include <cstdlib>
 #include <stdexcept>
 
 namespace PointerInput {
@@ -92,6 +93,20 @@ void moveTo(Gtk::Widget& widget, double x, double y) {
     XTranslateCoordinates(d, XDisplay::xid(*window), DefaultRootWindow(d), static_cast<int>(wx + surfaceX),
                           static_cast<int>(wy + surfaceY), &rootX, &rootY, &child);
     XTestFakeMotionEvent(d, -1, rootX, rootY, CurrentTime);
+    XSync(d, False);
+}
+
+void wheel(int dx, int dy) {
+    Display* d = XDisplay::connection();
+    // X tells the wheel as buttons: 4 up, 5 down, 6 left, 7 right.
+    auto turn = [&](int steps, unsigned less, unsigned more) {
+        for (int i = 0; i < std::abs(steps); ++i) {
+            XTestFakeButtonEvent(d, steps > 0 ? more : less, True, CurrentTime);
+            XTestFakeButtonEvent(d, steps > 0 ? more : less, False, CurrentTime);
+        }
+    };
+    turn(dy, 4, 5);
+    turn(dx, 6, 7);
     XSync(d, False);
 }
 

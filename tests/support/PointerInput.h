@@ -22,4 +22,6 @@ void moveBy(int dx, int dy);
 void release();
 // Moves the pointer to the point of the widget (in its own coordinates), no button pressed.
 void moveTo(Gtk::Widget& widget, double x, double y);
+// Turns the wheel where the pointer is, by detents: down (dy > 0) or up, right (dx > 0) or left.
+void wheel(int dx, int dy);
 } // namespace PointerInput

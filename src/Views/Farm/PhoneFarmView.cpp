@@ -194,16 +194,18 @@ Gtk::Widget* PhoneFarmView::makeGrid() {
     area->set_vexpand(true);
     auto* scroller = Gtk::make_managed<Gtk::ScrolledWindow>();
     scroller->set_name("PhoneGrid");
-    // Scrolls both ways, without scroll bars.
+    // Scrolls both ways by wheel and touchpad, without scroll bars; the window's edges cut the
+    // grid where it is larger, and whatever lies beyond them scrolls into view.
     scroller->set_policy(Gtk::PolicyType::EXTERNAL, Gtk::PolicyType::EXTERNAL);
     scroller->set_vexpand(true);
     scroller->set_hexpand(true);
+    m_scroller = scroller;
     m_gridRow->set_halign(Gtk::Align::CENTER);
     m_gridRow->set_valign(Gtk::Align::CENTER);
     m_gridRow->set_vexpand(true);
-    // 28 around the grid, 40 after its last column, 20 at least above and below.
-    m_gridRow->set_margin_start(28);
-    m_gridRow->set_margin_end(28 + 40);
+    // 28 around the grid, 20 at least above and below; the 40 after a column only parts it
+    // from the next, so a short page stays centred.
+    m_gridRow->set_margin(28);
     m_gridRow->set_margin_top(28 + 20);
     m_gridRow->set_margin_bottom(28 + 20);
     scroller->set_child(*m_gridRow);

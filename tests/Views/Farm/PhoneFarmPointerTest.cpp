@@ -7,6 +7,8 @@
 #include "support/PointerInput.h"
 #include "support/XDisplay.h"
 
+#include <gtkmm/adjustment.h>
+
 #include <optional>
 
 namespace {
@@ -85,4 +87,54 @@ TEST_F(PhoneFarmPointerTest, ThePhoneUnderThePointerStaysSoundWhilePhonesComeGoA
         drainMainLoop();
         expectFramesOfThePage(farm);
     }
+}
+
+// The wheel over the grid, in the gap between two phones, scrolls it down and across to the last
+// phone's controls at the main window's first size.
+TEST_F(PhoneFarmPointerTest, TheWheelScrollsTheGridToTheLastPhonesControls) {
+    auto& farm = open(1280, 820);
+    ASSERT_TRUE(press(farm.addButton()));
+    ASSERT_TRUE(press(farm.addButton()));
+    ASSERT_TRUE(runUntil([&] { return farm.frames().size() == 4 && farm.frames()[3]->get_width() > 0; }));
+    auto& grid = farm.grid();
+    auto h = grid.get_hadjustment(), v = grid.get_vadjustment();
+    ASSERT_TRUE(runUntil([&] { return h->get_upper() > h->get_page_size() + 1; }));
+    auto shown = [&](Gtk::Widget& widget) {
+        graphene_rect_t rect{};
+        return gtk_widget_compute_bounds(widget.gobj(), GTK_WIDGET(grid.gobj()), &rect) &&
+               rect.origin.x >= 0 && rect.origin.y >= 0 &&
+               rect.origin.x + rect.size.width <= grid.get_width() &&
+               rect.origin.y + rect.size.height <= grid.get_height();
+    };
+    PhoneFrameView& last = *farm.frames()[3];
+    ASSERT_FALSE(shown(last.removeButton()));
+
+    // The wheel turned over a gap beside a phone that is in view, halfway down the grid, until
+    // the adjustment is at its end; each turn moves it.
+    auto gapInView = [&] {
+        for (auto* frame : farm.frames()) {
+            double x = 0, y = 0;
+            frame->translate_coordinates(grid, frame->get_width() + 14, 0, x, y);
+            if (x > 0 && x < grid.get_width())
+                return x;
+        }
+        return -1.0;
+    };
+    auto turnUntilEnd = [&](const Glib::RefPtr<Gtk::Adjustment>& adjustment, int dx, int dy) {
+        for (int turn = 0; turn < 60; ++turn) {
+            if (adjustment->get_value() >= adjustment->get_upper() - adjustment->get_page_size() - 0.5)
+                return true;
+            double x = gapInView();
+            EXPECT_GT(x, 0);
+            PointerInput::moveTo(grid, x, grid.get_height() / 2.0);
+            double before = adjustment->get_value();
+            PointerInput::wheel(dx, dy);
+            if (!runUntil([&] { return adjustment->get_value() > before; }, 5))
+                return false;
+        }
+        return false;
+    };
+    EXPECT_TRUE(turnUntilEnd(v, 0, 1)) << "down to the bottom";
+    EXPECT_TRUE(turnUntilEnd(h, 1, 0)) << "across to the right end";
+    EXPECT_TRUE(runUntil([&] { return shown(last.removeButton()) && shown(last.addressField()); }));
 }
