@@ -187,7 +187,8 @@ TEST_F(OndrelAppTest, ThePhoneFarmCoversTheWindowWhileItsFlagIsSetAndItsCloseBut
     EXPECT_FALSE(cover.get_visible());
     EXPECT_EQ(window.presenter().cover(), nullptr);
 
-    // The browsing tab underneath keeps its page while the farm comes and goes.
+    // The browsing tab underneath keeps its page while the farm comes and goes. It is sent there
+    // at once, while its first load may still be on its way to the page process.
     LoopbackServer server;
     server.page("/under", "<html><head><title>under</title></head><body></body></html>");
     auto& profiles = app->services()->profiles();
@@ -198,7 +199,9 @@ TEST_F(OndrelAppTest, ThePhoneFarmCoversTheWindowWhileItsFlagIsSetAndItsCloseBut
     ASSERT_TRUE(tab);
     ASSERT_TRUE(runUntil([&] { return tab->webView() != nullptr; }));
     tab->load(*Url::parse(server.url("/under")));
-    ASSERT_TRUE(runUntil([&] { return tab->title() == "under" && !tab->isLoading(); }));
+    ASSERT_TRUE(runUntil([&] { return tab->title() == "under" && !tab->isLoading(); }))
+        << "title " << tab->title() << " loading " << tab->isLoading() << " url "
+        << (tab->url() ? tab->url()->string() : "none") << " hits " << server.hits("/under");
 
     auto farmIn = [&](Gtk::Widget* farm) { return dynamic_cast<PhoneFarmView*>(farm); };
     appState.setShowPhoneFarm(true);
@@ -215,7 +218,8 @@ TEST_F(OndrelAppTest, ThePhoneFarmCoversTheWindowWhileItsFlagIsSetAndItsCloseBut
     ASSERT_TRUE(runUntil([&] {
         Gtk::Widget* focus = window.get_focus();
         return focus && (focus == farm || focus->is_ancestor(*farm));
-    })) << "keys no longer reach the page under the farm";
+    })) << "keys no longer reach the page under the farm; the focus is on "
+        << (window.get_focus() ? G_OBJECT_TYPE_NAME(window.get_focus()->gobj()) : "nothing");
 
     // Its close button clears the flag; the farm leaves and goes, and opens again on the flag.
     auto* close = WidgetTree::find<Gtk::Button>(*farm, "PhoneFarmCloseButton");

@@ -9,6 +9,7 @@
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 
+#include <cstdlib>
 #include <stdexcept>
 
 namespace PointerInput {
@@ -78,12 +79,6 @@ void release() {
     XSync(d, False);
 }
 
-void wheel(Gtk::Widget& widget, double x, double y, int notches, bool sideways) {
-    // X's wheel buttons: 4 up, 5 down, 6 left, 7 right.
-    unsigned button = sideways ? (notches > 0 ? 7 : 6) : (notches > 0 ? 5 : 4);
-    clicks(widget, x, y, notches > 0 ? notches : -notches, button);
-}
-
 void moveTo(Gtk::Widget& widget, double x, double y) {
     auto* window = dynamic_cast<Gtk::Window*>(widget.get_root());
     if (!window)
@@ -99,6 +94,25 @@ void moveTo(Gtk::Widget& widget, double x, double y) {
                           static_cast<int>(wy + surfaceY), &rootX, &rootY, &child);
     XTestFakeMotionEvent(d, -1, rootX, rootY, CurrentTime);
     XSync(d, False);
+}
+
+void wheel(int dx, int dy) {
+    Display* d = XDisplay::connection();
+    // X tells the wheel as buttons: 4 up, 5 down, 6 left, 7 right.
+    auto turn = [&](int steps, unsigned less, unsigned more) {
+        for (int i = 0; i < std::abs(steps); ++i) {
+            XTestFakeButtonEvent(d, steps > 0 ? more : less, True, CurrentTime);
+            XTestFakeButtonEvent(d, steps > 0 ? more : less, False, CurrentTime);
+        }
+    };
+    turn(dy, 4, 5);
+    turn(dx, 6, 7);
+    XSync(d, False);
+}
+
+void wheel(Gtk::Widget& widget, double x, double y, int notches, bool sideways) {
+    pointAt(widget, x, y);
+    wheel(sideways ? notches : 0, sideways ? 0 : notches);
 }
 
 } // namespace PointerInput

@@ -22,7 +22,9 @@ void moveBy(int dx, int dy);
 void release();
 // Moves the pointer to the point of the widget (in its own coordinates), no button pressed.
 void moveTo(Gtk::Widget& widget, double x, double y);
-// Turns the wheel over the point of the widget by the notches: down (positive) or up, or with
-// `sideways` right (positive) or left.
+// Turns the wheel where the pointer is, by detents: down (dy > 0) or up, right (dx > 0) or left.
+void wheel(int dx, int dy);
+// Moves the pointer onto the point of the widget and turns the wheel there by the notches: down
+// (positive) or up, or with `sideways` right (positive) or left.
 void wheel(Gtk::Widget& widget, double x, double y, int notches, bool sideways = false);
 } // namespace PointerInput

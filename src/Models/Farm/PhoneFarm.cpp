@@ -44,7 +44,7 @@ void PhoneFarm::select(const Uuid& id) {
     if (m_selectedID == id)
         return;
     m_selectedID = id;
-    changed.emit();
+    selectionChanged.emit();
 }
 
 void PhoneFarm::togglePersistSessions() {

@@ -58,8 +58,11 @@ public:
     // page keeps the text for when it is shown. A text that is blank once trimmed does nothing.
     void broadcast(const std::string& text);
 
-    // Emitted after any of the above changes (not a phone's own fields).
+    // Emitted after any of the above changes but the selection (not a phone's own fields).
     sigc::signal<void()> changed;
+    // Emitted after the selection changes. It changes as the pointer enters a phone, which can
+    // happen while the grid is being changed, so it tells apart from what changes the grid.
+    sigc::signal<void()> selectionChanged;
 
 private:
     FarmExtensionManager& m_farmExtensions;

@@ -56,11 +56,7 @@ PhoneFarmView::PhoneFarmView(FarmExtensionManager& farmExtensions, WindowState& 
       m_gridRow(Gtk::make_managed<TransitionRowBox>(Gtk::Orientation::HORIZONTAL, 40)),
       m_frames(static_cast<RowHost&>(*m_gridRow),
                {.key = [](const std::shared_ptr<PhoneSlot>& slot) { return slot->id(); },
-                .make = [this](const std::shared_ptr<PhoneSlot>& slot) { return makeFrame(slot); },
-                .update =
-                    [this](PhoneFrameView& frame, const std::shared_ptr<PhoneSlot>& slot) {
-                        frame.setSelected(m_farm.selectedID() == slot->id());
-                    }}) {
+                .make = [this](const std::shared_ptr<PhoneSlot>& slot) { return makeFrame(slot); }}) {
     set_name("PhoneFarmView");
     add_css_class("mivo-phone-farm");
     set_hexpand(true);
@@ -81,6 +77,7 @@ PhoneFarmView::PhoneFarmView(FarmExtensionManager& farmExtensions, WindowState& 
 
     set_focusable(true);
     m_farm.changed.connect(sigc::mem_fun(*this, &PhoneFarmView::refresh));
+    m_farm.selectionChanged.connect(sigc::mem_fun(*this, &PhoneFarmView::refreshSelection));
     m_farmExtensions.changed.connect(sigc::mem_fun(*this, &PhoneFarmView::refreshExtensionsButton));
     refresh();
     refreshExtensionsButton();
@@ -201,16 +198,18 @@ Gtk::Widget* PhoneFarmView::makeGrid() {
     area->set_vexpand(true);
     auto* scroller = Gtk::make_managed<Gtk::ScrolledWindow>();
     scroller->set_name("PhoneGrid");
-    // Scrolls both ways, without scroll bars.
+    // Scrolls both ways by wheel and touchpad, without scroll bars; the window's edges cut the
+    // grid where it is larger, and whatever lies beyond them scrolls into view.
     scroller->set_policy(Gtk::PolicyType::EXTERNAL, Gtk::PolicyType::EXTERNAL);
     scroller->set_vexpand(true);
     scroller->set_hexpand(true);
+    m_scroller = scroller;
     m_gridRow->set_halign(Gtk::Align::CENTER);
     m_gridRow->set_valign(Gtk::Align::CENTER);
     m_gridRow->set_vexpand(true);
-    // 28 around the grid, 40 after its last column, 20 at least above and below.
-    m_gridRow->set_margin_start(28);
-    m_gridRow->set_margin_end(28 + 40);
+    // 28 around the grid, 20 at least above and below; the 40 after a column only parts it
+    // from the next, so a short page stays centred.
+    m_gridRow->set_margin(28);
     m_gridRow->set_margin_top(28 + 20);
     m_gridRow->set_margin_bottom(28 + 20);
     scroller->set_child(*m_gridRow);
@@ -271,6 +270,13 @@ void PhoneFarmView::refresh() {
     refreshSessions();
     m_frames.reconcile(m_farm.phonesShown());
     refreshPageBar();
+}
+
+// Only the rings change: the grid is not touched, for the pointer may have entered a phone while
+// a frame was being taken out of it.
+void PhoneFarmView::refreshSelection() {
+    for (auto* frame : m_frames.rows())
+        frame->setSelected(m_farm.selectedID() == frame->slot()->id());
 }
 
 void PhoneFarmView::refreshSessions() {

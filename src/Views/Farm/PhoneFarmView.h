@@ -10,6 +10,7 @@
 #include <gtkmm/box.h>
 #include <gtkmm/button.h>
 #include <gtkmm/label.h>
+#include <gtkmm/scrolledwindow.h>
 
 #include <memory>
 #include <string>
@@ -49,6 +50,7 @@ public:
     Gtk::Label& badgeLabel() { return *m_badgeText; }
     Gtk::Button& addButton() { return *m_add; }
     Gtk::Button& closeButton() { return *m_close; }
+    Gtk::ScrolledWindow& grid() { return *m_scroller; }
     Gtk::Widget& pageBar() { return *m_pageBar; }
     Gtk::Label& pageLabel() { return *m_pageText; }
     Gtk::Button& previousPageButton() { return *m_previous; }
@@ -64,6 +66,7 @@ private:
     Gtk::Widget* makePageBar();
     PhoneFrameView* makeFrame(const std::shared_ptr<PhoneSlot>& slot);
     void refresh();
+    void refreshSelection();
     void refreshSessions();
     void refreshExtensionsButton();
     void refreshPageBar();
@@ -84,6 +87,7 @@ private:
     Gtk::Label* m_badgeText = nullptr;
     Gtk::Button* m_add = nullptr;
     Gtk::Button* m_close = nullptr;
+    Gtk::ScrolledWindow* m_scroller = nullptr;
     TransitionRowBox* m_gridRow;
     Gtk::Widget* m_pageBar = nullptr;
     Gtk::Label* m_pageText = nullptr;

@@ -199,11 +199,10 @@ Gtk::Widget* PhoneFrameView::makeControlRow(FarmExtensionManager& farmExtensions
     m_extensions->set_child(*m_extensionsSymbol);
     m_popover = Gtk::make_managed<Gtk::Popover>();
     m_popover->set_name("PhoneExtensionsPopover");
-    // The list is made each time the popover opens and goes when it closes.
-    m_popover->signal_show().connect([this, &farmExtensions] {
-        m_popover->set_child(*Gtk::make_managed<PhoneExtensionsList>(m_slot, farmExtensions));
-    });
-    m_popover->signal_closed().connect([this] { m_popover->unset_child(); });
+    // One list for the frame's life, whether the popover is open or not: it follows the farm's
+    // list and the phone's switches as they change, so it is up to date each time it opens.
+    m_extensionsList = Gtk::make_managed<PhoneExtensionsList>(m_slot, farmExtensions);
+    m_popover->set_child(*m_extensionsList);
     m_extensions->set_popover(*m_popover);
     row->append(*m_extensions);
 
@@ -211,10 +210,6 @@ Gtk::Widget* PhoneFrameView::makeControlRow(FarmExtensionManager& farmExtensions
     m_remove->signal_clicked().connect([this] { removeRequested.emit(); });
     row->append(*m_remove);
     return row;
-}
-
-PhoneExtensionsList* PhoneFrameView::extensionsList() const {
-    return dynamic_cast<PhoneExtensionsList*>(m_popover->get_child());
 }
 
 void PhoneFrameView::submitAddress() {

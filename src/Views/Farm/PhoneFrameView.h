@@ -53,8 +53,8 @@ public:
     Gtk::Label& titleLabel() { return *m_title; }
     Gtk::MenuButton& extensionsButton() { return *m_extensions; }
     const SymbolView& extensionsSymbol() const { return *m_extensionsSymbol; }
-    // The popover's list while it is open.
-    PhoneExtensionsList* extensionsList() const;
+    Gtk::Popover& extensionsPopover() { return *m_popover; }
+    PhoneExtensionsList& extensionsList() { return *m_extensionsList; }
     const PhoneLoadingIndicator& loadingIndicator() const { return *m_loading; }
 
 private:
@@ -82,5 +82,6 @@ private:
     Gtk::Label* m_title = nullptr;
     Gtk::MenuButton* m_extensions = nullptr;
     Gtk::Popover* m_popover = nullptr;
+    PhoneExtensionsList* m_extensionsList = nullptr;
     SymbolView* m_extensionsSymbol = nullptr;
 };

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -47,7 +49,46 @@ public:
     ListReconciler(const ListReconciler&) = delete;
     ListReconciler& operator=(const ListReconciler&) = delete;
 
+    // Shows the items. A row's change (a row taken out sends the pointer's crossing to another
+    // row, whose handler may change the list) can ask for a list again while the rows are being
+    // walked; that list is kept and shown once the walk is done, the last one asked for only.
     template <typename Items> void reconcile(const Items& items) {
+        if (m_walking) {
+            m_pending.emplace(std::begin(items), std::end(items));
+            return;
+        }
+        m_walking = true;
+        struct WalkEnds {
+            bool& walking;
+            ~WalkEnds() { walking = false; }
+        } ends{m_walking};
+        walk(items);
+        while (m_pending) {
+            std::vector<Item> next = std::move(*m_pending);
+            m_pending.reset();
+            walk(next);
+        }
+    }
+
+    // Removes every row.
+    void clear() { reconcile(std::vector<Item>{}); }
+
+    Row* rowOf(const Key& key) const {
+        auto found =
+            std::find_if(m_rows.begin(), m_rows.end(), [&](const auto& entry) { return entry.first == key; });
+        return found != m_rows.end() ? found->second : nullptr;
+    }
+    // The rows in the list's order.
+    std::vector<Row*> rows() const {
+        std::vector<Row*> all;
+        for (const auto& entry : m_rows)
+            all.push_back(entry.second);
+        return all;
+    }
+    std::size_t size() const { return m_rows.size(); }
+
+private:
+    template <typename Items> void walk(const Items& items) {
         // What should be shown: the first item of each key, in order.
         std::vector<std::pair<Key, const Item*>> wanted;
         std::vector<Key> seen;
@@ -92,24 +133,6 @@ public:
         m_rows = std::move(ordered);
     }
 
-    // Removes every row.
-    void clear() { reconcile(std::vector<Item>{}); }
-
-    Row* rowOf(const Key& key) const {
-        auto found =
-            std::find_if(m_rows.begin(), m_rows.end(), [&](const auto& entry) { return entry.first == key; });
-        return found != m_rows.end() ? found->second : nullptr;
-    }
-    // The rows in the list's order.
-    std::vector<Row*> rows() const {
-        std::vector<Row*> all;
-        for (const auto& entry : m_rows)
-            all.push_back(entry.second);
-        return all;
-    }
-    std::size_t size() const { return m_rows.size(); }
-
-private:
     void place(Gtk::Widget& row, Gtk::Widget* after) {
         if (m_host)
             m_host->placeRow(row, after);
@@ -129,4 +152,6 @@ private:
     RowHost* m_host = nullptr;
     Rules m_rules;
     std::vector<std::pair<Key, Row*>> m_rows;
+    bool m_walking = false;
+    std::optional<std::vector<Item>> m_pending;
 };

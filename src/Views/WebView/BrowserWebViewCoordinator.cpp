@@ -42,6 +42,7 @@ void BrowserWebViewCoordinator::attach(std::shared_ptr<EngineWebView> webView) {
     m_webView = std::move(webView);
     m_ownPageCommitted = false;
     m_requestedAddress.clear();
+    m_engineTookALoad = false;
     WebKitWebView* view = m_webView->view();
     m_delegateConnections.emplace_back(view, "decide-policy", G_CALLBACK(onDecidePolicy), this);
     m_delegateConnections.emplace_back(view, "create", G_CALLBACK(onCreate), this);
@@ -78,6 +79,8 @@ void BrowserWebViewCoordinator::detach() {
     m_webView.reset();
     cancelTimeout();
     m_timedLoadStarted = false;
+    m_loadAwaitingStart = false;
+    m_waitingLoad.reset();
 }
 
 void BrowserWebViewCoordinator::load(const std::string& address, double timeoutSeconds) {
@@ -86,7 +89,17 @@ void BrowserWebViewCoordinator::load(const std::string& address, double timeoutS
         return;
     auto request = GObjectPtr<WebKitURIRequest>::adopt(webkit_uri_request_new(address.c_str()));
     m_requestedAddress = webkit_uri_request_get_uri(request.get());
+    // Handed a load while it has not yet started a new web view's first (still on its way to a
+    // page process that is starting), the engine can drop both without a word: the new load
+    // waits until the engine has taken the first, and replaces it then.
+    if (m_loadAwaitingStart) {
+        m_waitingLoad = WaitingLoad{address, timeoutSeconds};
+        cancelTimeout();
+        return;
+    }
+    m_waitingLoad.reset();
     webkit_web_view_load_request(view, request.get());
+    m_loadAwaitingStart = !m_engineTookALoad;
     unsigned generation = ++m_loadGeneration;
     m_timerArmed = true;
     m_timedLoadStarted = false;
@@ -114,6 +127,20 @@ gboolean BrowserWebViewCoordinator::onDecidePolicy(WebKitWebView*, WebKitPolicyD
     return FALSE;
 }
 
+void BrowserWebViewCoordinator::loadTaken() {
+    m_engineTookALoad = true;
+    m_loadAwaitingStart = false;
+    if (!m_waitingLoad)
+        return;
+    // Not inside the engine's own signal; a load asked for before this runs replaces it.
+    MainQueue::post(m_life.guard([this] {
+        if (m_loadAwaitingStart || !m_waitingLoad)
+            return;
+        WaitingLoad waiting = *std::exchange(m_waitingLoad, std::nullopt);
+        load(waiting.address, waiting.timeoutSeconds);
+    }));
+}
+
 void BrowserWebViewCoordinator::decideNavigationAction(WebKitNavigationPolicyDecision* decision,
                                                        bool hasTargetFrame) {
     WebKitNavigationAction* action = webkit_navigation_policy_decision_get_navigation_action(decision);
@@ -131,6 +158,8 @@ void BrowserWebViewCoordinator::decideNavigationAction(WebKitNavigationPolicyDec
         return;
     }
     webkit_policy_decision_ignore(WEBKIT_POLICY_DECISION(decision));
+    // A refused navigation never starts.
+    loadTaken();
     if (decided.loadInstead)
         load(*decided.loadInstead, BrowserTab::kLoadTimeoutSeconds);
 }
@@ -207,6 +236,8 @@ void BrowserWebViewCoordinator::showDialog(WebKitScriptDialog* dialog) {
 
 void BrowserWebViewCoordinator::onLoadChanged(WebKitWebView* view, WebKitLoadEvent event, gpointer data) {
     auto* self = static_cast<BrowserWebViewCoordinator*>(data);
+    if (event == WEBKIT_LOAD_STARTED || event == WEBKIT_LOAD_FINISHED)
+        self->loadTaken();
     if (event == WEBKIT_LOAD_STARTED) {
         self->m_loadFailed = false;
         // The first start after load() is that load's; the time-out ends with it.
@@ -251,6 +282,7 @@ gboolean BrowserWebViewCoordinator::onLoadFailed(WebKitWebView*, WebKitLoadEvent
                                                  gpointer data) {
     auto* self = static_cast<BrowserWebViewCoordinator*>(data);
     self->m_loadFailed = true;
+    self->loadTaken();
     // No engine error page: the previous page stays.
     return TRUE;
 }

@@ -11,6 +11,7 @@
 #include <webkit/webkit.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -73,6 +74,8 @@ private:
     void showDialog(WebKitScriptDialog* dialog);
     void mirror(const char* property);
     void stopObserving();
+    // The engine has started or ended a load, or refused a navigation.
+    void loadTaken();
     void cancelTimeout() {
         ++m_loadGeneration;
         m_timerArmed = false;
@@ -99,6 +102,16 @@ private:
     std::string m_requestedAddress;
     bool m_timerArmed = false;
     bool m_timedLoadStarted = false;
+    // The engine has started, ended or refused a load since the web view was attached.
+    bool m_engineTookALoad = false;
+    // A first load was asked of the engine and it has not yet started or ended it.
+    bool m_loadAwaitingStart = false;
+    struct WaitingLoad {
+        std::string address;
+        double timeoutSeconds;
+    };
+    // The load asked for meanwhile, handed on once the engine has taken the one before.
+    std::optional<WaitingLoad> m_waitingLoad;
     unsigned m_loadGeneration = 0;
     LifeToken m_life;
 };

@@ -4,6 +4,8 @@
 #include "Views/WebView/EngineUserContent.h"
 #include "Views/WebView/EngineWebView.h"
 
+#include <string_view>
+
 PhoneWebViewCoordinator::PhoneWebViewCoordinator(std::shared_ptr<PhoneSlot> slot,
                                                  std::shared_ptr<EngineWebView> webView)
     : m_slot(std::move(slot)), m_webView(std::move(webView)) {
@@ -54,12 +56,20 @@ void PhoneWebViewCoordinator::replaceScripts(const std::vector<UserScript>& scri
         content.addScript(script);
 }
 
-void PhoneWebViewCoordinator::onLoadChanged(WebKitWebView*, WebKitLoadEvent event, gpointer data) {
+void PhoneWebViewCoordinator::onLoadChanged(WebKitWebView* view, WebKitLoadEvent event, gpointer data) {
     auto* self = static_cast<PhoneWebViewCoordinator*>(data);
-    if (event == WEBKIT_LOAD_STARTED)
+    const char* uri = webkit_web_view_get_uri(view);
+    bool blank = uri && std::string_view(uri) == "about:blank";
+    if (event == WEBKIT_LOAD_STARTED) {
+        self->m_startedBlank = blank;
         self->loadStarted();
-    else if (event == WEBKIT_LOAD_FINISHED)
+    } else if (event == WEBKIT_LOAD_COMMITTED && blank && !self->m_startedBlank) {
+        // The engine refuses some loads (a restricted port) without telling a failure: it shows
+        // an empty page in place of the one asked for. That is a failed load like any other.
+        self->loadFailed();
+    } else if (event == WEBKIT_LOAD_FINISHED) {
         self->loadFinished();
+    }
 }
 
 gboolean PhoneWebViewCoordinator::onLoadFailed(WebKitWebView*, WebKitLoadEvent, gchar*, GError*,

@@ -45,6 +45,8 @@ private:
     std::shared_ptr<EngineWebView> m_webView;
     std::vector<SignalConnection> m_connections;
     bool m_loadFailed = false;
+    // The load under way was asked for the empty page itself.
+    bool m_startedBlank = false;
     // The page finished before the engine told its title.
     bool m_titlePending = false;
     // Changes with every load asked for and every load that ends, so a time-out stops only the

@@ -8,6 +8,8 @@
 #include "Views/State/WindowState.h"
 #include "Views/WebView/PhoneWebView.h"
 
+#include <gtkmm/adjustment.h>
+
 #include <optional>
 
 namespace {
@@ -160,4 +162,65 @@ TEST_F(PhoneFarmViewTest, TheHeaderShowsEnabledExtensionsOpensTheirSheetAndClose
     EXPECT_TRUE(windowState.isPresented(Presentation::farmExtensions));
     ASSERT_TRUE(press(farm.closeButton()));
     EXPECT_FALSE(windowState.isPresented(Presentation::phoneFarm));
+}
+
+// At the main window's first size the grid is larger than the room it has: it scrolls both ways
+// inside the window, so the last phone and every phone's controls come into view, and a page that
+// is narrower than the room stands in its middle.
+TEST_F(PhoneFarmViewTest, TheGridScrollsToEveryPhoneInTheWindowAndCentresAShortPage) {
+    window->set_default_size(1280, 820);
+    auto& farm = open();
+    ASSERT_TRUE(runUntil([&] { return window->get_width() == 1280 && window->get_height() == 820; }));
+    auto& grid = farm.grid();
+    auto in = [&](Gtk::Widget& widget, Gtk::Widget& within) {
+        graphene_rect_t rect{};
+        EXPECT_TRUE(gtk_widget_compute_bounds(widget.gobj(), within.gobj(), &rect));
+        return rect;
+    };
+    // A few frames drawn: the layout has followed the last change.
+    auto settled = [&] {
+        int drawn = 0;
+        auto tick =
+            window->add_tick_callback([&](const Glib::RefPtr<Gdk::FrameClock>&) { return ++drawn, true; });
+        bool came = runUntil([&] { return drawn >= 3; });
+        window->remove_tick_callback(tick);
+        return came;
+    };
+
+    // Two phones: as far from the left edge as from the right.
+    ASSERT_TRUE(settled());
+    auto frames = farm.frames();
+    ASSERT_EQ(frames.size(), 2u);
+    auto first = in(*frames[0], grid), last = in(*frames[1], grid);
+    double left = first.origin.x, right = grid.get_width() - (last.origin.x + last.size.width);
+    EXPECT_NEAR(left, right, 1) << "a page of two phones is centred";
+    auto area = in(grid, *window);
+    EXPECT_LE(area.origin.y + area.size.height, window->get_height()) << "the grid ends inside the window";
+    EXPECT_LE(area.origin.x + area.size.width, window->get_width());
+
+    // Four phones: wider and taller than the grid, which scrolls to the last one's controls.
+    ASSERT_TRUE(press(farm.addButton()));
+    ASSERT_TRUE(press(farm.addButton()));
+    ASSERT_TRUE(settled());
+    frames = farm.frames();
+    ASSERT_EQ(frames.size(), 4u);
+    auto h = grid.get_hadjustment(), v = grid.get_vadjustment();
+    EXPECT_GT(h->get_upper(), h->get_page_size() + 1);
+    EXPECT_GT(v->get_upper(), v->get_page_size() + 1);
+    auto shown = [&](Gtk::Widget& widget) {
+        auto rect = in(widget, grid);
+        return rect.origin.x >= 0 && rect.origin.y >= 0 &&
+               rect.origin.x + rect.size.width <= grid.get_width() &&
+               rect.origin.y + rect.size.height <= grid.get_height();
+    };
+    EXPECT_FALSE(shown(frames[3]->removeButton())) << "cut off at first";
+    h->set_value(h->get_upper() - h->get_page_size());
+    v->set_value(v->get_upper() - v->get_page_size());
+    ASSERT_TRUE(settled());
+    EXPECT_TRUE(shown(frames[3]->removeButton()));
+    EXPECT_TRUE(shown(frames[3]->addressField()));
+    h->set_value(0);
+    v->set_value(0);
+    ASSERT_TRUE(settled());
+    EXPECT_TRUE(shown(frames[0]->shell()));
 }

@@ -167,10 +167,10 @@ TEST_F(PhoneFrameTest, ThePopoverSwitchesExtensionsForItsPhoneOnly) {
     EXPECT_TRUE(yellow(one));
 
     one.extensionsButton().popup();
-    ASSERT_TRUE(runUntil([&] { return one.extensionsList() != nullptr; }));
+    ASSERT_TRUE(runUntil([&] { return one.extensionsPopover().get_mapped(); }));
     auto ids = [&] {
         std::vector<std::string> listed;
-        for (auto* row : one.extensionsList()->switches())
+        for (auto* row : one.extensionsList().switches())
             listed.push_back(row->extensionId() + (row->toggle().get_active() ? ":on" : ":off"));
         return listed;
     };
@@ -178,7 +178,7 @@ TEST_F(PhoneFrameTest, ThePopoverSwitchesExtensionsForItsPhoneOnly) {
         << "the one off in the panel is not listed";
 
     int hitsOne = server.hits("/one"), hitsTwo = server.hits("/two");
-    one.extensionsList()->switches()[0]->toggle().set_active(true);
+    one.extensionsList().switches()[0]->toggle().set_active(true);
     ASSERT_TRUE(runUntil([&] { return server.hits("/one") == hitsOne + 1; }));
     ASSERT_TRUE(waitIdle(one.webView().webView()));
     EXPECT_EQ(evaluate(one.webView().webView(), "Object.keys(document.documentElement.dataset).join()"), "a");
@@ -187,17 +187,39 @@ TEST_F(PhoneFrameTest, ThePopoverSwitchesExtensionsForItsPhoneOnly) {
     EXPECT_EQ(two.slot()->disabledExtensions().size(), 3u);
 
     // Every listed one on: still yellow, for the one the panel switched off counts too.
-    one.extensionsList()->switches()[1]->toggle().set_active(true);
+    one.extensionsList().switches()[1]->toggle().set_active(true);
     EXPECT_TRUE(yellow(one));
     // Enabled in the panel, it is listed at once, still off for this phone; switched on, the set
     // is empty and the symbol quiet.
     farm->toggleEnabled("off");
     EXPECT_EQ(ids(), (std::vector<std::string>{"a:on", "b:on", "off:off"}));
-    one.extensionsList()->switches()[2]->toggle().set_active(true);
+    one.extensionsList().switches()[2]->toggle().set_active(true);
     EXPECT_TRUE(one.slot()->disabledExtensions().empty());
     EXPECT_FALSE(yellow(one));
     expectColour(one.extensionsSymbol().color(), 1, 1, 1, 0.2);
     EXPECT_TRUE(yellow(two));
     one.extensionsButton().popdown();
-    ASSERT_TRUE(runUntil([&] { return one.extensionsList() == nullptr; }));
+    ASSERT_TRUE(runUntil([&] { return !one.extensionsPopover().get_visible(); }));
+}
+
+TEST_F(PhoneFrameTest, TheExtensionsPopoverListsThePhonesExtensionsEachTimeItOpens) {
+    useFarm({extension("a", MivoExtension::RunAt::documentEnd, true)});
+    server.page("/", page("p"));
+    auto& frame = frameAt(server.url("/"));
+    ASSERT_TRUE(waitTitle(frame, "p"));
+    Gtk::Popover& popover = frame.extensionsPopover();
+    auto& list = frame.extensionsList();
+    for (int opening = 1; opening <= 3; ++opening) {
+        frame.extensionsButton().activate();
+        ASSERT_TRUE(runUntil([&] { return popover.get_mapped(); })) << "opening " << opening;
+        drainMainLoop();
+        EXPECT_TRUE(list.is_ancestor(popover)) << "opening " << opening;
+        EXPECT_TRUE(list.get_mapped() && list.get_height() > 0) << "opening " << opening;
+        ASSERT_EQ(list.switches().size(), 1u) << "opening " << opening;
+        EXPECT_EQ(list.switches()[0]->extensionId(), "a");
+        EXPECT_TRUE(list.switches()[0]->get_mapped()) << "opening " << opening;
+        frame.extensionsButton().activate();
+        ASSERT_TRUE(runUntil([&] { return !popover.get_visible(); })) << "opening " << opening;
+        drainMainLoop();
+    }
 }

@@ -87,9 +87,11 @@ TEST_F(ContextMenuTest, RowsShowTheirSymbolsSectionsSubmenusAndTheDestructiveRed
         ASSERT_EQ(labels.size(), 1u);
         Gdk::RGBA color = labels[0]->get_style_context()->get_color();
         EXPECT_EQ(color.get_red() > 0.9 && color.get_green() < 0.3, red) << row->text();
-        for (auto* mark : all<SymbolView>(*row))
-            if (mark->symbol() == row->symbol())
+        for (auto* mark : all<SymbolView>(*row)) {
+            if (mark->symbol() == row->symbol()) {
                 EXPECT_EQ(mark->color() == Palette::systemRed.rgba(), red) << row->text();
+            }
+        }
     }
 
     // The submenu takes the menu's place, led by the way back; outside text keeps its "_".

@@ -7,6 +7,7 @@
 #include <gtkmm/button.h>
 #include <gtkmm/label.h>
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -19,13 +20,24 @@ struct Record {
     bool shown = true; // a record that wants no row
 };
 
-// A row that counts the rows alive, so a row that left is seen to be gone.
+// A row that counts the rows alive, so a row that left is seen to be gone, and tells when it
+// goes, as a row under the pointer makes the toolkit tell another row that the pointer entered it.
 class Row : public Gtk::Label {
 public:
-    explicit Row(const Record& record) : Gtk::Label(record.text), wide(record.wide) { ++alive; }
-    ~Row() override { --alive; }
+    Row(const Record& record, std::function<void(const std::string&)> gone)
+        : Gtk::Label(record.text), wide(record.wide), m_id(record.id), m_gone(std::move(gone)) {
+        ++alive;
+    }
+    ~Row() override {
+        --alive;
+        m_gone(m_id);
+    }
     const bool wide;
     static inline int alive = 0;
+
+private:
+    std::string m_id;
+    std::function<void(const std::string&)> m_gone;
 };
 
 // Rows in a box that ends with a widget of its own, as the tab row ends with its new-tab button.
@@ -37,7 +49,8 @@ public:
                         .make =
                             [this](const Record& record) {
                                 ++made;
-                                return Gtk::make_managed<Row>(record);
+                                return Gtk::make_managed<Row>(record,
+                                                              [this](const std::string& id) { rowGone(id); });
                             },
                         .update = [](Row& row, const Record& record) { row.set_text(record.text); },
                         .fits = [](const Row& row, const Record& record) { return row.wide == record.wide; },
@@ -73,8 +86,18 @@ public:
     }
 
     int made = 0;
+    // Lists asked for, in turn, while the row of the id goes.
+    std::map<std::string, std::vector<std::vector<Record>>> askWhenGone;
 
 private:
+    void rowGone(const std::string& id) {
+        auto asked = askWhenGone.extract(id);
+        if (asked.empty())
+            return;
+        for (const auto& records : asked.mapped())
+            m_reconciler.reconcile(records);
+    }
+
     Gtk::Box m_box;
     Gtk::Button m_end;
     ListReconciler<Record, std::string, Row> m_reconciler;
@@ -90,6 +113,8 @@ TEST(ListReconciler, KeepsOneRowPerIdInTheListsOrder) {
         std::string shown;
         std::vector<std::string> kept;
         int made;
+        // Lists asked for while a row goes, in the middle of the change to `after`.
+        std::map<std::string, std::vector<std::vector<Record>>> askWhenGone = {};
     };
     const std::vector<Case> cases = {
         {"a new id gets a row", {a1, b1}, {a1, b1, c1}, "a:1 b:1 c:1 |end", {"a", "b"}, 1},
@@ -111,12 +136,20 @@ TEST(ListReconciler, KeepsOneRowPerIdInTheListsOrder) {
          {"b"},
          0},
         {"an empty list leaves no row", {a1, b1}, {}, "|end", {}, 0},
+        {"a list asked for while a row goes is shown after the change, and only the last",
+         {a1, b1, c1},
+         {a1, c1},
+         "a:3 c:1 |end",
+         {"a", "c"},
+         0,
+         {{"b", {{b1, c1}, {a3, c1}}}}},
     };
     for (const auto& c : cases) {
         Rows rows;
         rows.show(c.before);
         auto before = rows.rowsById();
         rows.made = 0;
+        rows.askWhenGone = c.askWhenGone;
         rows.show(c.after);
         EXPECT_EQ(rows.shown(), c.shown) << c.name;
         EXPECT_EQ(rows.made, c.made) << c.name;

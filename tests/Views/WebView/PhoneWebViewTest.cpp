@@ -85,6 +85,51 @@ TEST_F(PhoneWebViewTest, ThePhoneFollowsLoadsFailuresAndHistory) {
     EXPECT_EQ(phone->urlText(), server.url("/b"));
 }
 
+// Whatever refuses the load (nothing listening, or a port the engine never connects to), the
+// phone keeps its title and the text it was given, and no error page shows, on a web view that has
+// shown nothing yet as on one that shows a page.
+TEST_F(PhoneWebViewTest, ARefusedLoadOfAnyKindKeepsTheTitleAndTheText) {
+    server.page("/b", page("B", "<p id=b>b</p>"));
+    struct Case {
+        const char* name;
+        std::string address;
+        // The engine shows its empty page in place of the one shown when it refuses a port.
+        bool pageStays;
+    };
+    // 9 is among the ports the engine restricts.
+    const std::vector<Case> refusals = {{"nothing listens", refusedAddress(), true},
+                                        {"a restricted port", "http://127.0.0.1:9/restricted", false}};
+    for (const auto& refusal : refusals) {
+        for (bool pageFirst : {false, true}) {
+            std::string name = std::string(refusal.name) + (pageFirst ? ", after a page" : ", first load");
+            auto phone = phoneAt(pageFirst ? server.url("/b") : refusal.address);
+            auto* view = Gtk::make_managed<PhoneWebView>(phone, *farm, display, false);
+            std::optional<LoadEndWatch> ended;
+            if (!pageFirst)
+                ended.emplace(view->webView());
+            shelf->append(*view);
+            if (pageFirst) {
+                ASSERT_TRUE(waitTitle(*phone, "B")) << name;
+                phone->setUrlText(refusal.address);
+                ended.emplace(view->webView());
+                phone->load();
+            }
+            ASSERT_TRUE(ended->waitEnded()) << name;
+            drainMainLoop();
+            EXPECT_FALSE(phone->isLoading()) << name;
+            EXPECT_EQ(phone->title(), pageFirst ? "B" : "New Phone") << name;
+            EXPECT_EQ(phone->urlText(), refusal.address) << name;
+            if (pageFirst && refusal.pageStays) {
+                EXPECT_EQ(evaluate(view->webView(), "String(!!document.getElementById('b'))"), "true")
+                    << name;
+            }
+            ended.reset();
+            shelf->remove(*view);
+            drainMainLoop();
+        }
+    }
+}
+
 TEST_F(PhoneWebViewTest, APageIsLaidOutAtPhoneWidthAndHearsThePhonesUserAgent) {
     std::string agent;
     server.route("/", [&](SoupServerMessage* message) {
