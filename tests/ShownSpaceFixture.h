@@ -7,6 +7,7 @@
 #include "Views/Canvas/TabViewStack.h"
 #include "Views/Sidebar/LiquidSpaceRow.h"
 #include "Views/WebView/BrowserWebView.h"
+#include "support/Frames.h"
 #include "support/LoopbackServer.h"
 #include "support/WidgetTree.h"
 
@@ -97,11 +98,7 @@ protected:
     }
 
     // Lets the window draw a few frames, so every change so far is laid out.
-    void settle() {
-        auto frames = std::make_shared<int>(0);
-        window->add_tick_callback([frames](const Glib::RefPtr<Gdk::FrameClock>&) { return ++*frames < 3; });
-        ASSERT_TRUE(runUntil([&] { return *frames >= 3; }));
-    }
+    void settle() { ASSERT_TRUE(drawFrames(*window)); }
 
     // Where the widget lies in the window; empty when it is not drawn.
     std::optional<graphene_rect_t> boundsOf(Gtk::Widget& widget) {

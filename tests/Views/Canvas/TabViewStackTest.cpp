@@ -1,6 +1,7 @@
 #include "Views/Canvas/TabViewStack.h"
 #include "PageShown.h"
 #include "Views/WebView/WebViewFixture.h"
+#include "support/Frames.h"
 
 #include <gtkmm/root.h>
 
@@ -46,7 +47,8 @@ TEST_F(TabViewStackTest, SwitchingTabsKeepsEveryPageRunningAndReloadsNothing) {
     std::vector<WebKitWebView*> engines = {engineOf(0), engineOf(1), engineOf(2)};
 
     list->setActiveTabId(list->tabs()[1]->id());
-    drainMainLoop();
+    // The views are placed at the next layout.
+    ASSERT_TRUE(drawFrames(*stack));
     for (std::size_t i = 0; i < 3; ++i) {
         auto* view = stack->viewOf(*list->tabs()[i]);
         bool active = i == 1;

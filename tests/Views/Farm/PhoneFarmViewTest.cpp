@@ -7,6 +7,7 @@
 #include "Views/Farm/BroadcastBar.h"
 #include "Views/State/WindowState.h"
 #include "Views/WebView/PhoneWebView.h"
+#include "support/Frames.h"
 
 #include <gtkmm/adjustment.h>
 
@@ -178,14 +179,7 @@ TEST_F(PhoneFarmViewTest, TheGridScrollsToEveryPhoneInTheWindowAndCentresAShortP
         return rect;
     };
     // A few frames drawn: the layout has followed the last change.
-    auto settled = [&] {
-        int drawn = 0;
-        auto tick =
-            window->add_tick_callback([&](const Glib::RefPtr<Gdk::FrameClock>&) { return ++drawn, true; });
-        bool came = runUntil([&] { return drawn >= 3; });
-        window->remove_tick_callback(tick);
-        return came;
-    };
+    auto settled = [&] { return drawFrames(*window); };
 
     // Two phones: as far from the left edge as from the right.
     ASSERT_TRUE(settled());
