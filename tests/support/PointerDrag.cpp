@@ -47,4 +47,14 @@ std::unique_ptr<RenderedWidget> image(const Glib::RefPtr<Gdk::Drag>& drag) {
     return std::make_unique<RenderedWidget>(*picture);
 }
 
+std::optional<int> differenceFrom(const Glib::RefPtr<Gdk::Drag>& drag, Gtk::Widget& widget,
+                                  const std::optional<Gdk::Rectangle>& area) {
+    auto shown = image(drag);
+    PointerInput::release();
+    if (!shown || shown->width() != widget.get_width() || shown->height() != widget.get_height())
+        return std::nullopt;
+    RenderedWidget drawn(widget);
+    return largestDifference(*shown, drawn, area, true);
+}
+
 } // namespace PointerDrag

@@ -6,6 +6,7 @@
 #include <gtkmm/dragsource.h>
 
 #include <memory>
+#include <optional>
 
 // Drags with the real pointer (see PointerInput).
 namespace PointerDrag {
@@ -17,4 +18,9 @@ Glib::RefPtr<Gdk::Drag> begin(Gtk::Widget& widget, Gtk::DragSource& source, doub
 // The picture the drag shows under the pointer, as drawn, once its window shows it; none when it
 // shows anything else (the toolkit's stand-in for the dragged text, say).
 std::unique_ptr<RenderedWidget> image(const Glib::RefPtr<Gdk::Drag>& drag);
+// How far that picture is from the widget as drawn now: the largest difference of any channel
+// (premultiplied) within the area, where given. None when the drag shows no picture of the
+// widget's size. The button is let go once the picture has been looked at.
+std::optional<int> differenceFrom(const Glib::RefPtr<Gdk::Drag>& drag, Gtk::Widget& widget,
+                                  const std::optional<Gdk::Rectangle>& area = std::nullopt);
 } // namespace PointerDrag

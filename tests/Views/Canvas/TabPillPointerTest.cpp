@@ -34,15 +34,9 @@ TEST_F(TabPillPointerTest, ADraggedPillShowsThePillUnderThePointer) {
     Glib::RefPtr<Gdk::Drag> drag = PointerDrag::begin(pill, *controller<Gtk::DragSource>(pill),
                                                       pill.get_width() / 2.0, pill.get_height() / 2.0);
     ASSERT_TRUE(drag);
-    auto image = PointerDrag::image(drag);
-    PointerInput::release();
-    EXPECT_TRUE(image) << "the drag shows something other than the pill";
-    if (image) {
-        EXPECT_EQ(image->width(), pill.get_width());
-        EXPECT_EQ(image->height(), pill.get_height());
-        RenderedWidget drawn(pill);
-        Gdk::Rectangle beforeTheCloseMark(0, 0, pill.get_width() - 24, pill.get_height());
-        EXPECT_LE(largestDifference(*image, drawn, beforeTheCloseMark, true), 8);
-    }
+    Gdk::Rectangle beforeTheCloseMark(0, 0, pill.get_width() - 24, pill.get_height());
+    auto difference = PointerDrag::differenceFrom(drag, pill, beforeTheCloseMark);
+    ASSERT_TRUE(difference) << "the drag shows something other than the pill";
+    EXPECT_LE(*difference, 8);
     drainMainLoop();
 }

@@ -108,14 +108,8 @@ TEST_F(SpaceReorderPointerTest, ADraggedRowShowsTheRowUnderThePointer) {
     auto& dragged = row(1);
     Glib::RefPtr<Gdk::Drag> drag = pickUp(dragged);
     ASSERT_TRUE(drag);
-    auto image = PointerDrag::image(drag);
-    PointerInput::release();
-    EXPECT_TRUE(image) << "the drag shows something other than the row";
-    if (image) {
-        EXPECT_EQ(image->width(), dragged.get_width());
-        EXPECT_EQ(image->height(), dragged.get_height());
-        RenderedWidget drawn(dragged);
-        EXPECT_LE(largestDifference(*image, drawn, std::nullopt, true), 8);
-    }
+    auto difference = PointerDrag::differenceFrom(drag, dragged);
+    ASSERT_TRUE(difference) << "the drag shows something other than the row";
+    EXPECT_LE(*difference, 8);
     drainMainLoop();
 }
