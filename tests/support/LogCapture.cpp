@@ -1,6 +1,8 @@
 #include "support/LogCapture.h"
 
-LogCapture::LogCapture(const char* domain) : m_domain(domain) {
+LogCapture::LogCapture(const char* domain) {
+    if (domain)
+        m_domain = domain;
     m_handler = g_log_set_handler(
         domain, static_cast<GLogLevelFlags>(G_LOG_LEVEL_CRITICAL | G_LOG_LEVEL_WARNING | G_LOG_FLAG_FATAL),
         [](const gchar*, GLogLevelFlags, const gchar* message, gpointer data) {
@@ -10,5 +12,5 @@ LogCapture::LogCapture(const char* domain) : m_domain(domain) {
 }
 
 LogCapture::~LogCapture() {
-    g_log_remove_handler(m_domain.c_str(), m_handler);
+    g_log_remove_handler(m_domain ? m_domain->c_str() : nullptr, m_handler);
 }

@@ -52,5 +52,5 @@ std::string SettingsManager::globalCustomUserAgent() const {
     return m_preferences.text("globalCustomUserAgent").value_or(kDefaultDesktopUserAgent);
 }
 void SettingsManager::setGlobalCustomUserAgent(const std::string& userAgent) {
-    m_preferences.setText("globalCustomUserAgent", withoutControlCharacters(userAgent));
+    m_preferences.setText("globalCustomUserAgent", userAgent);
 }

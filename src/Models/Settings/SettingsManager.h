@@ -24,7 +24,7 @@ public:
     bool customUserAgentEnabled() const;
     void setCustomUserAgentEnabled(bool value);
     std::string globalCustomUserAgent() const;
-    // Stored without control characters: the text is sent as a header.
+    // Stored as typed; what is sent of it is `userAgentToSend`'s.
     void setGlobalCustomUserAgent(const std::string& userAgent);
 
 private:

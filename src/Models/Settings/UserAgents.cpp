@@ -1,5 +1,7 @@
 #include "Models/Settings/UserAgents.h"
 
+#include "Models/Settings/UserAgentHeader.h"
+
 const std::vector<UserAgentPreset>& userAgentPresets() {
     static const std::vector<UserAgentPreset> presets{
         {"Mivo Browser \u00B7 Tarel \u2605",
@@ -23,22 +25,58 @@ const std::vector<UserAgentPreset>& userAgentPresets() {
     return presets;
 }
 
-std::string withoutControlCharacters(std::string_view text) {
+namespace {
+// U+0080 to U+009F are C2 80 to C2 9F in UTF-8; returns the length of the control character at
+// the position, 0 for none.
+std::size_t controlAt(std::string_view text, std::size_t i) {
+    auto byte = static_cast<unsigned char>(text[i]);
+    if (byte < 0x20 || byte == 0x7F)
+        return 1;
+    if (byte == 0xC2 && i + 1 < text.size()) {
+        auto next = static_cast<unsigned char>(text[i + 1]);
+        if (next >= 0x80 && next <= 0x9F)
+            return 2;
+    }
+    return 0;
+}
+
+std::string cleaned(std::string_view text) {
     std::string kept;
     kept.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        auto byte = static_cast<unsigned char>(text[i]);
-        if (byte < 0x20 || byte == 0x7F)
+    bool inRun = false;
+    for (std::size_t i = 0; i < text.size();) {
+        if (std::size_t length = controlAt(text, i)) {
+            if (!inRun)
+                kept.push_back(' ');
+            inRun = true;
+            i += length;
             continue;
-        // U+0080 to U+009F are C2 80 to C2 9F in UTF-8.
-        if (byte == 0xC2 && i + 1 < text.size()) {
-            auto next = static_cast<unsigned char>(text[i + 1]);
-            if (next >= 0x80 && next <= 0x9F) {
-                ++i;
-                continue;
-            }
         }
-        kept.push_back(text[i]);
+        inRun = false;
+        kept.push_back(text[i++]);
     }
-    return kept;
+    std::size_t first = kept.find_first_not_of(' ');
+    if (first == std::string::npos)
+        return {};
+    return kept.substr(first, kept.find_last_not_of(' ') - first + 1);
+}
+
+} // namespace
+
+std::optional<std::string> sendableUserAgent(std::string_view text) {
+    std::string agent = cleaned(text);
+    if (agent.empty())
+        return agent;
+    if (!isUserAgentHeader(agent))
+        return std::nullopt;
+    return agent;
+}
+
+std::optional<std::string> userAgentToSend(std::string_view text) {
+    auto agent = sendableUserAgent(text);
+    if (!agent)
+        return kDefaultDesktopUserAgent;
+    if (agent->empty())
+        return std::nullopt;
+    return agent;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,7 +30,14 @@ const std::vector<UserAgentPreset>& userAgentPresets();
 // Follows the engine's own agent when no custom agent is set.
 inline const char* const kApplicationName = "MivoBrowser";
 
-// The text without its control characters (C0, DEL and C1: line breaks, tabs and the like). A user
-// agent is sent as an HTTP header, where a line break would end the header or be refused; a
-// pasted agent often ends in one.
-std::string withoutControlCharacters(std::string_view text);
+// A user agent as it can go out in the User-Agent header: each run of control characters (line
+// breaks, tabs, C1) one blank, since a pasted agent often holds line ends, and no blanks at either
+// end. Empty when nothing is left. None when what is left still cannot be sent, which the engine
+// would refuse and replace with its own: anything but printable ASCII, or text outside the
+// header's grammar (products such as "Name/1.0", and comments in parentheses, after a product),
+// or comments nested too deep.
+std::optional<std::string> sendableUserAgent(std::string_view text);
+
+// The agent a text sends: its sendable form; the default desktop agent when it cannot be sent;
+// none when nothing is left of it (an empty agent, which sets nothing).
+std::optional<std::string> userAgentToSend(std::string_view text);

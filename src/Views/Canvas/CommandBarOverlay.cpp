@@ -82,7 +82,7 @@ CommandBarOverlay::CommandBarOverlay(std::shared_ptr<BrowserTab> tab, const Gdk:
     m_bar = Gtk::make_managed<Surface>();
     m_bar->set_name("CommandBar");
     m_bar->setShape(Squircle(18));
-    m_bar->setFills({Material::ultraThin, Gdk::RGBA(0, 0, 0, 0.25), atOpacity(m_tint, 0.04)});
+    m_bar->setFills({Material::readable, atOpacity(m_tint, 0.04)});
     m_bar->setShadows(
         {Shadow{atOpacity(m_tint, 0.15), 30, 0, 12}, Shadow{Gdk::RGBA(0, 0, 0, 0.55), 50, 0, 20}});
     m_bar->setHairline(Hairline{0.5, Gradient::diagonal({Gdk::RGBA(1, 1, 1, 0.35), Gdk::RGBA(1, 1, 1, 0.08),

@@ -6,9 +6,9 @@
 #include "Views/Kit/Later.h"
 #include "Views/Kit/LoadIndicator.h"
 #include "Views/Kit/SymbolView.h"
+#include "Views/Kit/TextDragSource.h"
 
 #include <gtkmm/box.h>
-#include <gtkmm/dragsource.h>
 #include <gtkmm/droptarget.h>
 #include <gtkmm/gestureclick.h>
 
@@ -71,17 +71,7 @@ TabPill::TabPill(std::shared_ptr<BrowserTab> tab, BrowserViewModel& viewModel, c
         refresh();
     });
 
-    auto source = Gtk::DragSource::create();
-    source->set_actions(Gdk::DragAction::MOVE);
-    source->signal_prepare().connect(
-        [this](double, double) {
-            Glib::Value<Glib::ustring> id;
-            id.init(Glib::Value<Glib::ustring>::value_type());
-            id.set(m_tab->id().string());
-            return Gdk::ContentProvider::create(id);
-        },
-        false);
-    add_controller(source);
+    addTextDragSource(*this, [this] { return m_tab->id().string(); });
 
     auto target = Gtk::DropTarget::create(Glib::Value<Glib::ustring>::value_type(), Gdk::DragAction::MOVE);
     target->signal_drop().connect(

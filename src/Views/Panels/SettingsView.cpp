@@ -3,19 +3,21 @@
 #include "Models/Settings/SettingsManager.h"
 #include "Models/Settings/UserAgents.h"
 #include "Views/Kit/SymbolIcons.h"
+#include "Views/Panels/LineLimitedField.h"
 
 #include <gtkmm/dropdown.h>
-#include <gtkmm/entry.h>
 #include <gtkmm/image.h>
 #include <gtkmm/label.h>
 #include <gtkmm/notebook.h>
+#include <gtkmm/scrolledwindow.h>
 #include <gtkmm/switch.h>
 
 #include <algorithm>
 #include <vector>
 
 namespace {
-constexpr int inset = 20;
+// The forms' inset; the tab view's is half of it.
+constexpr int inset = 16;
 
 Gtk::Label* text(const char* content, const char* cssClass) {
     auto* label = Gtk::make_managed<Gtk::Label>(content);
@@ -35,7 +37,7 @@ Gtk::Label* caption(const char* content) {
 
 // A section with its header; extra space below it where the form leaves some.
 Gtk::Box* section(Gtk::Box& form, const char* header, int spaceBelow) {
-    auto* box = Gtk::make_managed<Gtk::Box>(Gtk::Orientation::VERTICAL, 6);
+    auto* box = Gtk::make_managed<Gtk::Box>(Gtk::Orientation::VERTICAL, 4);
     box->set_margin_bottom(spaceBelow);
     box->append(*text(header, "mivo-settings-header"));
     form.append(*box);
@@ -43,10 +45,22 @@ Gtk::Box* section(Gtk::Box& form, const char* header, int spaceBelow) {
 }
 
 Gtk::Box* form() {
-    auto* box = Gtk::make_managed<Gtk::Box>(Gtk::Orientation::VERTICAL, 10);
+    auto* box = Gtk::make_managed<Gtk::Box>(Gtk::Orientation::VERTICAL, 8);
     box->set_margin(inset);
     return box;
 }
+
+// A tab's page: its form, scrolled where it is taller than the window, which keeps its size.
+Gtk::Widget* page(Gtk::Box& form) {
+    auto* scroller = Gtk::make_managed<Gtk::ScrolledWindow>();
+    scroller->set_policy(Gtk::PolicyType::NEVER, Gtk::PolicyType::AUTOMATIC);
+    scroller->set_has_frame(false);
+    scroller->set_child(form);
+    return scroller;
+}
+
+// The custom agent's field holds this many lines; a longer text scrolls within it.
+constexpr int agentLines = 2;
 
 Gtk::Widget* tabLabel(const char* title, const char* symbol) {
     auto* box = Gtk::make_managed<Gtk::Box>(Gtk::Orientation::HORIZONTAL, 6);
@@ -74,8 +88,8 @@ SettingsView::SettingsView(SettingsManager& settings)
 }
 
 Gtk::Widget* SettingsView::generalTab() {
-    auto* page = form();
-    auto* search = section(*page, "Search", 20);
+    auto* fields = form();
+    auto* search = section(*fields, "Search", 20);
     auto* row = Gtk::make_managed<Gtk::Box>(Gtk::Orientation::HORIZONTAL, 8);
     row->append(*text("Default Search Engine:", "mivo-settings-label"));
     std::vector<Glib::ustring> names;
@@ -93,7 +107,7 @@ Gtk::Widget* SettingsView::generalTab() {
     row->append(*m_searchEngine);
     search->append(*row);
     search->append(*caption("Used when typing text instead of a URL in the address bar."));
-    return page;
+    return page(*fields);
 }
 
 Gtk::Switch* SettingsView::toggle(Gtk::Box& box, const char* name, const char* title,
@@ -117,8 +131,8 @@ Gtk::Switch* SettingsView::toggle(Gtk::Box& box, const char* name, const char* t
 }
 
 Gtk::Widget* SettingsView::privacyTab() {
-    auto* page = form();
-    auto* toggles = section(*page, "Security Toggles", 20);
+    auto* fields = form();
+    auto* toggles = section(*fields, "Security Toggles", 20);
     m_javaScript =
         toggle(*toggles, "SettingsJavaScript", "Enable JavaScript", &SettingsManager::setIsJavaScriptEnabled);
     toggles->append(*caption("Disabling JavaScript increases security but breaks most modern websites."));
@@ -129,7 +143,7 @@ Gtk::Widget* SettingsView::privacyTab() {
         toggle(*toggles, "SettingsBlockTrackers", "Block Trackers & Ads", &SettingsManager::setBlockTrackers);
     toggles->append(*caption("Uses built-in AdBlock mechanisms to block known tracking domains."));
 
-    auto* safe = section(*page, "Safe Mode Browsing", 0);
+    auto* safe = section(*fields, "Safe Mode Browsing", 0);
     m_safeMode = toggle(*safe, "SettingsSafeMode", "Enable Safe Mode", &SettingsManager::setSafeMode);
     // The web views made with safe mode on keep this promise (their configuration).
     m_safeModeCaption =
@@ -137,26 +151,32 @@ Gtk::Widget* SettingsView::privacyTab() {
                 "and limits potentially dangerous APIs. High privacy, lower compatibility.");
     m_safeModeCaption->set_name("SettingsSafeModeCaption");
     safe->append(*m_safeModeCaption);
-    return page;
+    return page(*fields);
 }
 
 Gtk::Widget* SettingsView::advancedTab() {
-    auto* page = form();
-    auto* agent = section(*page, "Override User Agent", 0);
+    auto* fields = form();
+    auto* agent = section(*fields, "Override User Agent", 0);
     m_customUserAgent = toggle(*agent, "SettingsCustomUserAgent", "Use Custom Global User-Agent",
                                &SettingsManager::setCustomUserAgentEnabled);
-    m_userAgent = Gtk::make_managed<Gtk::Entry>();
-    m_userAgent->set_name("SettingsUserAgent");
-    m_userAgent->set_placeholder_text("User-Agent String");
-    m_userAgent->signal_changed().connect(sigc::mem_fun(*this, &SettingsView::userAgentEdited));
+
+    m_userAgent = Gtk::make_managed<LineLimitedField>("User-Agent String", agentLines);
+    m_userAgent->set_name("SettingsUserAgentField");
+    m_userAgent->textView().set_name("SettingsUserAgent");
+    m_userAgent->changed.connect(sigc::mem_fun(*this, &SettingsView::userAgentEdited));
     agent->append(*m_userAgent);
-    return page;
+
+    m_userAgentRefused = caption("This user agent cannot be sent; the default is used.");
+    m_userAgentRefused->set_name("SettingsUserAgentRefused");
+    m_userAgentRefused->add_css_class("alert");
+    agent->append(*m_userAgentRefused);
+    return page(*fields);
 }
 
 void SettingsView::userAgentEdited() {
     if (m_refreshing)
         return;
-    m_settings.setGlobalCustomUserAgent(m_userAgent->get_text());
+    m_settings.setGlobalCustomUserAgent(m_userAgent->text());
     refresh();
 }
 
@@ -179,17 +199,9 @@ void SettingsView::refresh() {
     bool custom = m_settings.customUserAgentEnabled();
     m_customUserAgent->set_active(custom);
     m_userAgent->set_visible(custom);
-    // What was stored may lack what was typed (a pasted line break); the field shows the stored
-    // text, its cursor where it was among the characters kept.
+    // Stored as typed: the field shows the text as it was, and says when it is not what goes out.
     std::string stored = m_settings.globalCustomUserAgent();
-    Glib::ustring shown = m_userAgent->get_text();
-    if (shown.raw() != stored) {
-        int cursor = m_userAgent->get_position();
-        Glib::ustring before =
-            cursor >= 0 ? shown.substr(0, static_cast<Glib::ustring::size_type>(cursor)) : shown;
-        Glib::ustring kept(withoutControlCharacters(before.raw()));
-        m_userAgent->set_text(stored);
-        m_userAgent->set_position(static_cast<int>(std::min(kept.size(), Glib::ustring(stored).size())));
-    }
+    m_userAgent->setText(stored);
+    m_userAgentRefused->set_visible(custom && !sendableUserAgent(stored));
     m_refreshing = false;
 }

@@ -4,18 +4,20 @@
 
 namespace Gtk {
 class DropDown;
-class Entry;
 class Label;
 class Notebook;
 class Switch;
 } // namespace Gtk
 
+class LineLimitedField;
 class SettingsManager;
 
 // The settings window's content: three tabs of controls, General, Privacy & Security and
 // Advanced, each control bound to one setting. A change is stored at once (there is no Apply);
 // web views made afterwards follow it. The settings tell nobody of a write, so the view shows
-// what it has just stored by reading the settings again.
+// what it has just stored by reading the settings again. The window keeps its fixed size: a tab
+// taller than it scrolls. The custom user agent is typed in a field of up to two lines, which
+// says under it when the agent cannot be sent and the default goes out instead.
 class SettingsView : public Gtk::Box {
 public:
     static constexpr const char* windowTitle = "Settings";
@@ -25,6 +27,9 @@ public:
     explicit SettingsView(SettingsManager& settings);
 
     Gtk::Notebook& tabs() const { return *m_tabs; }
+    LineLimitedField& userAgentField() const { return *m_userAgent; }
+    // "This user agent cannot be sent; the default is used.", shown while it holds.
+    Gtk::Label& userAgentRefused() const { return *m_userAgentRefused; }
 
 private:
     Gtk::Widget* generalTab();
@@ -45,7 +50,8 @@ private:
     Gtk::Switch* m_safeMode = nullptr;
     Gtk::Label* m_safeModeCaption = nullptr;
     Gtk::Switch* m_customUserAgent = nullptr;
-    Gtk::Entry* m_userAgent = nullptr;
+    LineLimitedField* m_userAgent = nullptr;
+    Gtk::Label* m_userAgentRefused = nullptr;
     // Set while refresh() puts the settings into the controls, whose handlers then store nothing.
     bool m_refreshing = false;
 };

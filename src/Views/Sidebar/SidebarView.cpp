@@ -253,13 +253,20 @@ void SidebarView::openURL(const Url& url) {
         webView->load(url, loadTimeout);
 }
 
+void SidebarView::setFloating(bool floating) {
+    if (floating == m_floating)
+        return;
+    m_floating = floating;
+    refresh();
+}
+
 void SidebarView::refresh() {
     Gdk::RGBA accent = tint();
     m_mode = m_window.sidebarMode();
     bool compact = m_mode == SidebarMode::compact;
 
     setFills(
-        {Material::ultraThin,
+        {m_floating ? Material::readable : Material::ultraThin,
          Gradient::vertical({{0, atOpacity(accent, 0.1)}, {0.5, atOpacity(accent, 0.04)}, {1, white(0)}}),
          white(0.015)});
 

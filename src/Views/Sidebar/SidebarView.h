@@ -36,6 +36,9 @@ public:
     // Loads the address in the selected space's active tab; nothing without a selection, while it
     // sleeps, without an active tab or while the tab has no web view.
     void openURL(const Url& url);
+    // Whether it floats over the page (the Overlay mode's frame) rather than beside it: a page
+    // behind it must not show through, so it lies on the readable material.
+    void setFloating(bool floating);
 
     // The parts, for tests.
     Gtk::Widget& fullHeader() { return *m_fullHeader; }
@@ -91,4 +94,5 @@ private:
     LiquidOrb* m_statusOrb = nullptr;
     Gtk::Label* m_statusText = nullptr;
     SidebarMode m_mode = SidebarMode::expanded;
+    bool m_floating = false;
 };

@@ -3,28 +3,14 @@
 #include "Models/Spaces/ProfileManager.h"
 #include "Models/Spaces/SpaceReordering.h"
 #include "Views/Kit/Later.h"
+#include "Views/Kit/TextDragSource.h"
 
-#include <gtkmm/dragsource.h>
 #include <gtkmm/droptarget.h>
-#include <gtkmm/widgetpaintable.h>
 
 namespace SpaceDrag {
 
 void attach(Gtk::Widget& row, const Uuid& id, ProfileManager& profiles) {
-    auto source = Gtk::DragSource::create();
-    source->set_actions(Gdk::DragAction::MOVE);
-    Gtk::DragSource* dragging = source.get();
-    source->signal_prepare().connect(
-        [id, &row, dragging](double x, double y) {
-            // The row itself follows the pointer, held where it was picked up.
-            dragging->set_icon(Gtk::WidgetPaintable::create(row), static_cast<int>(x), static_cast<int>(y));
-            Glib::Value<Glib::ustring> text;
-            text.init(Glib::Value<Glib::ustring>::value_type());
-            text.set(id.string());
-            return Gdk::ContentProvider::create(text);
-        },
-        false);
-    row.add_controller(source);
+    addTextDragSource(row, [id] { return id.string(); });
 
     auto target = Gtk::DropTarget::create(Glib::Value<Glib::ustring>::value_type(), Gdk::DragAction::MOVE);
     target->signal_drop().connect(

@@ -1,5 +1,6 @@
 #include "Views/WebView/BrowserWebView.h"
 
+#include "Models/Settings/UserAgents.h"
 #include "Views/WebView/EngineWebView.h"
 #include "Views/WebView/JscValue.h"
 #include "Views/WebView/PageBridges.h"
@@ -53,8 +54,9 @@ private:
     BrowserWebViewCoordinator& m_coordinator;
 };
 
+// The space's own agent as it can be sent; none for an empty one.
 std::optional<std::string> spaceUserAgent(const Profile& profile) {
-    return profile.userAgent.empty() ? std::nullopt : std::optional<std::string>(profile.userAgent);
+    return userAgentToSend(profile.userAgent);
 }
 } // namespace
 
@@ -111,9 +113,10 @@ bool BrowserWebView::grab_focus_vfunc() {
 
 void BrowserWebView::setProfile(const Profile& profile) {
     m_profile = profile;
-    if (m_webView->customUserAgent() == spaceUserAgent(profile))
+    auto agent = spaceUserAgent(profile);
+    if (m_webView->customUserAgent() == agent)
         return;
     // An empty user agent leaves the earlier one in force until the web view is made again.
-    if (!profile.userAgent.empty())
-        m_webView->setCustomUserAgent(profile.userAgent);
+    if (agent)
+        m_webView->setCustomUserAgent(agent);
 }

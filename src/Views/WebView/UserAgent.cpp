@@ -14,9 +14,8 @@ const std::string& engineDefaultUserAgent() {
 }
 
 std::string configuredUserAgent(bool customUserAgentEnabled, const std::string& globalCustomUserAgent) {
-    // A text stored before control characters were kept out of it is cleaned here too.
-    std::string custom = withoutControlCharacters(globalCustomUserAgent);
-    if (customUserAgentEnabled && !custom.empty())
-        return custom;
+    if (customUserAgentEnabled)
+        if (auto custom = userAgentToSend(globalCustomUserAgent))
+            return *custom;
     return engineDefaultUserAgent() + " " + kApplicationName;
 }

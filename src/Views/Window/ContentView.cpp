@@ -52,6 +52,7 @@ void startAbsent(TransitionBin& bin, Motion motion) {
 }
 
 void frameSidebar(SidebarView& sidebar, bool floating) {
+    sidebar.setFloating(floating);
     sidebar.setShadows(
         {floating ? Shadow{Gdk::RGBA(0, 0, 0, 0.6), 40, 8, 0} : Shadow{Gdk::RGBA(0, 0, 0, 0.4), 30, 5, 5}});
     sidebar.setHairline(

@@ -66,6 +66,8 @@ public:
     const TintedDrawing& backdrop() const { return m_backdrop; }
     const Gtk::Widget& dim() const { return m_dim; }
     WindowZoomLayer& zoomLayer() { return m_zoomLayer; }
+    // The sidebar of the Overlay mode, over the content.
+    SidebarView& floatingSidebar() { return m_floatingSidebar; }
     // The top layer, over everything, for what covers the whole window; it starts absent.
     TransitionBin& coverLayer() { return m_coverBin; }
 

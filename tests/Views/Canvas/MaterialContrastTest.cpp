@@ -3,6 +3,7 @@
 #include "Views/Canvas/CommandBarOverlay.h"
 #include "Views/Canvas/CredentialBanner.h"
 #include "Views/Canvas/WebPanel.h"
+#include "support/Contrast.h"
 #include "support/RenderedWidget.h"
 
 #include <algorithm>
@@ -15,25 +16,10 @@
 namespace {
 using Pixel = RenderedWidget::Pixel;
 
-// Relative luminance of an sRGB colour, and the contrast ratio of two colours, as WCAG defines
-// them: 1 for equal colours, 21 for black against white.
-double luminance(const Pixel& pixel) {
-    auto linear = [](int value) {
-        double c = value / 255.0;
-        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(pixel.red) + 0.7152 * linear(pixel.green) + 0.0722 * linear(pixel.blue);
-}
+using Contrast::whiteOver;
+
 double contrast(const Pixel& a, const Pixel& b) {
-    double la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-// White text at that opacity, drawn over the pixel.
-Pixel whiteOver(const Pixel& under, double opacity) {
-    auto mix = [&](int value) {
-        return static_cast<int>(std::lround(opacity * 255 + (1 - opacity) * value));
-    };
-    return {mix(under.red), mix(under.green), mix(under.blue), 255};
+    return Contrast::ratio(a, b);
 }
 
 class MaterialContrastTest : public BrowsingCanvasFixture {

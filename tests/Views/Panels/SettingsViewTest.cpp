@@ -1,6 +1,7 @@
 #include "Views/Canvas/CanvasFixture.h"
 
 #include "Models/Settings/UserAgents.h"
+#include "Views/Panels/LineLimitedField.h"
 #include "Views/Panels/SettingsView.h"
 
 #include <gdkmm/clipboard.h>
@@ -8,6 +9,7 @@
 #include <gtkmm/notebook.h>
 #include <gtkmm/stringobject.h>
 #include <gtkmm/switch.h>
+#include <gtkmm/textview.h>
 
 #include <filesystem>
 #include <set>
@@ -24,7 +26,16 @@ protected:
         EXPECT_NE(found, nullptr) << name;
         return *found;
     }
-    static Gtk::Entry& agentField(SettingsView& view) { return *find<Gtk::Entry>(view, "SettingsUserAgent"); }
+    static Gtk::TextView& agentField(SettingsView& view) { return view.userAgentField().textView(); }
+    static std::string agentText(SettingsView& view) { return view.userAgentField().text(); }
+    // The field and everything around it up to the view are shown.
+    static bool agentShown(SettingsView& view) {
+        for (Gtk::Widget* w = &agentField(view); w && w != &view; w = w->get_parent())
+            if (!w->get_visible())
+                return false;
+        return true;
+    }
+    static bool refusedShown(SettingsView& view) { return view.userAgentRefused().get_visible(); }
     static std::string chosenEngine(SettingsView& view) {
         auto* picker = find<Gtk::DropDown>(view, "SettingsSearchEngine");
         auto chosen = std::dynamic_pointer_cast<Gtk::StringObject>(picker->get_selected_item());
@@ -42,12 +53,16 @@ protected:
         return files;
     }
     // Types the text at the end of the field, one character at a time, as keystrokes insert it.
-    static void type(Gtk::Entry& field, const std::string& text) {
-        for (char c : text) {
-            std::string key(1, c);
-            int position = static_cast<int>(field.get_text().size());
-            gtk_editable_insert_text(GTK_EDITABLE(field.gobj()), key.c_str(), 1, &position);
-        }
+    static void type(Gtk::TextView& field, const std::string& text) {
+        auto buffer = field.get_buffer();
+        for (gunichar c : Glib::ustring(text))
+            buffer->insert(buffer->end(), Glib::ustring(1, c));
+    }
+    // Deletes the characters from the first to the last (exclusive; -1 for the end).
+    static void erase(Gtk::TextView& field, int first, int last) {
+        auto buffer = field.get_buffer();
+        buffer->erase(buffer->get_iter_at_offset(first),
+                      last < 0 ? buffer->end() : buffer->get_iter_at_offset(last));
     }
 };
 
@@ -71,7 +86,7 @@ TEST_F(SettingsViewTest, WithNothingStoredItShowsTheDefaultsAndStoresNothing) {
     EXPECT_FALSE(toggle(view, "SettingsSafeMode").get_active());
     EXPECT_FALSE(captionIsRed(view));
     EXPECT_FALSE(toggle(view, "SettingsCustomUserAgent").get_active());
-    EXPECT_FALSE(agentField(view).get_visible());
+    EXPECT_FALSE(agentShown(view));
     drainMainLoop();
     EXPECT_EQ(storedFiles(), before);
 }
@@ -104,18 +119,18 @@ TEST_F(SettingsViewTest, EachControlStoresItsSettingAtOnce) {
     EXPECT_EQ(home.preferences().text("defaultSearchEngine"), "Startpage");
 
     // The field shows the stored agent, and each keystroke is stored, the empty text too.
-    Gtk::Entry& field = agentField(view);
-    EXPECT_TRUE(field.get_visible());
-    EXPECT_EQ(field.get_text().raw(), kDefaultDesktopUserAgent);
-    field.delete_text(0, -1);
+    Gtk::TextView& field = agentField(view);
+    EXPECT_TRUE(agentShown(view));
+    EXPECT_EQ(agentText(view), kDefaultDesktopUserAgent);
+    erase(field, 0, -1);
     EXPECT_EQ(home.preferences().text("globalCustomUserAgent"), "");
     type(field, "Agent/2");
     EXPECT_EQ(home.preferences().text("globalCustomUserAgent"), "Agent/2");
-    field.delete_text(6, 7);
+    erase(field, 6, 7);
     EXPECT_EQ(home.preferences().text("globalCustomUserAgent"), "Agent/");
     // Turned off, the field goes and the text stays.
     toggle(view, "SettingsCustomUserAgent").activate();
-    EXPECT_FALSE(field.get_visible());
+    EXPECT_FALSE(agentShown(view));
     EXPECT_EQ(home.preferences().text("globalCustomUserAgent"), "Agent/");
 
     // Nothing is lost with the window: a new one shows what was stored.
@@ -127,28 +142,37 @@ TEST_F(SettingsViewTest, EachControlStoresItsSettingAtOnce) {
     EXPECT_FALSE(toggle(again, "SettingsBlockTrackers").get_active());
     EXPECT_FALSE(toggle(again, "SettingsSafeMode").get_active());
     EXPECT_FALSE(toggle(again, "SettingsCustomUserAgent").get_active());
-    EXPECT_EQ(agentField(again).get_text(), "Agent/");
+    EXPECT_EQ(agentText(again), "Agent/");
 }
 
-TEST_F(SettingsViewTest, APastedUserAgentIsStoredAndSentWithoutItsLineBreaks) {
+// A pasted agent is stored as it came; what goes out has a blank for each of its runs of line
+// ends, and an agent that cannot go out is said so under the field, the default going instead.
+TEST_F(SettingsViewTest, APastedUserAgentIsStoredAsTypedAndSentWithBlanksOrTheDefault) {
     SettingsView& view = openView();
     toggle(view, "SettingsCustomUserAgent").activate();
-    Gtk::Entry& field = agentField(view);
-    field.delete_text(0, -1);
+    Gtk::TextView& field = agentField(view);
+    erase(field, 0, -1);
     // Copied from somewhere with its line ends, and a tab in the middle.
     const std::string pasted = "\r\nPasted/1.0 (Test;\tLine)\r\n";
     field.get_clipboard()->set_text(pasted);
-    g_signal_emit_by_name(gtk_editable_get_delegate(GTK_EDITABLE(field.gobj())), "paste-clipboard");
+    g_signal_emit_by_name(field.gobj(), "paste-clipboard");
     ASSERT_TRUE(runUntil([&] { return home.preferences().text("globalCustomUserAgent") != ""; }));
-    EXPECT_EQ(home.preferences().text("globalCustomUserAgent"), "Pasted/1.0 (Test;Line)");
-    EXPECT_EQ(field.get_text(), "Pasted/1.0 (Test;Line)");
+    EXPECT_EQ(home.preferences().text("globalCustomUserAgent"), pasted);
+    EXPECT_EQ(agentText(view), pasted);
+    EXPECT_FALSE(refusedShown(view));
+    EXPECT_EQ(receivedUserAgent(makeSpace()), "Pasted/1.0 (Test; Line)");
 
-    // The engine refuses an agent with a line break and would send its own instead.
-    EXPECT_EQ(receivedUserAgent(makeSpace()), "Pasted/1.0 (Test;Line)");
-
-    // An agent stored with its line breaks, as by an earlier version, is cleaned before it is sent.
-    home.preferences().setText("globalCustomUserAgent", "Stored/2.0 (Old)\r\n");
-    EXPECT_EQ(receivedUserAgent(makeSpace()), "Stored/2.0 (Old)");
+    // Text the header cannot carry: the field says so, and the default agent goes out.
+    erase(field, 0, -1);
+    type(field, "Mivo \u2605");
+    EXPECT_TRUE(refusedShown(view));
+    EXPECT_EQ(view.userAgentRefused().get_text(), "This user agent cannot be sent; the default is used.");
+    EXPECT_TRUE(view.userAgentRefused().has_css_class("alert"));
+    EXPECT_EQ(receivedUserAgent(makeSpace()), kDefaultDesktopUserAgent);
+    // Off, nothing of it is sent and nothing is said.
+    toggle(view, "SettingsCustomUserAgent").activate();
+    EXPECT_FALSE(refusedShown(view));
+    EXPECT_EQ(home.preferences().text("globalCustomUserAgent"), "Mivo \u2605");
 }
 } // namespace
 

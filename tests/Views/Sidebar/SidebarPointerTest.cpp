@@ -57,8 +57,10 @@ TEST_F(SidebarPointerTest, ARealClickOpensAnAwakeSpaceAndIsIgnoredOnASleepingOne
 TEST_F(SidebarPointerTest, TheBadgeUnderThePointerSleepsTheSpaceWithoutSelectingIt) {
     auto& r = row(work.id);
     PointerInput::moveTo(r, r.get_width() / 2.0, r.get_height() / 2.0);
-    ASSERT_TRUE(runUntil([&] { return r.hovered() && r.badge().get_mapped(); }));
     Gtk::Button& badge = r.badge();
+    // The badge shows once the row is hovered and has its place from the next layout: aimed at
+    // before that, the click lands where an unplaced badge would be.
+    ASSERT_TRUE(runUntil([&] { return r.hovered() && badge.get_mapped() && badge.get_width() > 0; }));
     PointerInput::click(badge, badge.get_width() / 2.0, badge.get_height() / 2.0);
     ASSERT_TRUE(runUntil([&] { return record(work.id)->isSleeping; }));
     drainMainLoop();

@@ -3,6 +3,7 @@
 #include "Views/Sidebar/LiquidSpaceRow.h"
 #include "Views/Sidebar/SpaceList.h"
 #include "Views/Sidebar/SpaceRowList.h"
+#include "support/PointerDrag.h"
 #include "support/PointerInput.h"
 #include "support/XDisplay.h"
 
@@ -32,17 +33,17 @@ protected:
         return text;
     }
 
+    // Picks the row up in its empty stretch with the real pointer; the drag, once it has begun.
+    Glib::RefPtr<Gdk::Drag> pickUp(Gtk::Widget& dragged) {
+        return PointerDrag::begin(dragged, *controller<Gtk::DragSource>(dragged), dragged.get_width() * 0.7,
+                                  dragged.get_height() / 2.0);
+    }
+
     // Drags the first row onto the second with the real pointer and lets go over it; false when
     // the drag did not begin or never reached the target.
     bool dragOnto(Gtk::Widget& dragged, Gtk::Widget& target) {
-        bool began = false, over = false;
-        Glib::RefPtr<Gdk::Drag> drag;
+        bool over = false;
         std::vector<sigc::connection> connections;
-        connections.push_back(controller<Gtk::DragSource>(dragged)->signal_drag_begin().connect(
-            [&](const Glib::RefPtr<Gdk::Drag>& d) {
-                began = true;
-                drag = d;
-            }));
         auto* drop = controller<Gtk::DropTarget>(target);
         connections.push_back(drop->signal_enter().connect(
             [&](double, double) {
@@ -57,29 +58,15 @@ protected:
             },
             false));
 
-        int motions = 0;
-        auto motion = Gtk::EventControllerMotion::create();
-        motion->set_propagation_phase(Gtk::PropagationPhase::CAPTURE);
-        motion->signal_motion().connect([&](double, double) { ++motions; });
-        window.add_controller(motion);
-
-        // Picked up in the row's empty stretch, carried past the drag threshold a step at a time, each
-        // step seen by the window until the drag begins.
-        PointerInput::press(dragged, dragged.get_width() * 0.7, dragged.get_height() / 2.0);
-        for (int step = 0; step < 20 && !began; ++step) {
-            int seen = motions;
-            PointerInput::moveBy(0, 4);
-            EXPECT_TRUE(runUntil([&] { return began || motions > seen; }));
-        }
+        Glib::RefPtr<Gdk::Drag> drag = pickUp(dragged);
         auto finish = [&](bool reached) {
             PointerInput::release();
             drainMainLoop();
             for (auto& connection : connections)
                 connection.disconnect();
-            window.remove_controller(motion);
             return reached;
         };
-        if (!began)
+        if (!drag)
             return finish(false);
         // Once the dragged row follows the pointer, onto the target, which sees the drag over it.
         EXPECT_TRUE(runUntil(
@@ -112,4 +99,17 @@ TEST_F(SpaceReorderPointerTest, TheCompactDotsAreDraggedOntoEachOtherToo) {
     ASSERT_TRUE(runUntil([&] { return names(profiles->profiles()) == "CAB"; }))
         << names(profiles->profiles());
     EXPECT_EQ(names(stored()), "CAB");
+}
+
+// The row itself follows the pointer, not the id it carries. (A selected row looks the same with
+// the pointer over it or not.)
+TEST_F(SpaceReorderPointerTest, ADraggedRowShowsTheRowUnderThePointer) {
+    pick(spaces[1].id);
+    auto& dragged = row(1);
+    Glib::RefPtr<Gdk::Drag> drag = pickUp(dragged);
+    ASSERT_TRUE(drag);
+    auto difference = PointerDrag::differenceFrom(drag, dragged);
+    ASSERT_TRUE(difference) << "the drag shows something other than the row";
+    EXPECT_LE(*difference, 8);
+    drainMainLoop();
 }

@@ -1,7 +1,10 @@
 #include "WebViewFixture.h"
 
+#include "Models/Settings/UserAgents.h"
+#include "Models/Spaces/ProfileCoding.h"
 #include "Platform/Graphics/DisplayGraphics.h"
 #include "Views/WebView/UserAgent.h"
+#include "support/LogCapture.h"
 
 namespace {
 class ConfigurationTest : public WebViewFixture {};
@@ -55,6 +58,43 @@ TEST_F(ConfigurationTest, UserAgentComesFromTheSpaceElseTheSetting) {
         EXPECT_EQ(receivedUserAgent(makeSpace(true, c.spaceAgent)), c.expected)
             << c.customText << c.spaceAgent;
     }
+}
+
+// The engine refuses some agents outright and sends its own: what a user types or a stored record
+// holds is sent with each run of control characters as one blank and no blanks at its ends, and
+// an agent that still cannot be sent gives way to the default one, with nothing on the console.
+TEST_F(ConfigurationTest, AnAgentIsSentCleanedOrGivesWayToTheDefault) {
+    struct Case {
+        bool customEnabled;
+        std::string customText;
+        std::string spaceAgent; // as the space's stored record holds it
+        std::string expected;
+    };
+    const std::string engine = engineDefaultUserAgent();
+    const std::vector<Case> cases = {
+        {true, "MivoCheck/1.0\nSecond/2.0", "", "MivoCheck/1.0 Second/2.0"},
+        {true, "\r\nPasted/1.0 (Test;\tLine)\r\n", "", "Pasted/1.0 (Test; Line)"},
+        {true, "  Padded/1.0  ", "", "Padded/1.0"},
+        {true, "Mivo \u2605/1.0", "", kDefaultDesktopUserAgent},
+        {true, "Broken/1.0 (unclosed", "", kDefaultDesktopUserAgent},
+        {true, "\n\t ", "", engine + " MivoBrowser"},
+        {false, "", "Space/3.0\r\n(Stored; Line)\n", "Space/3.0 (Stored; Line)"},
+        {false, "", "Caf\u00E9/1.0", kDefaultDesktopUserAgent},
+        {true, "Custom/2.0", "Space/ (no version)", kDefaultDesktopUserAgent},
+        // The engine checks nested comments by recursion: nested this deep, it runs out of stack.
+        {true, "Deep/1.0 " + std::string(200000, '(') + std::string(200000, ')'), "",
+         kDefaultDesktopUserAgent},
+    };
+    LogCapture engineLog(nullptr);
+    for (const auto& c : cases) {
+        settings.setCustomUserAgentEnabled(c.customEnabled);
+        settings.setGlobalCustomUserAgent(c.customText);
+        Profile stored = makeSpace(true, c.spaceAgent);
+        Profile space = ProfileCoding::decodeProfiles(*ProfileCoding::encodeProfiles({stored})).value().at(0);
+        EXPECT_EQ(receivedUserAgent(space), c.expected)
+            << '"' << c.customText << "\" \"" << c.spaceAgent << '"';
+    }
+    EXPECT_EQ(engineLog.messages(), std::vector<std::string>{});
 }
 
 TEST_F(ConfigurationTest, BlockerIsAskedOnlyWhenBlockingIsOn) {
