@@ -49,6 +49,9 @@ public:
     // Loads with the default cache policy; the load is stopped when it is still going after the
     // time-out, since the engine has no time-out per request.
     void load(const std::string& address, double timeoutSeconds);
+    // Whether a page of this tab's own has committed in the attached web view (a pooled one shows
+    // another tab's pages until then).
+    bool showsOwnPage() const { return m_ownPageCommitted; }
     // Changes with every load asked of the coordinator (and with every time-out it drops).
     unsigned loadGeneration() const { return m_loadGeneration; }
 

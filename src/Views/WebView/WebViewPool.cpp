@@ -2,6 +2,7 @@
 
 #include "Platform/MainQueue.h"
 #include "Views/WebView/BrowserWebView.h"
+#include "Views/WebView/PageScriptRun.h"
 
 #include <gtkmm/application.h>
 #include <gtkmm/window.h>
@@ -22,8 +23,9 @@ std::shared_ptr<EngineWebView> WebViewPool::dequeueWebView(const Profile& profil
     {
         std::lock_guard lock(m_mutex);
         auto& idle = m_pool[profile.id];
+        // A view whose process has ended would start a process of its own for its next page.
         auto firstStale = std::stable_partition(idle.begin(), idle.end(), [&](const auto& view) {
-            return view->configuration().key == configuration.key;
+            return view->configuration().key == configuration.key && !view->processEnded();
         });
         stale.assign(std::make_move_iterator(firstStale), std::make_move_iterator(idle.end()));
         idle.erase(firstStale, idle.end());
@@ -38,12 +40,19 @@ std::shared_ptr<EngineWebView> WebViewPool::dequeueWebView(const Profile& profil
     }
     // Stale views are released outside the lock, on the main thread.
     stale.clear();
-    if (reused)
-        return reused;
-    WebKitWebView* related = relatedView(profile.id, configuration);
+    if (!reused)
+        return makeWebView(profile.id, std::move(configuration));
+    // Its page is the new tab's from now on.
+    closedPageSettled(reused.get());
+    return reused;
+}
+
+std::shared_ptr<EngineWebView> WebViewPool::makeWebView(const Uuid& profileID,
+                                                        WebViewConfiguration configuration) {
+    WebKitWebView* related = relatedView(profileID, configuration);
     auto made = std::make_shared<EngineWebView>(std::move(configuration), related);
     std::lock_guard lock(m_mutex);
-    m_made[profile.id].push_back(made);
+    m_made[profileID].push_back(made);
     if (!m_madeAny) {
         m_madeAny = true;
         m_firstMade = made;
@@ -61,7 +70,7 @@ WebKitWebView* WebViewPool::relatedView(const Uuid& profileID, const WebViewConf
     std::erase_if(made, [](const auto& view) { return view.expired(); });
     for (const auto& weak : made) {
         auto view = weak.lock();
-        if (view && view->configuration().dataStore == configuration.dataStore)
+        if (view && !view->processEnded() && view->configuration().dataStore == configuration.dataStore)
             return view->view();
     }
     return nullptr;
@@ -112,13 +121,108 @@ void WebViewPool::firstPageSettled() {
 void WebViewPool::enqueueWebView(std::shared_ptr<EngineWebView> webView, const Uuid& profileID) {
     if (!webView)
         return;
-    // A closed tab must stop at once: no sound, timers or requests from a page nobody sees.
     webView->setBridgeHandler({});
+    // Nothing runs in it; the blank page would start a process of its own for it.
+    if (webView->processEnded())
+        return;
+    if (!webView->isResponsive()) {
+        webView->endWebProcess();
+        return;
+    }
+    // A closed tab must stop at once: no sound, timers or requests from a page nobody sees.
     webView->blank();
+    watchClosed(webView);
     std::lock_guard lock(m_mutex);
     auto& idle = m_pool[profileID];
     if (idle.size() < maxPoolSizePerProfile)
         idle.push_back(std::move(webView));
+}
+
+void WebViewPool::watchClosed(const std::shared_ptr<EngineWebView>& webView) {
+    unsigned id = ++m_closedCount;
+    ClosedPage closed{id, webView, {}};
+    WebKitWebView* view = webView->view();
+    closed.connections.emplace_back(view, "notify::is-web-process-responsive", G_CALLBACK(onClosedResponsive),
+                                    this);
+    closed.connections.emplace_back(view, "load-changed", G_CALLBACK(onClosedLoadChanged), this);
+    closed.connections.emplace_back(view, "script-dialog", G_CALLBACK(onClosedDialog), this);
+    m_closed.push_back(std::move(closed));
+    MainQueue::postAfter(kClosedPageSeconds, m_life.guard([this, id] { checkClosed(id); }));
+}
+
+void WebViewPool::checkClosed(unsigned id) {
+    auto found = std::find_if(m_closed.begin(), m_closed.end(),
+                              [id](const ClosedPage& closed) { return closed.id == id; });
+    if (found == m_closed.end())
+        return;
+    // The engine tells only of views that are shown, which a closed tab's is not: it is asked
+    // here, by a script that any page that yields runs at once.
+    if (found->probing) {
+        endClosedPage(found->view.get());
+        return;
+    }
+    found->probing = true;
+    runPageScript(found->view->view(), "0", "", m_life.guard([this, id](JSCValue*, const GError*) {
+        auto answered = std::find_if(m_closed.begin(), m_closed.end(),
+                                     [id](const ClosedPage& closed) { return closed.id == id; });
+        if (answered != m_closed.end())
+            answered->probing = false;
+    }));
+    MainQueue::postAfter(kClosedPageSeconds, m_life.guard([this, id] { checkClosed(id); }));
+}
+
+EngineWebView* WebViewPool::closedView(WebKitWebView* view) const {
+    auto found = std::find_if(m_closed.begin(), m_closed.end(),
+                              [view](const ClosedPage& closed) { return closed.view->view() == view; });
+    return found != m_closed.end() ? found->view.get() : nullptr;
+}
+
+void WebViewPool::onClosedResponsive(GObject* view, GParamSpec*, gpointer data) {
+    auto* self = static_cast<WebViewPool*>(data);
+    if (webkit_web_view_get_is_web_process_responsive(WEBKIT_WEB_VIEW(view)))
+        return;
+    // Not inside the view's own signal: ending it may let it go.
+    MainQueue::post(
+        self->m_life.guard([self, view] { self->endClosedPage(self->closedView(WEBKIT_WEB_VIEW(view))); }));
+}
+
+void WebViewPool::onClosedLoadChanged(WebKitWebView* view, WebKitLoadEvent event, gpointer data) {
+    auto* self = static_cast<WebViewPool*>(data);
+    if (event != WEBKIT_LOAD_COMMITTED)
+        return;
+    MainQueue::post(self->m_life.guard([self, view] { self->closedPageSettled(self->closedView(view)); }));
+}
+
+gboolean WebViewPool::onClosedDialog(WebKitWebView* view, WebKitScriptDialog*, gpointer data) {
+    // The tab's own dialog was closed with the tab: a page asking again has not yielded since, so
+    // the blank page cannot replace it. The dialog is answered as cancelled as this returns.
+    auto* self = static_cast<WebViewPool*>(data);
+    MainQueue::post(self->m_life.guard([self, view] { self->endClosedPage(self->closedView(view)); }));
+    return TRUE;
+}
+
+void WebViewPool::closedPageSettled(EngineWebView* webView) {
+    // Only the blank page ends the watch; a commit of the closed page's own does not.
+    auto found = std::find_if(m_closed.begin(), m_closed.end(), [webView](const ClosedPage& closed) {
+        return closed.view.get() == webView && webView->showsBlankPage();
+    });
+    if (found != m_closed.end())
+        m_closed.erase(found);
+}
+
+void WebViewPool::endClosedPage(EngineWebView* webView) {
+    auto found = std::find_if(m_closed.begin(), m_closed.end(),
+                              [webView](const ClosedPage& closed) { return closed.view.get() == webView; });
+    if (found == m_closed.end())
+        return;
+    std::shared_ptr<EngineWebView> ended = std::move(found->view);
+    m_closed.erase(found);
+    {
+        std::lock_guard lock(m_mutex);
+        for (auto& [profileID, idle] : m_pool)
+            std::erase(idle, ended);
+    }
+    ended->endWebProcess();
 }
 
 void WebViewPool::clearPool(const std::optional<Uuid>& profileID) {
