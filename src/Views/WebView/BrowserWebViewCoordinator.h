@@ -10,6 +10,8 @@
 #include <sigc++/sigc++.h>
 #include <webkit/webkit.h>
 
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -94,6 +96,9 @@ private:
     // observing).
     std::vector<SignalConnection> m_delegateConnections;
     std::vector<SignalConnection> m_observerConnections;
+    // The page dialogs open now, each by the number it was shown under.
+    std::map<unsigned, std::function<void()>> m_openDialogs;
+    unsigned m_dialogCount = 0;
     NavigationActionPolicy m_actionPolicy;
     bool m_loadFailed = false;
     // Until one of this tab's own loads commits, the web view may still hold another page: only
