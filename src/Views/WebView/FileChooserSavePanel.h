@@ -14,6 +14,7 @@ public:
     FileChooserSavePanel() = default;
     ~FileChooserSavePanel() override;
     void chooseDestination(const std::string& suggestedName, Answer answer) override;
+    std::string waitingFolder() const override { return startFolder(); }
 
     // The folder a panel starts in: the user's Downloads folder; without one set up, the home
     // folder's "Downloads", else the home folder.
