@@ -2,13 +2,19 @@
 
 #include "Platform/MainQueue.h"
 #include "Views/WebView/BrowserWebView.h"
-#include "Views/WebView/PageScriptRun.h"
 
 #include <gtkmm/application.h>
 #include <gtkmm/window.h>
 
 #include <algorithm>
 #include <utility>
+
+WebViewPool::WebViewPool()
+    : m_closedPages([this](const std::shared_ptr<EngineWebView>& ended) {
+          std::lock_guard lock(m_mutex);
+          for (auto& [profileID, idle] : m_pool)
+              std::erase(idle, ended);
+      }) {}
 
 WebViewPool::~WebViewPool() {
     dropPrepared();
@@ -43,7 +49,7 @@ std::shared_ptr<EngineWebView> WebViewPool::dequeueWebView(const Profile& profil
     if (!reused)
         return makeWebView(profile.id, std::move(configuration));
     // Its page is the new tab's from now on.
-    closedPageSettled(reused.get());
+    m_closedPages.forget(reused.get());
     return reused;
 }
 
@@ -131,98 +137,11 @@ void WebViewPool::enqueueWebView(std::shared_ptr<EngineWebView> webView, const U
     }
     // A closed tab must stop at once: no sound, timers or requests from a page nobody sees.
     webView->blank();
-    watchClosed(webView);
+    m_closedPages.watch(webView);
     std::lock_guard lock(m_mutex);
     auto& idle = m_pool[profileID];
     if (idle.size() < maxPoolSizePerProfile)
         idle.push_back(std::move(webView));
-}
-
-void WebViewPool::watchClosed(const std::shared_ptr<EngineWebView>& webView) {
-    unsigned id = ++m_closedCount;
-    ClosedPage closed{id, webView, {}};
-    WebKitWebView* view = webView->view();
-    closed.connections.emplace_back(view, "notify::is-web-process-responsive", G_CALLBACK(onClosedResponsive),
-                                    this);
-    closed.connections.emplace_back(view, "load-changed", G_CALLBACK(onClosedLoadChanged), this);
-    closed.connections.emplace_back(view, "script-dialog", G_CALLBACK(onClosedDialog), this);
-    m_closed.push_back(std::move(closed));
-    MainQueue::postAfter(kClosedPageSeconds, m_life.guard([this, id] { checkClosed(id); }));
-}
-
-void WebViewPool::checkClosed(unsigned id) {
-    auto found = std::find_if(m_closed.begin(), m_closed.end(),
-                              [id](const ClosedPage& closed) { return closed.id == id; });
-    if (found == m_closed.end())
-        return;
-    // The engine tells only of views that are shown, which a closed tab's is not: it is asked
-    // here, by a script that any page that yields runs at once.
-    if (found->probing) {
-        endClosedPage(found->view.get());
-        return;
-    }
-    found->probing = true;
-    runPageScript(found->view->view(), "0", "", m_life.guard([this, id](JSCValue*, const GError*) {
-        auto answered = std::find_if(m_closed.begin(), m_closed.end(),
-                                     [id](const ClosedPage& closed) { return closed.id == id; });
-        if (answered != m_closed.end())
-            answered->probing = false;
-    }));
-    MainQueue::postAfter(kClosedPageSeconds, m_life.guard([this, id] { checkClosed(id); }));
-}
-
-EngineWebView* WebViewPool::closedView(WebKitWebView* view) const {
-    auto found = std::find_if(m_closed.begin(), m_closed.end(),
-                              [view](const ClosedPage& closed) { return closed.view->view() == view; });
-    return found != m_closed.end() ? found->view.get() : nullptr;
-}
-
-void WebViewPool::onClosedResponsive(GObject* view, GParamSpec*, gpointer data) {
-    auto* self = static_cast<WebViewPool*>(data);
-    if (webkit_web_view_get_is_web_process_responsive(WEBKIT_WEB_VIEW(view)))
-        return;
-    // Not inside the view's own signal: ending it may let it go.
-    MainQueue::post(
-        self->m_life.guard([self, view] { self->endClosedPage(self->closedView(WEBKIT_WEB_VIEW(view))); }));
-}
-
-void WebViewPool::onClosedLoadChanged(WebKitWebView* view, WebKitLoadEvent event, gpointer data) {
-    auto* self = static_cast<WebViewPool*>(data);
-    if (event != WEBKIT_LOAD_COMMITTED)
-        return;
-    MainQueue::post(self->m_life.guard([self, view] { self->closedPageSettled(self->closedView(view)); }));
-}
-
-gboolean WebViewPool::onClosedDialog(WebKitWebView* view, WebKitScriptDialog*, gpointer data) {
-    // The tab's own dialog was closed with the tab: a page asking again has not yielded since, so
-    // the blank page cannot replace it. The dialog is answered as cancelled as this returns.
-    auto* self = static_cast<WebViewPool*>(data);
-    MainQueue::post(self->m_life.guard([self, view] { self->endClosedPage(self->closedView(view)); }));
-    return TRUE;
-}
-
-void WebViewPool::closedPageSettled(EngineWebView* webView) {
-    // Only the blank page ends the watch; a commit of the closed page's own does not.
-    auto found = std::find_if(m_closed.begin(), m_closed.end(), [webView](const ClosedPage& closed) {
-        return closed.view.get() == webView && webView->showsBlankPage();
-    });
-    if (found != m_closed.end())
-        m_closed.erase(found);
-}
-
-void WebViewPool::endClosedPage(EngineWebView* webView) {
-    auto found = std::find_if(m_closed.begin(), m_closed.end(),
-                              [webView](const ClosedPage& closed) { return closed.view.get() == webView; });
-    if (found == m_closed.end())
-        return;
-    std::shared_ptr<EngineWebView> ended = std::move(found->view);
-    m_closed.erase(found);
-    {
-        std::lock_guard lock(m_mutex);
-        for (auto& [profileID, idle] : m_pool)
-            std::erase(idle, ended);
-    }
-    ended->endWebProcess();
 }
 
 void WebViewPool::clearPool(const std::optional<Uuid>& profileID) {

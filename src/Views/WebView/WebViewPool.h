@@ -4,6 +4,7 @@
 #include "Platform/LifeToken.h"
 #include "Platform/SignalConnection.h"
 #include "Platform/Uuid.h"
+#include "Views/WebView/ClosedPageWatch.h"
 #include "Views/WebView/EngineWebView.h"
 #include "Views/WebView/WebViewConfiguration.h"
 
@@ -32,7 +33,7 @@ class WebViewPool {
 public:
     static constexpr std::size_t maxPoolSizePerProfile = 3;
 
-    WebViewPool() = default;
+    WebViewPool();
     ~WebViewPool();
     WebViewPool(const WebViewPool&) = delete;
     WebViewPool& operator=(const WebViewPool&) = delete;
@@ -46,9 +47,8 @@ public:
     // same session if there is one.
     std::shared_ptr<EngineWebView> makeWebView(const Uuid& profileID, WebViewConfiguration configuration);
     // Takes back the web view of a closed tab: it stops and shows the blank page at once, and is
-    // kept unless the space already holds the most idle views. A closed tab's page must not hold
-    // the web process its space's other tabs share: when it does not let the blank page replace
-    // it (its process does not answer, or it asks for a dialog again), its process is ended.
+    // kept unless the space already holds the most idle views. A page that holds on to its web
+    // process instead has that process ended (ClosedPageWatch).
     void enqueueWebView(std::shared_ptr<EngineWebView> webView, const Uuid& profileID);
     // Drops the idle views of one space, or of every space without an id.
     void clearPool(const std::optional<Uuid>& profileID = std::nullopt);
@@ -79,30 +79,6 @@ private:
     // A live web view of the space on the configuration's session, from those this pool made.
     WebKitWebView* relatedView(const Uuid& profileID, const WebViewConfiguration& configuration);
 
-    // Watches a closed tab's view until its blank page shows.
-    void watchClosed(const std::shared_ptr<EngineWebView>& webView);
-    // Asks a closed page that has not given way yet whether it answers; one that did not answer
-    // the last time is ended.
-    void checkClosed(unsigned id);
-    void closedPageSettled(EngineWebView* webView);
-    // The closed tab's page holds its process: ends the process and lets the view go.
-    void endClosedPage(EngineWebView* webView);
-    static void onClosedResponsive(GObject* view, GParamSpec*, gpointer self);
-    static void onClosedLoadChanged(WebKitWebView* view, WebKitLoadEvent event, gpointer self);
-    static gboolean onClosedDialog(WebKitWebView* view, WebKitScriptDialog* dialog, gpointer self);
-    EngineWebView* closedView(WebKitWebView* view) const;
-
-    // How long a closed tab's page has to give way to the blank page, or to answer: as long as
-    // the engine gives a web process to answer before it counts it unresponsive.
-    static constexpr double kClosedPageSeconds = 3;
-    struct ClosedPage {
-        unsigned id = 0;
-        std::shared_ptr<EngineWebView> view;
-        std::vector<SignalConnection> connections;
-        // Asked whether it answers, and no answer yet.
-        bool probing = false;
-    };
-
     mutable std::mutex m_mutex;
     std::map<Uuid, std::vector<std::shared_ptr<EngineWebView>>> m_pool;
     // Every web view made for a space, in tabs or idle here, while it lives.
@@ -114,8 +90,7 @@ private:
     std::vector<std::function<void()>> m_afterFirstPage;
     std::vector<SignalConnection> m_firstPageConnections;
     std::vector<std::unique_ptr<BrowserWebView>> m_prepared;
-    // Closed tabs' views whose blank page has not shown yet.
-    std::vector<ClosedPage> m_closed;
-    unsigned m_closedCount = 0;
+    // The views of closed tabs whose page has not given way to the blank page yet.
+    ClosedPageWatch m_closedPages;
     LifeToken m_life;
 };
