@@ -34,10 +34,16 @@ TEST_F(ManyDownloadsTest, DownloadsWaitingForTheirPanelsNeitherAreStoppedNorHold
     for (int i = 0; i < count; ++i) {
         ServedFile::Options options;
         options.headers["Content-Disposition"] = "attachment; filename=\"file" + std::to_string(i) + ".bin\"";
-        files.push_back(std::make_unique<ServedFile>(server, "/file/" + std::to_string(i),
-                                                     "the bytes of file " + std::to_string(i), options));
+        // The last one is long enough to be held half-way.
+        std::string body = "the bytes of file " + std::to_string(i);
+        if (i == count - 1)
+            body = std::string(100'000, 'x') + body;
+        files.push_back(
+            std::make_unique<ServedFile>(server, "/file/" + std::to_string(i), std::move(body), options));
         frames += "<iframe src=\"/file/" + std::to_string(i) + "\"></iframe>";
     }
+    // One is still coming in when the page's time-out passes.
+    files[count - 1]->holdAt(50'000);
     server.page("/start", "<title>start</title>");
     server.page("/many", "<title>many</title>" + frames);
     server.page("/after", "<title>after</title>");
@@ -53,11 +59,14 @@ TEST_F(ManyDownloadsTest, DownloadsWaitingForTheirPanelsNeitherAreStoppedNorHold
     ASSERT_TRUE(waitForUri(view->webView(), server.url("/after")));
     runUntil([] { return false; }, timeout);
     EXPECT_TRUE(downloadList.downloads().empty());
+    files[count - 1]->release();
 
     // One cancelled, the others kept where the user chose.
-    savePanel.requests[0].answer(std::nullopt);
-    for (int i = 1; i < count; ++i)
-        savePanel.requests[i].answer(folder + "/" + savePanel.requests[i].suggestedName);
+    for (auto& request : savePanel.requests)
+        if (request.suggestedName == "file0.bin")
+            request.answer(std::nullopt);
+        else
+            request.answer(folder + "/" + request.suggestedName);
     ASSERT_TRUE(runUntil([&] {
         const auto& listed = downloadList.downloads();
         return listed.size() == count - 1 && std::all_of(listed.begin(), listed.end(), [](const auto& item) {
