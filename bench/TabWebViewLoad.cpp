@@ -37,9 +37,10 @@ public:
 
 class NoDialogs final : public PageDialogPresenter {
 public:
-    void present(const PageDialogRequest&, GtkWidget*,
-                 std::function<void(const PageDialogAnswer&)> answer) override {
+    Close present(const PageDialogRequest&, GtkWidget*,
+                  std::function<void(const PageDialogAnswer&)> answer) override {
         answer({});
+        return [] {};
     }
 };
 

@@ -18,7 +18,7 @@
 #include "Platform/Preferences.h"
 #include "Views/WebView/BrowserWebView.h"
 #include "Views/WebView/FileChooserSavePanel.h"
-#include "Views/WebView/ModalPageDialogPresenter.h"
+#include "Views/WebView/WindowPageDialogPresenter.h"
 #include "Views/WebView/PageScripts.h"
 #include "Views/WebView/WebViewPool.h"
 
@@ -82,7 +82,7 @@ private:
     AdBlockManager m_contentBlocker;
     DownloadManager m_downloads;
     WebViewPool m_webViewPool;
-    ModalPageDialogPresenter m_dialogs;
+    WindowPageDialogPresenter m_dialogs;
     FileChooserSavePanel m_savePanel;
     BrowserWebViewServices m_webViewServices;
 };

@@ -87,7 +87,7 @@ TEST_F(ShortcutsKeyboardTest, TheyActWithAPageDialogShown) {
     Gtk::Window* dialog = nullptr;
     ASSERT_TRUE(runUntil([&] {
         for (auto* toplevel : Gtk::Window::list_toplevels())
-            if (toplevel != window && toplevel->get_modal() && toplevel->get_mapped())
+            if (toplevel != window && toplevel->get_transient_for() == window && toplevel->get_mapped())
                 dialog = toplevel;
         return dialog != nullptr;
     }));

@@ -1,8 +1,12 @@
 #include "Platform/Files.h"
 
+#include "Platform/GObjectPtr.h"
 #include "Platform/GOwned.h"
 
+#include <gio/gio.h>
 #include <sys/stat.h>
+
+#include <cstdio>
 
 namespace Files {
 
@@ -22,6 +26,14 @@ std::optional<std::string> read(const std::string& path, std::string* error) {
     }
     GCharPtr owned(contents);
     return std::string(owned.get(), length);
+}
+
+bool move(const std::string& from, const std::string& to) {
+    if (std::rename(from.c_str(), to.c_str()) == 0)
+        return true;
+    auto source = GObjectPtr<GFile>::adopt(g_file_new_for_path(from.c_str()));
+    auto target = GObjectPtr<GFile>::adopt(g_file_new_for_path(to.c_str()));
+    return g_file_move(source.get(), target.get(), G_FILE_COPY_OVERWRITE, nullptr, nullptr, nullptr, nullptr);
 }
 
 } // namespace Files

@@ -33,11 +33,13 @@ void DownloadItem::setTotalBytes(std::int64_t total) {
 }
 
 void DownloadItem::followEngineDownload(std::unique_ptr<DownloadTransfer> transfer,
-                                        std::shared_ptr<const DownloadCookies> cookies) {
+                                        std::shared_ptr<const DownloadCookies> cookies,
+                                        std::optional<std::string> writtenAt) {
     if (!transfer || !m_localPath || m_phase != Phase::idle)
         return;
     m_engineTransfer = std::move(transfer);
     m_phase = Phase::engineTransfer;
+    m_enginePath = writtenAt.value_or(*m_localPath);
 
     std::string responseUrl = m_engineTransfer->responseUrl();
     m_engineRecord.url = !responseUrl.empty() ? responseUrl : m_sourceURL.string();
@@ -95,12 +97,12 @@ void DownloadItem::keepEnginePartial() {
     const std::string& partial = m_engineRecord.partialPath;
     ::unlink(partial.c_str());
     // The engine deletes its own file when cancelled; a second name keeps the bytes it wrote.
-    std::string engineFile = *m_localPath + ".wkdownload";
+    std::string engineFile = m_enginePath + ".wkdownload";
     if (::link(engineFile.c_str(), partial.c_str()) == 0)
         return;
     // Already moved into place: the transfer may have ended before the cancel arrives.
-    if (Files::size(engineFile) < 0 && Files::size(*m_localPath) > 0 &&
-        ::link(m_localPath->c_str(), partial.c_str()) == 0)
+    if (Files::size(engineFile) < 0 && Files::size(m_enginePath) > 0 &&
+        ::link(m_enginePath.c_str(), partial.c_str()) == 0)
         return;
     // A folder without hard links: a copy holds the bytes written so far.
     GObjectPtr<GFile> from = GObjectPtr<GFile>::adopt(g_file_new_for_path(engineFile.c_str()));
@@ -154,6 +156,13 @@ void DownloadItem::engineFinished() {
         return;
     if (phase == Phase::pausing)
         ::unlink(m_engineRecord.partialPath.c_str());
+    // Written before the user chose the place: it goes there now, whole.
+    if (m_enginePath != *m_localPath && !Files::move(m_enginePath, *m_localPath)) {
+        ::unlink(m_enginePath.c_str());
+        m_phase = Phase::failed;
+        publishStatus(DownloadStatus::failed);
+        return;
+    }
     m_phase = Phase::completed;
     std::int64_t size = Files::size(*m_localPath);
     if (size >= 0)

@@ -55,10 +55,12 @@ public:
     // Set by the save panel's answer, before the transfer writes anything.
     void setLocalPath(std::string path);
     void setTotalBytes(std::int64_t total);
-    // Follows the engine's first transfer into `localPath`: progress, finish, failure. The
-    // cookies are the ones a resume carries.
+    // Follows the engine's first transfer: progress, finish, failure. The cookies are the ones a
+    // resume carries. The engine writes into `localPath`, or into `writtenAt` when it began before
+    // the user chose the place (the file is moved to `localPath` once it is whole).
     void followEngineDownload(std::unique_ptr<DownloadTransfer> transfer,
-                              std::shared_ptr<const DownloadCookies> cookies);
+                              std::shared_ptr<const DownloadCookies> cookies,
+                              std::optional<std::string> writtenAt = std::nullopt);
 
     // Only a running transfer pauses; only a paused item with resume data and no transfer
     // resumes; only an item that is not final is cancelled, and its partial file removed.
@@ -104,6 +106,8 @@ private:
     Phase m_phase = Phase::idle;
     // What resume data the engine's transfer would leave.
     DownloadResumeData m_engineRecord;
+    // Where the engine's transfer writes.
+    std::string m_enginePath;
     std::int64_t m_liveReceived = 0;
     std::int64_t m_liveTotal = 0;
     bool m_progressPosted = false;

@@ -10,6 +10,8 @@
 #include <gtkmm/box.h>
 
 #include <memory>
+#include <optional>
+#include <string>
 
 class DownloadManager;
 class HistoryManager;
@@ -45,6 +47,12 @@ public:
     // A new record of the space from the canvas: keeps the custom user agent in step with it.
     void setProfile(const Profile& profile);
 
+    // Sends the page again, or loads the address (stopped after the time-out). A tab whose web
+    // process has ended goes on in a new web view of its space first, with its back and forward
+    // list; one that never showed a page of its own loads its address.
+    void reload();
+    void load(const std::string& address, double timeoutSeconds);
+
     Coordinator& coordinator() { return *m_coordinator; }
     const std::shared_ptr<EngineWebView>& engineWebView() const { return m_webView; }
     WebKitWebView* webView() const;
@@ -54,6 +62,13 @@ protected:
     bool grab_focus_vfunc() override;
 
 private:
+    // Makes the web view the tab's and shows it here.
+    void bind();
+    void unbind();
+    void processEnded(bool endedByBrowser);
+    // Replaces a web view whose process has ended, then loads the address, else the tab's page.
+    void renew(const std::optional<std::string>& address, double timeoutSeconds);
+
     Profile m_profile;
     std::shared_ptr<BrowserTab> m_browserTab;
     WebViewPool& m_pool;
@@ -62,5 +77,6 @@ private:
     std::shared_ptr<EngineWebView> m_webView;
     Gtk::Widget* m_hosted = nullptr;
     std::shared_ptr<WebViewLink> m_link;
+    sigc::connection m_processEnded;
     LifeToken m_life;
 };

@@ -9,6 +9,8 @@
 
 #include <libsoup/soup.h>
 
+#include <utility>
+
 namespace {
 std::optional<std::string> requestAddress(WebKitURIRequest* request) {
     const char* uri = request ? webkit_uri_request_get_uri(request) : nullptr;
@@ -72,6 +74,10 @@ void BrowserWebViewCoordinator::stopObserving() {
 void BrowserWebViewCoordinator::detach() {
     if (!m_webView)
         return;
+    // The page's dialogs go with the tab; the page hears Cancel.
+    for (auto& [id, close] : std::exchange(m_openDialogs, {}))
+        if (close)
+            close();
     stopObserving();
     m_delegateConnections.clear();
     m_downloadHandoff.reset();
@@ -222,16 +228,23 @@ void BrowserWebViewCoordinator::showDialog(WebKitScriptDialog* dialog) {
             webkit_script_dialog_unref(d);
         });
     PageDialogRequest::Kind kind = request.kind;
-    m_dialogs.present(request, GTK_WIDGET(webView()),
-                      [pending, kind](const PageDialogAnswer& answer) mutable {
-                          if (!pending)
-                              return;
-                          if (kind == PageDialogRequest::Kind::confirm)
-                              webkit_script_dialog_confirm_set_confirmed(pending.get(), answer.confirmed);
-                          else if (kind == PageDialogRequest::Kind::prompt && answer.confirmed && answer.text)
-                              webkit_script_dialog_prompt_set_text(pending.get(), answer.text->c_str());
-                          pending.reset();
-                      });
+    unsigned id = ++m_dialogCount;
+    auto answered = m_life.guard([this, id] { m_openDialogs.erase(id); });
+    // Listed before it is shown, as a presenter may answer at once.
+    m_openDialogs[id] = {};
+    auto close = m_dialogs.present(
+        request, GTK_WIDGET(webView()), [pending, kind, answered](const PageDialogAnswer& answer) mutable {
+            if (!pending)
+                return;
+            if (kind == PageDialogRequest::Kind::confirm)
+                webkit_script_dialog_confirm_set_confirmed(pending.get(), answer.confirmed);
+            else if (kind == PageDialogRequest::Kind::prompt && answer.confirmed && answer.text)
+                webkit_script_dialog_prompt_set_text(pending.get(), answer.text->c_str());
+            pending.reset();
+            answered();
+        });
+    if (auto open = m_openDialogs.find(id); open != m_openDialogs.end())
+        open->second = std::move(close);
 }
 
 void BrowserWebViewCoordinator::onLoadChanged(WebKitWebView* view, WebKitLoadEvent event, gpointer data) {

@@ -10,6 +10,8 @@
 #include <sigc++/sigc++.h>
 #include <webkit/webkit.h>
 
+#include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -50,6 +52,9 @@ public:
     // Loads with the default cache policy; the load is stopped when it is still going after the
     // time-out, since the engine has no time-out per request.
     void load(const std::string& address, double timeoutSeconds);
+    // Whether a page of this tab's own has committed in the attached web view (a pooled one shows
+    // another tab's pages until then).
+    bool showsOwnPage() const { return m_ownPageCommitted; }
     // Changes with every load asked of the coordinator (and with every time-out it drops).
     unsigned loadGeneration() const { return m_loadGeneration; }
 
@@ -94,6 +99,9 @@ private:
     // observing).
     std::vector<SignalConnection> m_delegateConnections;
     std::vector<SignalConnection> m_observerConnections;
+    // The page dialogs open now, each by the number it was shown under.
+    std::map<unsigned, std::function<void()>> m_openDialogs;
+    unsigned m_dialogCount = 0;
     NavigationActionPolicy m_actionPolicy;
     bool m_loadFailed = false;
     // Until one of this tab's own loads commits, the web view may still hold another page: only

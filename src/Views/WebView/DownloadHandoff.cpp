@@ -1,9 +1,12 @@
 #include "Views/WebView/DownloadHandoff.h"
 
 #include "Models/Downloads/DownloadPolicy.h"
+#include "Platform/AppDirs.h"
 #include "Platform/GOwned.h"
 #include "Platform/HttpHeaders.h"
-#include "Views/WebView/EngineDownloadTransfer.h"
+#include "Platform/Uuid.h"
+
+#include <unistd.h>
 
 #include <algorithm>
 #include <limits>
@@ -45,8 +48,8 @@ DownloadHandoff::~DownloadHandoff() {
         if (auto download = undecided.instance())
             webkit_download_cancel(WEBKIT_DOWNLOAD(download.get()));
     // Nobody is left to hear the panel's answer.
-    for (auto& download : m_waiting)
-        webkit_download_cancel(download.get());
+    for (auto& waiting : m_waiting)
+        drop(waiting);
 }
 
 gboolean DownloadHandoff::decideResponsePolicy(WebKitWebView* webView, WebKitPolicyDecision* decision) {
@@ -87,31 +90,50 @@ gboolean DownloadHandoff::onDecideDestination(WebKitDownload* download, const ch
 }
 
 void DownloadHandoff::chooseDestination(WebKitDownload* download, const std::string& suggestedName) {
-    m_waiting.push_back(GObjectPtr<WebKitDownload>::retain(download));
-    m_panel.chooseDestination(
-        suggestedName, m_life.guard([this, download, suggestedName](std::optional<std::string> path) {
-            auto found = std::find_if(m_waiting.begin(), m_waiting.end(),
-                                      [&](const auto& waiting) { return waiting.get() == download; });
-            if (found == m_waiting.end())
-                return;
-            auto kept = std::move(*found);
-            m_waiting.erase(found);
-            destinationChosen(kept.get(), suggestedName, path);
-        }));
+    Waiting waiting{GObjectPtr<WebKitDownload>::retain(download),
+                    suggestedName,
+                    std::make_unique<EngineDownloadTransfer>(download),
+                    {}};
+    // A name of our own, whatever the length of the suggested one.
+    if (std::string folder = m_panel.waitingFolder(); !folder.empty() && AppDirs::ensureDir(folder)) {
+        waiting.writtenAt = folder + "/.mivo-" + Uuid::random().string() + ".mivopart";
+        webkit_download_set_allow_overwrite(download, TRUE);
+        webkit_download_set_destination(download, waiting.writtenAt.c_str());
+    }
+    m_waiting.push_back(std::move(waiting));
+    m_panel.chooseDestination(suggestedName, m_life.guard([this, download](std::optional<std::string> path) {
+        auto found = std::find_if(m_waiting.begin(), m_waiting.end(),
+                                  [&](const Waiting& waiting) { return waiting.download.get() == download; });
+        if (found == m_waiting.end())
+            return;
+        Waiting answered = std::move(*found);
+        m_waiting.erase(found);
+        destinationChosen(std::move(answered), path);
+    }));
 }
 
-void DownloadHandoff::destinationChosen(WebKitDownload* download, const std::string& suggestedName,
-                                        const std::optional<std::string>& path) {
-    if (!path) {
-        webkit_download_cancel(download);
+void DownloadHandoff::drop(Waiting& waiting) {
+    // The engine removes what it wrote of a transfer it cancels; one that has ended leaves a file.
+    if (waiting.transfer && waiting.transfer->ended()) {
+        if (!waiting.writtenAt.empty())
+            ::unlink(waiting.writtenAt.c_str());
         return;
     }
+    webkit_download_cancel(waiting.download.get());
+}
+
+void DownloadHandoff::destinationChosen(Waiting waiting, const std::optional<std::string>& path) {
+    if (!path) {
+        drop(waiting);
+        return;
+    }
+    WebKitDownload* download = waiting.download.get();
     WebKitURIResponse* response = webkit_download_get_response(download);
     const char* responseUri = response ? webkit_uri_response_get_uri(response) : nullptr;
     auto source = Url::parse(responseUri ? responseUri : "");
     if (!source)
         source = Url::parse("about:blank");
-    auto item = m_manager.addDownload(suggestedName, *source);
+    auto item = m_manager.addDownload(waiting.suggestedName, *source);
     item->setLocalPath(*path);
     // The engine reports an unknown length as the largest unsigned value.
     guint64 length = response ? webkit_uri_response_get_content_length(response) : 0;
@@ -121,8 +143,12 @@ void DownloadHandoff::destinationChosen(WebKitDownload* download, const std::str
     WebKitNetworkSession* session = m_session.get();
     if (WebKitWebView* view = webkit_download_get_web_view(download))
         session = webkit_web_view_get_network_session(view);
-    item->followEngineDownload(std::make_unique<EngineDownloadTransfer>(download),
-                               session ? std::make_shared<SessionCookies>(session) : nullptr);
+    auto cookies = session ? std::make_shared<SessionCookies>(session) : nullptr;
+    if (!waiting.writtenAt.empty()) {
+        item->followEngineDownload(std::move(waiting.transfer), std::move(cookies), waiting.writtenAt);
+        return;
+    }
+    item->followEngineDownload(std::move(waiting.transfer), std::move(cookies));
     // The panel confirmed replacing an existing file.
     webkit_download_set_allow_overwrite(download, TRUE);
     webkit_download_set_destination(download, path->c_str());

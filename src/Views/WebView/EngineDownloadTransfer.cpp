@@ -1,11 +1,16 @@
 #include "Views/WebView/EngineDownloadTransfer.h"
 
 #include "Platform/HttpHeaders.h"
+#include "Platform/MainQueue.h"
 
 #include <memory>
 
 EngineDownloadTransfer::EngineDownloadTransfer(WebKitDownload* download)
-    : m_download(GObjectPtr<WebKitDownload>::retain(download)) {}
+    : m_download(GObjectPtr<WebKitDownload>::retain(download)) {
+    m_connections.emplace_back(m_download.get(), "received-data", G_CALLBACK(onReceivedData), this);
+    m_connections.emplace_back(m_download.get(), "failed", G_CALLBACK(onFailed), this);
+    m_connections.emplace_back(m_download.get(), "finished", G_CALLBACK(onFinished), this);
+}
 
 std::string EngineDownloadTransfer::responseUrl() const {
     WebKitURIResponse* response = webkit_download_get_response(m_download.get());
@@ -31,10 +36,21 @@ std::string EngineDownloadTransfer::requestUserAgent() const {
 
 void EngineDownloadTransfer::follow(Events events) {
     m_events = std::move(events);
-    m_connections.clear();
-    m_connections.emplace_back(m_download.get(), "received-data", G_CALLBACK(onReceivedData), this);
-    m_connections.emplace_back(m_download.get(), "failed", G_CALLBACK(onFailed), this);
-    m_connections.emplace_back(m_download.get(), "finished", G_CALLBACK(onFinished), this);
+    // What happened before, told on the main loop as the engine's own reports are (the follower
+    // may let this transfer go when it hears the end). Failed comes before the engine's finished,
+    // which is then no completion.
+    MainQueue::post(m_life.guard([this, failed = m_failed, finished = m_finished] {
+        if (auto received = webkit_download_get_received_data_length(m_download.get());
+            received > 0 && m_events.progress)
+            m_events.progress(static_cast<std::int64_t>(received));
+        if (failed) {
+            if (auto report = m_events.failed)
+                report();
+        } else if (finished) {
+            if (auto report = m_events.finished)
+                report();
+        }
+    }));
 }
 
 void EngineDownloadTransfer::cancel() {
@@ -49,12 +65,16 @@ void EngineDownloadTransfer::onReceivedData(WebKitDownload* download, guint64, g
 
 // The item may drop this transfer while it hears the end, so the report runs from a copy.
 void EngineDownloadTransfer::onFailed(WebKitDownload*, GError*, gpointer self) {
-    if (auto failed = static_cast<EngineDownloadTransfer*>(self)->m_events.failed)
+    auto* transfer = static_cast<EngineDownloadTransfer*>(self);
+    transfer->m_failed = true;
+    if (auto failed = transfer->m_events.failed)
         failed();
 }
 
 void EngineDownloadTransfer::onFinished(WebKitDownload*, gpointer self) {
-    if (auto finished = static_cast<EngineDownloadTransfer*>(self)->m_events.finished)
+    auto* transfer = static_cast<EngineDownloadTransfer*>(self);
+    transfer->m_finished = true;
+    if (auto finished = transfer->m_events.finished)
         finished();
 }
 

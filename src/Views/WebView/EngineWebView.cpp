@@ -35,13 +35,18 @@ EngineWebView::EngineWebView(WebViewConfiguration configuration, WebKitWebView* 
         m_bridgeConnections.emplace_back(manager, signal.c_str(), G_CALLBACK(onScriptMessage), this);
     }
     m_loadChanged = SignalConnection(m_view.get(), "load-changed", G_CALLBACK(onLoadChanged), this);
+    m_processTerminated =
+        SignalConnection(m_view.get(), "web-process-terminated", G_CALLBACK(onProcessTerminated), this);
     waitForRelatedPage(relatedView);
 }
 
 void EngineWebView::onLoadChanged(WebKitWebView* view, WebKitLoadEvent event, gpointer data) {
     auto* self = static_cast<EngineWebView*>(data);
-    if (event == WEBKIT_LOAD_COMMITTED)
+    if (event == WEBKIT_LOAD_COMMITTED) {
         g_object_set_data(G_OBJECT(view), committedKey, GINT_TO_POINTER(1));
+        // A page shows again, in a process started for it.
+        self->m_processEnded = false;
+    }
     if (event == WEBKIT_LOAD_STARTED) {
         self->m_showsBlankPage = false;
     } else if (event == WEBKIT_LOAD_COMMITTED && self->m_blankRequested) {
@@ -49,6 +54,25 @@ void EngineWebView::onLoadChanged(WebKitWebView* view, WebKitLoadEvent event, gp
         self->m_blankRequested = false;
         self->m_showsBlankPage = uri && std::string_view(uri) == "about:blank";
     }
+}
+
+void EngineWebView::onProcessTerminated(WebKitWebView*, WebKitWebProcessTerminationReason reason,
+                                        gpointer data) {
+    auto* self = static_cast<EngineWebView*>(data);
+    self->m_processEnded = true;
+    // What showed is gone; a load would start a process of its own for this view.
+    self->m_showsBlankPage = false;
+    self->m_blankRequested = false;
+    self->webProcessEnded.emit(reason == WEBKIT_WEB_PROCESS_TERMINATED_BY_API);
+}
+
+bool EngineWebView::isResponsive() const {
+    return webkit_web_view_get_is_web_process_responsive(m_view.get());
+}
+
+void EngineWebView::endWebProcess() {
+    if (!m_processEnded)
+        webkit_web_view_terminate_web_process(m_view.get());
 }
 
 void EngineWebView::onScriptMessage(WebKitUserContentManager*, JSCValue* body, gpointer data) {

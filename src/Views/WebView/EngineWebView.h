@@ -4,6 +4,7 @@
 #include "Platform/SignalConnection.h"
 #include "Views/WebView/WebViewConfiguration.h"
 
+#include <sigc++/signal.h>
 #include <webkit/webkit.h>
 
 #include <functional>
@@ -35,6 +36,16 @@ public:
 
     // Stops whatever the page does and shows the blank page.
     void blank();
+    // Whether the web process answers the engine (it does not while a page's script never
+    // yields, which holds every page of that process).
+    bool isResponsive() const;
+    // Ends the web process: every page in it ends too, and each of their views reports it.
+    void endWebProcess();
+    // The web process of the view has ended (crashed, killed, or ended by the browser); the view
+    // shows nothing until it loads again, in a process of its own.
+    bool processEnded() const { return m_processEnded; }
+    // Tells that the web process ended, and whether the browser ended it.
+    sigc::signal<void(bool endedByBrowser)> webProcessEnded;
     // Whether the blank page asked for last has replaced the page before it; until then the old
     // page (and its address and title) is still what the view holds.
     bool showsBlankPage() const { return m_showsBlankPage; }
@@ -55,6 +66,8 @@ private:
 
     static void onScriptMessage(WebKitUserContentManager* manager, JSCValue* body, gpointer self);
     static void onLoadChanged(WebKitWebView* view, WebKitLoadEvent event, gpointer self);
+    static void onProcessTerminated(WebKitWebView* view, WebKitWebProcessTerminationReason reason,
+                                    gpointer self);
 
     WebViewConfiguration m_configuration;
     GObjectPtr<WebKitWebView> m_view;
@@ -64,6 +77,8 @@ private:
     bool m_showsBlankPage = false;
     std::vector<SignalConnection> m_bridgeConnections;
     SignalConnection m_loadChanged;
+    SignalConnection m_processTerminated;
+    bool m_processEnded = false;
     // Whether the first load waits for the page of the view this one was made related to.
     bool m_waitsForRelated = false;
     std::function<void()> m_firstLoad;

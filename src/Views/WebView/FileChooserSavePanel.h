@@ -19,6 +19,7 @@ public:
     FileChooserSavePanel() = default;
     ~FileChooserSavePanel() override;
     void chooseDestination(const std::string& suggestedName, Answer answer) override;
+    std::string waitingFolder() const override { return startFolder(); }
 
     // The window the dialogs opened from now on belong to; none for free-standing ones.
     void setParent(Gtk::Window* parent);

@@ -28,8 +28,12 @@ struct PageDialogAnswer {
 // Shows page dialogs. The answer is given once, when the dialog closes; the page waits until then.
 class PageDialogPresenter {
 public:
+    // Closes the dialog while it is open, answering as its Cancel would; afterwards it does nothing.
+    using Close = std::function<void()>;
+
     virtual ~PageDialogPresenter() = default;
-    // The origin is the web view that asks; a presenter may use its window as the parent.
-    virtual void present(const PageDialogRequest& request, GtkWidget* origin,
-                         std::function<void(const PageDialogAnswer&)> answer) = 0;
+    // The origin is the web view that asks; a presenter may use its window as the parent. The
+    // dialog holds nothing but its page: the rest of the application goes on while it is open.
+    virtual Close present(const PageDialogRequest& request, GtkWidget* origin,
+                          std::function<void(const PageDialogAnswer&)> answer) = 0;
 };

@@ -9,6 +9,13 @@
 #include <algorithm>
 #include <utility>
 
+WebViewPool::WebViewPool()
+    : m_closedPages([this](const std::shared_ptr<EngineWebView>& ended) {
+          std::lock_guard lock(m_mutex);
+          for (auto& [profileID, idle] : m_pool)
+              std::erase(idle, ended);
+      }) {}
+
 WebViewPool::~WebViewPool() {
     dropPrepared();
     for (auto& connection : m_connections)
@@ -22,8 +29,9 @@ std::shared_ptr<EngineWebView> WebViewPool::dequeueWebView(const Profile& profil
     {
         std::lock_guard lock(m_mutex);
         auto& idle = m_pool[profile.id];
+        // A view whose process has ended would start a process of its own for its next page.
         auto firstStale = std::stable_partition(idle.begin(), idle.end(), [&](const auto& view) {
-            return view->configuration().key == configuration.key;
+            return view->configuration().key == configuration.key && !view->processEnded();
         });
         stale.assign(std::make_move_iterator(firstStale), std::make_move_iterator(idle.end()));
         idle.erase(firstStale, idle.end());
@@ -38,12 +46,19 @@ std::shared_ptr<EngineWebView> WebViewPool::dequeueWebView(const Profile& profil
     }
     // Stale views are released outside the lock, on the main thread.
     stale.clear();
-    if (reused)
-        return reused;
-    WebKitWebView* related = relatedView(profile.id, configuration);
+    if (!reused)
+        return makeWebView(profile.id, std::move(configuration));
+    // Its page is the new tab's from now on.
+    m_closedPages.forget(reused.get());
+    return reused;
+}
+
+std::shared_ptr<EngineWebView> WebViewPool::makeWebView(const Uuid& profileID,
+                                                        WebViewConfiguration configuration) {
+    WebKitWebView* related = relatedView(profileID, configuration);
     auto made = std::make_shared<EngineWebView>(std::move(configuration), related);
     std::lock_guard lock(m_mutex);
-    m_made[profile.id].push_back(made);
+    m_made[profileID].push_back(made);
     if (!m_madeAny) {
         m_madeAny = true;
         m_firstMade = made;
@@ -61,7 +76,7 @@ WebKitWebView* WebViewPool::relatedView(const Uuid& profileID, const WebViewConf
     std::erase_if(made, [](const auto& view) { return view.expired(); });
     for (const auto& weak : made) {
         auto view = weak.lock();
-        if (view && view->configuration().dataStore == configuration.dataStore)
+        if (view && !view->processEnded() && view->configuration().dataStore == configuration.dataStore)
             return view->view();
     }
     return nullptr;
@@ -112,9 +127,17 @@ void WebViewPool::firstPageSettled() {
 void WebViewPool::enqueueWebView(std::shared_ptr<EngineWebView> webView, const Uuid& profileID) {
     if (!webView)
         return;
-    // A closed tab must stop at once: no sound, timers or requests from a page nobody sees.
     webView->setBridgeHandler({});
+    // Nothing runs in it; the blank page would start a process of its own for it.
+    if (webView->processEnded())
+        return;
+    if (!webView->isResponsive()) {
+        webView->endWebProcess();
+        return;
+    }
+    // A closed tab must stop at once: no sound, timers or requests from a page nobody sees.
     webView->blank();
+    m_closedPages.watch(webView);
     std::lock_guard lock(m_mutex);
     auto& idle = m_pool[profileID];
     if (idle.size() < maxPoolSizePerProfile)

@@ -4,6 +4,7 @@
 #include "Platform/LifeToken.h"
 #include "Platform/SignalConnection.h"
 #include "Platform/Uuid.h"
+#include "Views/WebView/ClosedPageWatch.h"
 #include "Views/WebView/EngineWebView.h"
 #include "Views/WebView/WebViewConfiguration.h"
 
@@ -32,7 +33,7 @@ class WebViewPool {
 public:
     static constexpr std::size_t maxPoolSizePerProfile = 3;
 
-    WebViewPool() = default;
+    WebViewPool();
     ~WebViewPool();
     WebViewPool(const WebViewPool&) = delete;
     WebViewPool& operator=(const WebViewPool&) = delete;
@@ -42,8 +43,12 @@ public:
     // view of the space on the same session, if any). Idle views of the space whose configuration
     // differs are dropped.
     std::shared_ptr<EngineWebView> dequeueWebView(const Profile& profile, WebViewConfiguration configuration);
+    // A new web view from the configuration, in the web process of a live view of the space on the
+    // same session if there is one.
+    std::shared_ptr<EngineWebView> makeWebView(const Uuid& profileID, WebViewConfiguration configuration);
     // Takes back the web view of a closed tab: it stops and shows the blank page at once, and is
-    // kept unless the space already holds the most idle views.
+    // kept unless the space already holds the most idle views. A page that holds on to its web
+    // process instead has that process ended (ClosedPageWatch).
     void enqueueWebView(std::shared_ptr<EngineWebView> webView, const Uuid& profileID);
     // Drops the idle views of one space, or of every space without an id.
     void clearPool(const std::optional<Uuid>& profileID = std::nullopt);
@@ -85,5 +90,7 @@ private:
     std::vector<std::function<void()>> m_afterFirstPage;
     std::vector<SignalConnection> m_firstPageConnections;
     std::vector<std::unique_ptr<BrowserWebView>> m_prepared;
+    // The views of closed tabs whose page has not given way to the blank page yet.
+    ClosedPageWatch m_closedPages;
     LifeToken m_life;
 };

@@ -1,11 +1,15 @@
 #include "Models/History/HistoryManager.h"
 #include "Platform/Json.h"
 #include "support/FakeClock.h"
+#include "support/MainLoop.h"
 #include "support/TempHome.h"
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <memory>
+#include <mutex>
 
 namespace {
 std::vector<std::string> urls(const std::vector<HistoryEntry>& entries) {
@@ -25,7 +29,11 @@ protected:
         preferences = home.reopenPreferences();
         return std::make_unique<HistoryManager>(*preferences, clock);
     }
-    std::optional<std::string> stored() { return home.preferences().data(HistoryManager::historyKey); }
+    // What is on disk once the manager's changes so far are stored.
+    std::optional<std::string> stored(HistoryManager& history) {
+        history.flush();
+        return home.preferences().data(HistoryManager::historyKey);
+    }
 
     TempHome home;
     FakeClock clock{700'000'000.25};
@@ -45,7 +53,7 @@ TEST_F(HistoryManagerTest, VisitsAreStoredNewestFirstAndSurviveARestart) {
     history->addEntry(spaceB, "https://a.test/", "A in B");
     EXPECT_EQ(changes, 3);
     // Only the changed list is encoded anew; the stored document is still the whole map's.
-    EXPECT_EQ(stored(), HistoryCoding::encode(history->historyByProfile()));
+    EXPECT_EQ(stored(*history), HistoryCoding::encode(history->historyByProfile()));
 
     auto reloaded = relaunch();
     ASSERT_EQ(reloaded->historyByProfile(), history->historyByProfile());
@@ -56,7 +64,7 @@ TEST_F(HistoryManagerTest, VisitsAreStoredNewestFirstAndSurviveARestart) {
     EXPECT_EQ(reloaded->historyByProfile().at(spaceB).size(), 1u);
 
     // The stored form: an object keyed by space id, entries with upper-case ids and dates in seconds.
-    auto document = Json::parse(*stored()).value();
+    auto document = Json::parse(*stored(*history)).value();
     const auto& entry = document.at(spaceA.string()).at(1);
     EXPECT_EQ(entry.at("id"), listA[1].id.string());
     EXPECT_EQ(entry.at("timestamp"), 700'000'000.25);
@@ -73,10 +81,11 @@ TEST_F(HistoryManagerTest, OnlyARepeatOfTheNewestAddressIsSkipped) {
                                         "https://b.test/", "https://a.test/"}));
 
     // A repeat with a new title records nothing, and writes nothing.
+    history->flush();
     home.preferences().remove(HistoryManager::historyKey);
     history->addEntry(spaceA, "https://A.test", "new title");
     EXPECT_EQ(history->historyByProfile().at(spaceA).front().title, "title");
-    EXPECT_FALSE(stored());
+    EXPECT_FALSE(stored(*history));
 }
 
 TEST_F(HistoryManagerTest, The501stVisitDropsTheOldest) {
@@ -115,21 +124,24 @@ TEST_F(HistoryManagerTest, DeletionsAreStoredAtOnce) {
     history->addEntry(spaceA, "https://b.test/", "");
     Uuid newest = history->historyByProfile().at(spaceA).front().id;
     history->deleteEntry(spaceA, newest);
-    EXPECT_EQ(stored(), HistoryCoding::encode(history->historyByProfile()));
+    EXPECT_EQ(stored(*history), HistoryCoding::encode(history->historyByProfile()));
     EXPECT_EQ(urls(relaunch()->historyByProfile().at(spaceA)), std::vector<std::string>{"https://a.test/"});
 
     // An unknown id stores the map unchanged; the last entry leaves an empty list behind.
+    history->flush();
     home.preferences().remove(HistoryManager::historyKey);
     history->deleteEntry(spaceA, Uuid::random());
-    EXPECT_TRUE(stored());
+    EXPECT_TRUE(stored(*history));
     history->deleteEntry(spaceA, history->historyByProfile().at(spaceA).front().id);
+    history->flush();
     EXPECT_TRUE(relaunch()->historyByProfile().at(spaceA).empty());
 
     // A space without a list: nothing happens, nothing is written.
+    history->flush();
     home.preferences().remove(HistoryManager::historyKey);
     history->deleteEntry(spaceB, newest);
     EXPECT_FALSE(history->historyByProfile().count(spaceB));
-    EXPECT_FALSE(stored());
+    EXPECT_FALSE(stored(*history));
 }
 
 TEST_F(HistoryManagerTest, AnUnreadableHistoryIsKeptAsideByTheFirstSave) {
@@ -148,6 +160,7 @@ TEST_F(HistoryManagerTest, AnUnreadableHistoryIsKeptAsideByTheFirstSave) {
 
         testing::internal::CaptureStdout();
         history.addEntry(spaceB, "https://b.test/", "");
+        history.flush();
         testing::internal::GetCapturedStdout();
         EXPECT_EQ(home.preferences().data(HistoryManager::historyKey + ".unreadable"), unreadable);
         EXPECT_EQ(HistoryManager(home.preferences(), clock).historyByProfile(), history.historyByProfile());
@@ -158,6 +171,7 @@ TEST_F(HistoryManagerTest, TextThatIsNotUtf8IsMadeValidSoLaterVisitsStillStore) 
     auto history = launch();
     history->addEntry(spaceA, "https://a.test/\xff", "Caf\xc3 menu");
     history->addEntry(spaceA, "https://b.test/", "B");
+    history->flush();
     auto reloaded = relaunch();
     const auto& list = reloaded->historyByProfile().at(spaceA);
     ASSERT_EQ(list.size(), 2u);
@@ -167,4 +181,112 @@ TEST_F(HistoryManagerTest, TextThatIsNotUtf8IsMadeValidSoLaterVisitsStillStore) 
     history->addEntry(spaceB, "https://c.test/\xff", "");
     history->addEntry(spaceB, "https://c.test/\xff", "");
     EXPECT_EQ(history->historyByProfile().at(spaceB).size(), 1u);
+}
+
+TEST_F(HistoryManagerTest, APageCannotGrowTheStoredHistory) {
+    const std::string longAddress = "https://a.test/?q=" + std::string(100'000, 'q');
+    // Four bytes a character, so a cut by bytes alone would split one.
+    const std::string emoji = "\xf0\x9f\x98\x80";
+    std::string emojiTitle;
+    for (int i = 0; i < 1500; ++i)
+        emojiTitle += emoji;
+    struct Case {
+        std::string title;
+        std::string url;
+        std::string storedTitle;
+        std::string storedUrl;
+    };
+    const Case cases[] = {
+        {std::string(10'000'000, 't'), "https://a.test/1", std::string(1000, 't'), "https://a.test/1"},
+        {std::string(1000, 't'), "https://a.test/2", std::string(1000, 't'), "https://a.test/2"},
+        {"\xc3\xa9" + std::string(999, 'e') + "tail", "https://a.test/3", "\xc3\xa9" + std::string(999, 'e'),
+         "https://a.test/3"},
+        {emojiTitle, "https://a.test/4", emojiTitle.substr(0, 4000), "https://a.test/4"},
+        {"T", longAddress, "T", longAddress.substr(0, HistoryManager::kMaxAddressCharacters)},
+    };
+    auto history = launch();
+    for (const Case& c : cases) {
+        history->addEntry(spaceA, c.url, c.title);
+        const HistoryEntry& newest = history->historyByProfile().at(spaceA).front();
+        EXPECT_EQ(newest.title, c.storedTitle) << c.url;
+        EXPECT_EQ(newest.url, c.storedUrl) << c.url.size();
+    }
+    // The repeat rule compares the address as it is kept.
+    history->addEntry(spaceA, longAddress + "more", "again");
+    EXPECT_EQ(history->historyByProfile().at(spaceA).size(), std::size(cases));
+
+    auto document = stored(*history);
+    ASSERT_TRUE(document);
+    EXPECT_LT(document->size(), 40'000u);
+    EXPECT_EQ(relaunch()->historyByProfile(), history->historyByProfile());
+}
+
+TEST_F(HistoryManagerTest, AHistoryStoredWholeIsCutAsItIsRead) {
+    HistoryCoding::HistoryMap bloated;
+    bloated[spaceA].push_back(
+        {Uuid::random(), "https://a.test/" + std::string(20'000, 'p'), std::string(2'000'000, 't'), 1.0});
+    home.preferences().setData(HistoryManager::historyKey, *HistoryCoding::encode(bloated));
+
+    auto history = launch();
+    const HistoryEntry& entry = history->historyByProfile().at(spaceA).front();
+    EXPECT_EQ(entry.id, bloated[spaceA][0].id);
+    EXPECT_EQ(entry.title.size(), HistoryManager::kMaxTitleCharacters);
+    EXPECT_EQ(entry.url.size(), HistoryManager::kMaxAddressCharacters);
+    // The next visit stores the list as it is kept now.
+    history->addEntry(spaceA, "https://b.test/", "B");
+    EXPECT_LT(stored(*history)->size(), 12'000u);
+}
+
+TEST_F(HistoryManagerTest, AVisitDoesNotWaitForTheStore) {
+    // The writer is held busy, as a slow disk would hold it.
+    auto writer = std::make_shared<SerialWorker>();
+    std::mutex held;
+    std::unique_lock hold(held);
+    writer->post([&held] { std::lock_guard wait(held); });
+    HistoryManager history(home.preferences(), clock, writer);
+    int changes = 0;
+    history.changed.connect([&] { ++changes; });
+
+    history.addEntry(spaceA, "https://a.test/", "A");
+    history.addEntry(spaceA, "https://b.test/", "B");
+    history.deleteEntry(spaceA, history.historyByProfile().at(spaceA).back().id);
+    EXPECT_EQ(changes, 3);
+    EXPECT_EQ(urls(history.historyByProfile().at(spaceA)), std::vector<std::string>{"https://b.test/"});
+    EXPECT_FALSE(home.preferences().data(HistoryManager::historyKey));
+
+    hold.unlock();
+    history.flush();
+    EXPECT_EQ(home.preferences().data(HistoryManager::historyKey),
+              HistoryCoding::encode(history.historyByProfile()));
+}
+
+TEST_F(HistoryManagerTest, EveryChangeIsStoredBeforeTheManagerGoes) {
+    HistoryCoding::HistoryMap kept;
+    {
+        auto history = launch();
+        for (int i = 0; i < 50; ++i)
+            history->addEntry(i % 2 ? spaceA : spaceB, "https://site.test/" + std::to_string(i), "");
+        kept = history->historyByProfile();
+    }
+    EXPECT_EQ(relaunch()->historyByProfile(), kept);
+}
+
+TEST_F(HistoryManagerTest, AFailedStoreIsReportedAndASuccessfulOneClearsIt) {
+    auto history = launch();
+    int changes = 0;
+    history->changed.connect([&] { ++changes; });
+    // Something else holds the history's place on disk.
+    std::string place = home.preferences().folder() + "/" + HistoryManager::historyKey + ".data";
+    AppDirs::ensureDir(place);
+    history->addEntry(spaceA, "https://a.test/", "A");
+    history->flush();
+    EXPECT_FALSE(history->saveFailed());
+    ASSERT_TRUE(runUntil([&] { return history->saveFailed(); }));
+    EXPECT_EQ(changes, 2);
+
+    ::rmdir(place.c_str());
+    history->addEntry(spaceA, "https://b.test/", "B");
+    ASSERT_TRUE(runUntil([&] { return !history->saveFailed(); }));
+    EXPECT_EQ(urls(relaunch()->historyByProfile().at(spaceA)),
+              (std::vector<std::string>{"https://b.test/", "https://a.test/"}));
 }

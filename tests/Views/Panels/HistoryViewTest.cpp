@@ -139,6 +139,7 @@ TEST_F(HistoryViewTest, ADeletedVisitGoesAtOnceAndStaysGoneAfterARestart) {
               (std::vector<std::string>{"Today", "A"}));
 
     // Stored at once: a history read afresh no longer has them.
+    history.flush();
     auto preferences = home.reopenPreferences();
     HistoryManager restarted(*preferences, clock);
     EXPECT_EQ(restarted.historyByProfile().at(space), std::vector<HistoryEntry>{kept});
@@ -192,5 +193,34 @@ TEST_F(HistoryViewTest, EveryWayOfClosingClearsItsFlagAndItOpensAfreshWithAnEmpt
     EXPECT_EQ(textOf(again, "HistoryCount"), "1 entries");
     presenter.sheet(Presentation::history)->close();
     EXPECT_FALSE(state.isPresented(Presentation::history));
+}
+
+TEST_F(HistoryViewTest, TheLongestVisitAPageCanLeaveStaysInsideThePanel) {
+    const Uuid space = profiles.profiles().front().id;
+    std::string address = "https://a.test/" + std::string(20'000, 'p');
+    record(space, address, std::string(50'000, 'W'));
+    record(space, "https://b.test/", "");
+    record(space, "https://c.test/", "Short");
+    select(space);
+    HistoryView& panel = openPanel();
+    laidOutLines(
+        panel, {"Today", "Short", "https://b.test/", std::string(HistoryManager::kMaxTitleCharacters, 'W')});
+    EXPECT_EQ(panel.get_width(), HistoryView::panelWidth);
+    auto rows = shown<HistoryRow>(panel.list());
+    ASSERT_EQ(rows.size(), 3u);
+    for (HistoryRow* row : rows) {
+        graphene_rect_t bounds;
+        ASSERT_TRUE(gtk_widget_compute_bounds(GTK_WIDGET(row->gobj()), GTK_WIDGET(panel.gobj()), &bounds));
+        EXPECT_GE(bounds.origin.x, 0);
+        EXPECT_LE(bounds.origin.x + bounds.size.width, HistoryView::panelWidth);
+        // A line too long for the row ends in an ellipsis inside it.
+        bool cut = textOf(*row, "HistoryRowURL") == history.historyByProfile().at(space).back().url;
+        for (const char* line : {"HistoryRowTitle", "HistoryRowURL"}) {
+            auto* label = find<Gtk::Label>(*row, line);
+            ASSERT_NE(label, nullptr);
+            EXPECT_LE(label->get_width(), row->get_width()) << line;
+            EXPECT_EQ(label->get_layout()->is_ellipsized(), cut) << line;
+        }
+    }
 }
 } // namespace

@@ -1,15 +1,41 @@
 #include "WebViewFixture.h"
 
-#include "Views/WebView/ModalPageDialogPresenter.h"
+#include "Views/WebView/WindowPageDialogPresenter.h"
 #include "support/MainLoop.h"
 #include "support/WidgetTree.h"
+#include "support/XDisplay.h"
 
 #include <gtkmm/button.h>
 #include <gtkmm/entry.h>
 #include <gtkmm/label.h>
 
+#include <algorithm>
+
 namespace {
-class DialogTest : public WebViewFixture {};
+class DialogTest : public WebViewFixture {
+protected:
+    // A tab whose page dialogs are shown as the browser shows them, with one dialog up.
+    std::unique_ptr<BrowserWebView> openWithAlertUp() {
+        server.page("/", "<title>dialogs</title>");
+        auto view = std::make_unique<BrowserWebView>(makeSpace(), makeTab(server.url("/")), windowServices);
+        shelf->append(*view);
+        EXPECT_TRUE(waitForUri(view->webView(), server.url("/")));
+        webkit_web_view_evaluate_javascript(view->webView(), "alert('from the page'); 1", -1, nullptr,
+                                            nullptr, nullptr, nullptr, nullptr);
+        EXPECT_TRUE(runUntil([&] { return shownDialog() != nullptr; }));
+        return view;
+    }
+    static Gtk::Window* shownDialog() {
+        for (Gtk::Window* window : Gtk::Window::list_toplevels())
+            if (window->get_title() == "127.0.0.1" && window->get_visible())
+                return window;
+        return nullptr;
+    }
+
+    WindowPageDialogPresenter windowDialogs;
+    BrowserWebViewServices windowServices{
+        services.configuration, pool, windowDialogs, downloadList, savePanel, history, vault};
+};
 
 TEST_F(DialogTest, PageDialogsGetThePresentersAnswers) {
     using Kind = PageDialogRequest::Kind;
@@ -52,18 +78,47 @@ TEST_F(DialogTest, PageWithoutHostIsTitledPage) {
     EXPECT_EQ(dialogs.asked[0].title, "Page");
 }
 
-TEST_F(DialogTest, ModalPromptShowsPlainTextAndAnswersWithTheField) {
+TEST_F(DialogTest, ClosingATabClosesItsDialog) {
+    auto view = openWithAlertUp();
+    Gtk::Window* dialog = shownDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->get_transient_for(), window);
+    view.reset();
+    EXPECT_TRUE(runUntil([&] { return shownDialog() == nullptr; }));
+}
+
+TEST_F(DialogTest, TheWindowClosesWhileAPageDialogIsUp) {
+    ASSERT_TRUE(XDisplay::waitForWindowManager());
+    auto view = openWithAlertUp();
+    ASSERT_NE(shownDialog(), nullptr);
+    // As its close button or Alt+F4 asks it, through the window manager.
+    bool asked = false;
+    window->signal_close_request().connect(
+        [&] {
+            asked = true;
+            return true;
+        },
+        false);
+    XDisplay::sendToWindowManager(XDisplay::xid(*window), "_NET_CLOSE_WINDOW", 0);
+    EXPECT_TRUE(runUntil([&] { return asked; }, 10));
+    view.reset();
+    EXPECT_TRUE(runUntil([&] { return shownDialog() == nullptr; }));
+}
+
+TEST_F(DialogTest, APromptShowsPlainTextAndAnswersWithTheField) {
     std::optional<PageDialogAnswer> answer;
     PageDialogRequest request{PageDialogRequest::Kind::prompt, "example.org", "<i>not markup</i>", "start"};
-    auto before = Gtk::Window::list_toplevels().size();
-    ModalPageDialogPresenter presenter;
+    auto before = Gtk::Window::list_toplevels();
+    WindowPageDialogPresenter presenter;
     presenter.present(request, nullptr, [&](const PageDialogAnswer& a) { answer = a; });
     auto toplevels = Gtk::Window::list_toplevels();
-    ASSERT_EQ(toplevels.size(), before + 1);
-    Gtk::Window* dialog = toplevels.front();
+    ASSERT_EQ(toplevels.size(), before.size() + 1);
+    Gtk::Window* dialog = nullptr;
     for (Gtk::Window* w : toplevels)
-        if (w->get_modal())
+        if (std::find(before.begin(), before.end(), w) == before.end())
             dialog = w;
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->get_title(), "example.org");
     bool sawMessage = false;
     for (Gtk::Label* label : WidgetTree::all<Gtk::Label>(*dialog))
         if (label->get_text() == "<i>not markup</i>") {

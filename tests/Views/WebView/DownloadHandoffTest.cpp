@@ -51,6 +51,8 @@ protected:
                              this);
         folder = home.root() + "/Downloads";
         AppDirs::ensureDir(folder);
+        // As the browser's panel does: the engine writes there while the user is asked.
+        panel.folder = folder;
     }
     void TearDown() override {
         handoff.reset();

@@ -15,5 +15,8 @@ public:
     void chooseDestination(const std::string& suggestedName, Answer answer) override {
         requests.push_back({suggestedName, std::move(answer)});
     }
+    std::string waitingFolder() const override { return folder; }
     std::vector<Request> requests;
+    // Where downloads are written while they wait for an answer; none when empty.
+    std::string folder;
 };

@@ -42,8 +42,8 @@ public:
 // Answers every page dialog with the next scripted answer, on a later turn.
 class ScriptedDialogs final : public PageDialogPresenter {
 public:
-    void present(const PageDialogRequest& request, GtkWidget*,
-                 std::function<void(const PageDialogAnswer&)> answer) override;
+    Close present(const PageDialogRequest& request, GtkWidget*,
+                  std::function<void(const PageDialogAnswer&)> answer) override;
     std::vector<PageDialogRequest> asked;
     PageDialogAnswer next;
 };
@@ -135,10 +135,18 @@ protected:
     Gtk::Box* shelf = nullptr;
 };
 
-inline void ScriptedDialogs::present(const PageDialogRequest& request, GtkWidget*,
-                                     std::function<void(const PageDialogAnswer&)> answer) {
+inline PageDialogPresenter::Close
+ScriptedDialogs::present(const PageDialogRequest& request, GtkWidget*,
+                         std::function<void(const PageDialogAnswer&)> answer) {
     asked.push_back(request);
-    MainQueue::post([answer = std::move(answer), reply = next] { answer(reply); });
+    // Answered once, by the script or by closing.
+    auto pending = std::make_shared<std::function<void(const PageDialogAnswer&)>>(std::move(answer));
+    auto reply = [pending](const PageDialogAnswer& given) {
+        if (auto once = std::exchange(*pending, nullptr))
+            once(given);
+    };
+    MainQueue::post([reply, given = next] { reply(given); });
+    return [reply] { reply({}); };
 }
 
 inline WebViewFixture::WebViewFixture() {

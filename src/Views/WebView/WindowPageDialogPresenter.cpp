@@ -1,4 +1,4 @@
-#include "Views/WebView/ModalPageDialogPresenter.h"
+#include "Views/WebView/WindowPageDialogPresenter.h"
 
 #include <glibmm/main.h>
 #include <gtkmm/box.h>
@@ -15,7 +15,8 @@ class PageDialogWindow : public Gtk::Window {
 public:
     PageDialogWindow(const PageDialogRequest& request, std::function<void(const PageDialogAnswer&)> answer)
         : m_kind(request.kind), m_answer(std::move(answer)) {
-        set_modal(true);
+        // Not modal: a modal window would take the main window's input and its close request, so
+        // a page asking again and again would trap the window. The tab closes it when it goes.
         set_resizable(false);
         set_title(request.title);
         auto* box = Gtk::make_managed<Gtk::Box>(Gtk::Orientation::VERTICAL, 8);
@@ -61,6 +62,16 @@ public:
             false);
     }
 
+    ~PageDialogWindow() override { *m_self = nullptr; }
+
+    // Answers as Cancel would, while the dialog is open; empty once the dialog is gone.
+    PageDialogPresenter::Close closer() const {
+        return [self = m_self] {
+            if (*self)
+                (*self)->finish(false);
+        };
+    }
+
 private:
     void finish(bool confirmed) {
         if (!m_answer)
@@ -80,11 +91,13 @@ private:
     PageDialogRequest::Kind m_kind;
     std::function<void(const PageDialogAnswer&)> m_answer;
     Gtk::Entry m_entry;
+    std::shared_ptr<PageDialogWindow*> m_self = std::make_shared<PageDialogWindow*>(this);
 };
 } // namespace
 
-void ModalPageDialogPresenter::present(const PageDialogRequest& request, GtkWidget* origin,
-                                       std::function<void(const PageDialogAnswer&)> answer) {
+PageDialogPresenter::Close
+WindowPageDialogPresenter::present(const PageDialogRequest& request, GtkWidget* origin,
+                                   std::function<void(const PageDialogAnswer&)> answer) {
     auto* window = new PageDialogWindow(request, std::move(answer));
     if (origin)
         if (GtkRoot* root = gtk_widget_get_root(origin); root && GTK_IS_WINDOW(root)) {
@@ -94,4 +107,5 @@ void ModalPageDialogPresenter::present(const PageDialogRequest& request, GtkWidg
                 gtk_window_set_application(window->gobj(), application);
         }
     window->present();
+    return window->closer();
 }
