@@ -35,6 +35,8 @@ TEST_F(UnsavedChangesTest, TheShownCanvasSaysSoUntilTheListsAreStoredAgain) {
     services.profiles().addProfile("New", "", true, "globe", std::nullopt, "#7B5CFA");
     services.history().addEntry(work, server.url("/b"), "Beta");
     services.history().addEntry(work, server.url("/c"), "Gamma");
+    // The history is written on its own thread: its writes have ended (and been told) first.
+    services.history().flush();
     testing::internal::GetCapturedStdout();
     const std::vector<std::string> told = {"Changes could not be saved: the disk may be full."};
     EXPECT_EQ(notices(work), told);
@@ -44,6 +46,7 @@ TEST_F(UnsavedChangesTest, TheShownCanvasSaysSoUntilTheListsAreStoredAgain) {
     services.profiles().removeProfile({1});
     EXPECT_EQ(notices(work), told);
     services.history().addEntry(work, server.url("/d"), "Delta");
+    services.history().flush();
     EXPECT_TRUE(notices(work).empty());
 
     auto stored = home.reopenPreferences();

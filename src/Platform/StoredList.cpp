@@ -27,8 +27,16 @@ bool StoredList::setAside() {
 }
 
 bool StoredList::write(const std::string& bytes) {
-    // Never overwrite an unreadable value that could not be kept.
-    bool written = (!m_unreadable || setAside()) && m_preferences.setData(m_key, bytes);
-    m_preferences.unsavedChanges().written(m_key, written);
+    bool written = writeUnreported(bytes);
+    reportWritten(written);
     return written;
+}
+
+bool StoredList::writeUnreported(const std::string& bytes) {
+    // Never overwrite an unreadable value that could not be kept.
+    return (!m_unreadable || setAside()) && m_preferences.setData(m_key, bytes);
+}
+
+void StoredList::reportWritten(bool written) {
+    m_preferences.unsavedChanges().written(m_key, written);
 }

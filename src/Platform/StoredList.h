@@ -50,6 +50,11 @@ public:
     // Writes the whole list, first setting aside an unreadable value. False when nothing was
     // written. Each write tells the store's unsaved changes whether the list is stored now.
     bool write(const std::string& bytes);
+    // The same write for a worker thread, which tells nothing: the unsaved changes are the main
+    // thread's, so the owner hands the result to reportWritten there.
+    bool writeUnreported(const std::string& bytes);
+    // Tells the store's unsaved changes whether the list is stored now. Main thread.
+    void reportWritten(bool written);
 
     const std::string& key() const { return m_key; }
     // Where the unreadable value was kept, once it has been set aside.

@@ -50,7 +50,7 @@ struct HistoryManager::Store {
             if (auto found = encodedLists.find(profileID); found != encodedLists.end())
                 current.emplace(profileID, found->second);
         // A list that an earlier save could not encode is written with the next one that can.
-        return current.size() == spaces.size() && list.write(HistoryCoding::joinLists(current));
+        return current.size() == spaces.size() && list.writeUnreported(HistoryCoding::joinLists(current));
     }
 
     StoredList list;
@@ -138,6 +138,8 @@ void HistoryManager::saveHistory(const Uuid& changedProfileID) {
 }
 
 void HistoryManager::saved(bool ok) {
+    // Only the writer's jobs touch the list's bytes; its report is the main thread's.
+    m_store->list.reportWritten(ok);
     if (m_saveFailed == !ok)
         return;
     m_saveFailed = !ok;
