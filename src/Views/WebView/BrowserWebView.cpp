@@ -60,18 +60,18 @@ std::optional<std::string> spaceUserAgent(const Profile& profile) {
 
 BrowserWebView::BrowserWebView(const Profile& profile, std::shared_ptr<BrowserTab> browserTab,
                                BrowserWebViewServices& services)
-    : m_profile(profile), m_browserTab(std::move(browserTab)), m_pool(services.pool),
+    : m_browserTab(std::move(browserTab)), m_pool(services.pool),
       m_coordinator(std::make_unique<Coordinator>(m_browserTab, profile.id, services.configuration.settings,
                                                   services.dialogs, services.downloads, services.savePanel)) {
     m_bridges = std::make_unique<PageBridges>(*m_coordinator, services.history, services.vault);
     set_hexpand(true);
     set_vexpand(true);
-    WebViewConfiguration configuration = makeWebViewConfiguration(m_profile, services.configuration);
-    m_webView = m_pool.dequeueWebView(m_profile, std::move(configuration));
+    WebViewConfiguration configuration = makeWebViewConfiguration(profile, services.configuration);
+    m_webView = m_pool.dequeueWebView(profile, std::move(configuration));
 
     m_coordinator->attach(m_webView);
     // Clears a user agent a pooled web view may still carry from another space record.
-    m_webView->setCustomUserAgent(spaceUserAgent(m_profile));
+    m_webView->setCustomUserAgent(spaceUserAgent(profile));
     m_link = std::make_shared<TabWebViewLink>(*m_coordinator);
     m_browserTab->setWebView(m_link);
     m_coordinator->setupObservers();
@@ -109,11 +109,10 @@ bool BrowserWebView::grab_focus_vfunc() {
     return m_hosted && m_hosted->grab_focus();
 }
 
-void BrowserWebView::setProfile(const Profile& profile) {
-    m_profile = profile;
-    if (m_webView->customUserAgent() == spaceUserAgent(profile))
+void BrowserWebView::applyUserAgent(const Profile& space) {
+    if (m_webView->customUserAgent() == spaceUserAgent(space))
         return;
     // An empty user agent leaves the earlier one in force until the web view is made again.
-    if (!profile.userAgent.empty())
-        m_webView->setCustomUserAgent(profile.userAgent);
+    if (!space.userAgent.empty())
+        m_webView->setCustomUserAgent(space.userAgent);
 }

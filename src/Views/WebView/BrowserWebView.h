@@ -42,8 +42,9 @@ public:
                    BrowserWebViewServices& services);
     ~BrowserWebView() override;
 
-    // A new record of the space from the canvas: keeps the custom user agent in step with it.
-    void setProfile(const Profile& profile);
+    // The space's record as it is now, from the canvas: the custom user agent follows it. Nothing
+    // of the record is kept; the view knows its space by id.
+    void applyUserAgent(const Profile& space);
 
     Coordinator& coordinator() { return *m_coordinator; }
     const std::shared_ptr<EngineWebView>& engineWebView() const { return m_webView; }
@@ -54,7 +55,6 @@ protected:
     bool grab_focus_vfunc() override;
 
 private:
-    Profile m_profile;
     std::shared_ptr<BrowserTab> m_browserTab;
     WebViewPool& m_pool;
     std::unique_ptr<Coordinator> m_coordinator;
