@@ -1,0 +1,20 @@
+#pragma once
+
+class AdBlockManager;
+class DownloadManager;
+class ExtensionManager;
+class NotificationCenter;
+class PasswordVault;
+class ProfileManager;
+struct BrowserWebViewServices;
+
+// What every browsing canvas works with; made once by the application.
+struct CanvasServices {
+    ProfileManager& profiles;
+    BrowserWebViewServices& webViews;
+    PasswordVault& vault;
+    DownloadManager& downloads;
+    ExtensionManager& extensions;
+    AdBlockManager& adBlock;
+    NotificationCenter& notifications;
+};
