@@ -3,6 +3,7 @@
 #include "Models/Spaces/ProfileManager.h"
 #include "Platform/Graphics/DisplayGraphics.h"
 #include "Platform/Resources.h"
+#include "Views/Canvas/CanvasServices.h"
 #include "Views/Kit/Stylesheet.h"
 
 #include <giomm/menu.h>
@@ -21,6 +22,8 @@ OndrelApp::OndrelApp(Options options)
     registerResources();
     set_resource_base_path("/org/mivo/browser");
 }
+
+OndrelApp::~OndrelApp() = default;
 
 Glib::RefPtr<OndrelApp> OndrelApp::create(Options options) {
     return Glib::make_refptr_for_instance<OndrelApp>(new OndrelApp(std::move(options)));

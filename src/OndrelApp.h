@@ -2,7 +2,6 @@
 
 #include "AppServices.h"
 #include "Platform/LifeToken.h"
-#include "Views/Canvas/FloatingWebCanvas.h"
 #include "Views/State/NotificationCenter.h"
 #include "Views/WebView/WarmUpWebView.h"
 #include "Views/Window/MainWindow.h"
@@ -14,6 +13,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+
+struct CanvasServices;
 
 // The application: one instance per user session (a second start hands its activation to the
 // first, which presents its window, and exits) and one main window, whose closing quits; the
@@ -35,6 +36,7 @@ public:
     };
 
     static Glib::RefPtr<OndrelApp> create(Options options);
+    ~OndrelApp() override;
 
     // The process's entry: runs the application on the user's own folders and keyring.
     static int start(int argc, char** argv);

@@ -3,7 +3,7 @@
 #include "Models/Browsing/UserContentSource.h"
 #include "Platform/AppDirs.h"
 #include "Platform/Clock.h"
-#include "Platform/Engine/ContentFilterStore.h"
+#include "Platform/ContentFilters.h"
 #include "Platform/LifeToken.h"
 #include "Platform/Preferences.h"
 

@@ -77,10 +77,23 @@ void ProfileManager::saveGroups() {
         printDiagnostic("Failed to save space groups");
 }
 
-Profile* ProfileManager::findProfile(const Uuid& id) {
+std::optional<std::size_t> ProfileManager::position(const Uuid& id) const {
     auto found =
         std::find_if(m_profiles.begin(), m_profiles.end(), [&](const Profile& p) { return p.id == id; });
-    return found == m_profiles.end() ? nullptr : &*found;
+    if (found == m_profiles.end())
+        return std::nullopt;
+    return static_cast<std::size_t>(found - m_profiles.begin());
+}
+
+const Profile* ProfileManager::profile(const Uuid& id) const {
+    auto at = position(id);
+    return at ? &m_profiles[*at] : nullptr;
+}
+
+const ProfileGroup* ProfileManager::group(const Uuid& id) const {
+    auto found =
+        std::find_if(m_groups.begin(), m_groups.end(), [&](const ProfileGroup& g) { return g.id == id; });
+    return found == m_groups.end() ? nullptr : &*found;
 }
 
 std::shared_ptr<BrowserViewModel> ProfileManager::viewModel(const Profile& profile) {
@@ -164,9 +177,8 @@ void ProfileManager::addGroup(const std::string& name, const std::string& icon) 
 }
 
 void ProfileManager::updateGroup(const ProfileGroup& group) {
-    auto found =
-        std::find_if(m_groups.begin(), m_groups.end(), [&](const auto& g) { return g.id == group.id; });
-    if (found == m_groups.end())
+    ProfileGroup* found = findGroup(group.id);
+    if (!found)
         return;
     *found = validGroup(group);
     saveGroups();

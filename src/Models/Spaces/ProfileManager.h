@@ -11,6 +11,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -28,6 +29,13 @@ public:
     const std::vector<Profile>& profiles() const { return m_profiles; }
     const std::vector<ProfileGroup>& groups() const { return m_groups; }
     const std::map<Uuid, std::shared_ptr<BrowserViewModel>>& viewModels() const { return m_viewModels; }
+    // The space with the id: the first in the list, where a stored list names one id twice; none
+    // once it is gone.
+    const Profile* profile(const Uuid& id) const;
+    // Where that space stands in the list; none once it is gone.
+    std::optional<std::size_t> position(const Uuid& id) const;
+    // The group with the id, the first of them; none once it is gone.
+    const ProfileGroup* group(const Uuid& id) const;
 
     std::shared_ptr<BrowserViewModel> viewModel(const Profile& profile);
     void addProfile(const std::string& name, const std::string& userAgent, bool isPersistent,
@@ -63,7 +71,8 @@ private:
     void loadGroups();
     void saveProfiles();
     void saveGroups();
-    Profile* findProfile(const Uuid& id);
+    Profile* findProfile(const Uuid& id) { return const_cast<Profile*>(profile(id)); }
+    ProfileGroup* findGroup(const Uuid& id) { return const_cast<ProfileGroup*>(group(id)); }
     // Takes the space's live tab list, if it has one, as its stored snapshot.
     void takeSnapshot(Profile& space);
 

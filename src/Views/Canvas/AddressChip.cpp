@@ -48,13 +48,8 @@ AddressChip::AddressChip() {
 }
 
 void AddressChip::setTab(std::shared_ptr<BrowserTab> tab) {
-    if (tab == m_tab)
-        return;
-    m_tabChanged.disconnect();
-    m_tab = std::move(tab);
-    if (m_tab)
-        m_tabChanged = m_tab->changed.connect(sigc::mem_fun(*this, &AddressChip::refresh));
-    refresh();
+    if (m_tab.follow(std::move(tab)))
+        refresh();
 }
 
 void AddressChip::refresh() {

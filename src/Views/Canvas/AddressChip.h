@@ -2,6 +2,7 @@
 
 #include "Models/Browsing/BrowserTab.h"
 #include "Views/Canvas/AddressChipState.h"
+#include "Views/Kit/Observed.h"
 
 #include <gtkmm/button.h>
 #include <gtkmm/label.h>
@@ -28,8 +29,7 @@ public:
 private:
     void refresh();
 
-    std::shared_ptr<BrowserTab> m_tab;
-    sigc::connection m_tabChanged;
+    Observed<BrowserTab> m_tab{sigc::mem_fun(*this, &AddressChip::refresh)};
     AddressChipState m_state;
     SymbolView* m_lock;
     Gtk::Label* m_host;

@@ -20,7 +20,7 @@ constexpr int defaultSpacing = 8;
 
 CommandBarOverlay::CommandBarOverlay(std::shared_ptr<BrowserTab> tab, const Gdk::RGBA& tint,
                                      SettingsManager& settings)
-    : m_tab(std::move(tab)), m_tint(tint), m_settings(settings) {
+    : m_tint(tint), m_settings(settings) {
     set_name("CommandBarOverlay");
     set_hexpand(true);
     set_vexpand(true);
@@ -116,9 +116,9 @@ CommandBarOverlay::CommandBarOverlay(std::shared_ptr<BrowserTab> tab, const Gdk:
     keys->set_propagation_phase(Gtk::PropagationPhase::CAPTURE);
     add_controller(keys);
 
-    m_field->set_text(m_tab && m_tab->url() ? m_tab->url()->string() : "");
+    m_field->set_text(tab && tab->url() ? tab->url()->string() : "");
     m_clear->set_visible(!m_field->get_text().empty());
-    setTab(m_tab);
+    setTab(std::move(tab));
 }
 
 void CommandBarOverlay::setTopInset(int inset) {
@@ -126,10 +126,7 @@ void CommandBarOverlay::setTopInset(int inset) {
 }
 
 void CommandBarOverlay::setTab(std::shared_ptr<BrowserTab> tab) {
-    m_tabChanged.disconnect();
-    m_tab = std::move(tab);
-    if (m_tab)
-        m_tabChanged = m_tab->changed.connect(sigc::mem_fun(*this, &CommandBarOverlay::followTab));
+    m_tab.follow(std::move(tab));
     followTab();
 }
 

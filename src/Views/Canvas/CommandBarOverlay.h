@@ -2,6 +2,7 @@
 
 #include "Models/Browsing/BrowserTab.h"
 #include "Views/Kit/ClickThrough.h"
+#include "Views/Kit/Observed.h"
 
 #include <gtkmm/entry.h>
 #include <gtkmm/overlay.h>
@@ -26,7 +27,7 @@ public:
 
     // The active tab changed while the bar is open: it acts on the new one and keeps its text.
     void setTab(std::shared_ptr<BrowserTab> tab);
-    const std::shared_ptr<BrowserTab>& tab() const { return m_tab; }
+    const std::shared_ptr<BrowserTab>& tab() const { return m_tab.get(); }
 
     // Turns the text into an address and loads it into the tab; an empty text, one that does not
     // parse and a tab without its web view load nothing. It does not close the bar.
@@ -48,7 +49,7 @@ private:
     void followTab();
     void submit();
 
-    std::shared_ptr<BrowserTab> m_tab;
+    Observed<BrowserTab> m_tab{sigc::mem_fun(*this, &CommandBarOverlay::followTab)};
     Gdk::RGBA m_tint;
     SettingsManager& m_settings;
     Gtk::Widget* m_backdrop;
@@ -57,5 +58,4 @@ private:
     SymbolView* m_icon;
     Gtk::Entry* m_field;
     Gtk::Widget* m_clear;
-    sigc::connection m_tabChanged;
 };

@@ -26,6 +26,8 @@
 #include <gtkmm/gestureclick.h>
 #include <gtkmm/root.h>
 
+#include <cmath>
+
 namespace {
 // The banner column sits this far below the middle of the canvas.
 constexpr int bannerDrop = 82;
@@ -69,6 +71,7 @@ FloatingWebCanvas::FloatingWebCanvas(const Uuid& spaceID, std::shared_ptr<Browse
     // The strip and the panel with its page change far less often than the backdrop beneath.
     m_layer = Gtk::make_managed<PictureLayer>();
     m_layer->setChild(column);
+    m_layer->coverChanged.connect([this] { coverChanged.emit(); });
     set_child(*m_layer);
 
     // Downloads layer: a catcher over the whole canvas that only closes the panel, and the place
@@ -113,7 +116,8 @@ FloatingWebCanvas::FloatingWebCanvas(const Uuid& spaceID, std::shared_ptr<Browse
         services.unsavedChanges->changed.connect(
             sigc::mem_fun(*this, &FloatingWebCanvas::refreshUnsavedChanges));
 
-    observeActiveTab();
+    m_activeTab.follow(m_viewModel->activeTab());
+    activeTabSwapped();
     refreshCredentialBanner();
     refreshUnsavedChanges();
     refreshDownloads();
@@ -163,20 +167,20 @@ void FloatingWebCanvas::refreshCommandBar() {
     bool present = m_showCommandBar && m_activeTab;
     if (present && m_commandBar) {
         // The open bar follows the active tab and keeps its text.
-        m_commandBar->setTab(m_activeTab);
+        m_commandBar->setTab(m_activeTab.get());
         return;
     }
     if (!present) {
         bool hadFocus = m_commandBar && m_commandBar->get_root() && m_commandBar->get_root()->get_focus() &&
                         m_commandBar->get_root()->get_focus()->is_ancestor(*m_commandBar);
         m_commandBar = nullptr;
-        dismiss(m_commandBarLayer);
+        dismissCommandBar();
         // The keys go back to the page the bar was opened over.
         if (hadFocus)
             moveFocusIn();
         return;
     }
-    m_commandBar = Gtk::make_managed<CommandBarOverlay>(m_activeTab, spaceTint(),
+    m_commandBar = Gtk::make_managed<CommandBarOverlay>(m_activeTab.get(), spaceTint(),
                                                         m_services.webViews.configuration.settings);
     m_commandBar->setTopInset(WindowState::titleBarHeight);
     m_commandBar->closeRequested.connect([this] { setShowCommandBar(false); });
@@ -190,19 +194,20 @@ void FloatingWebCanvas::refreshCommandBar() {
     moveFocusIn();
 }
 
-void FloatingWebCanvas::dismiss(TransitionBin*& layer) {
-    if (!layer)
+void FloatingWebCanvas::dismissBanner(TransitionBin*& banner) {
+    if (!banner)
         return;
-    TransitionBin* leaving = layer;
-    layer = nullptr;
-    leaving->leave([leaving] {
-        if (Gtk::Widget* parent = leaving->get_parent()) {
-            if (auto* overlay = dynamic_cast<Gtk::Overlay*>(parent))
-                overlay->remove_overlay(*leaving);
-            else if (auto* box = dynamic_cast<Gtk::Box*>(parent))
-                box->remove(*leaving);
-        }
-    });
+    TransitionBin* leaving = banner;
+    banner = nullptr;
+    leaving->leave([this, leaving] { m_bannerColumn->remove(*leaving); });
+}
+
+void FloatingWebCanvas::dismissCommandBar() {
+    if (!m_commandBarLayer)
+        return;
+    TransitionBin* leaving = m_commandBarLayer;
+    m_commandBarLayer = nullptr;
+    leaving->leave([this, leaving] { remove_overlay(*leaving); });
 }
 
 TransitionBin* FloatingWebCanvas::addBanner(Gtk::Widget& banner, bool first, Motion motion) {
@@ -218,16 +223,11 @@ TransitionBin* FloatingWebCanvas::addBanner(Gtk::Widget& banner, bool first, Mot
 }
 
 void FloatingWebCanvas::listChanged() {
-    if (m_viewModel->activeTab() != m_activeTab)
-        observeActiveTab();
+    if (m_activeTab.follow(m_viewModel->activeTab()))
+        activeTabSwapped();
 }
 
-void FloatingWebCanvas::observeActiveTab() {
-    m_activeTabConnection.disconnect();
-    m_activeTab = m_viewModel->activeTab();
-    if (m_activeTab)
-        m_activeTabConnection =
-            m_activeTab->changed.connect(sigc::mem_fun(*this, &FloatingWebCanvas::activeTabChanged));
+void FloatingWebCanvas::activeTabSwapped() {
     activeTabChanged();
     refreshCommandBar();
 }
@@ -240,6 +240,32 @@ void FloatingWebCanvas::activeTabChanged() {
     refreshPopupBanner();
 }
 
+Gdk::Rectangle FloatingWebCanvas::coveredArea(const Gtk::Widget& beneath) {
+    const Gdk::Rectangle none(0, 0, 0, 0);
+    // Only a layer drawn whole covers.
+    for (const Gtk::Widget* widget = m_layer; widget && widget != this; widget = widget->get_parent())
+        if (!widget->is_drawable() || widget->get_opacity() < 1)
+            return none;
+    graphene_rect_t inLayer, inBeneath;
+    if (!gtk_widget_compute_bounds(GTK_WIDGET(m_panel->gobj()), m_layer->gobj(), &inLayer) ||
+        !gtk_widget_compute_bounds(m_layer->gobj(), const_cast<GtkWidget*>(beneath.gobj()), &inBeneath))
+        return none;
+    // Inside the rounded corners, on whole points.
+    const int inset = static_cast<int>(std::ceil(WebPanel::cornerRadius));
+    int left = static_cast<int>(std::ceil(inLayer.origin.x)) + inset;
+    int top = static_cast<int>(std::ceil(inLayer.origin.y)) + inset;
+    int right = static_cast<int>(std::floor(inLayer.origin.x + inLayer.size.width)) - inset;
+    int bottom = static_cast<int>(std::floor(inLayer.origin.y + inLayer.size.height)) - inset;
+    if (right <= left || bottom <= top || inBeneath.origin.x != std::round(inBeneath.origin.x) ||
+        inBeneath.origin.y != std::round(inBeneath.origin.y))
+        return none;
+    Gdk::Rectangle area(left, top, right - left, bottom - top);
+    if (!m_layer->opaqueWithin(area))
+        return none;
+    return Gdk::Rectangle(left + static_cast<int>(inBeneath.origin.x),
+                          top + static_cast<int>(inBeneath.origin.y), right - left, bottom - top);
+}
+
 void FloatingWebCanvas::activeViewChanged() {
     if (!m_showCommandBar)
         moveFocusIn();
@@ -250,11 +276,11 @@ void FloatingWebCanvas::refreshPopupBanner() {
     if (m_activeTab)
         request = m_activeTab->pendingPopup();
     bool same = request && m_popupBannerRequest && request->id == m_popupBannerRequest->id &&
-                m_popupBannerTab == m_activeTab;
+                m_popupBannerTab == m_activeTab.get();
     if (same || (!request && !m_popupBannerRequest))
         return;
-    dismiss(m_popupBanner);
-    m_popupBannerTab = request ? m_activeTab : nullptr;
+    dismissBanner(m_popupBanner);
+    m_popupBannerTab = request ? m_activeTab.get() : nullptr;
     m_popupBannerRequest = request;
     if (!request)
         return;
@@ -289,7 +315,7 @@ void FloatingWebCanvas::refreshCredentialBanner() {
         return;
     m_showsCredentialBanner = show;
     m_credentialBannerFor = shown;
-    dismiss(m_credentialBanner);
+    dismissBanner(m_credentialBanner);
     if (!show)
         return;
     auto* banner = Gtk::make_managed<CredentialBanner>(*pending, spaceTint(), m_services.vault);
@@ -302,7 +328,7 @@ void FloatingWebCanvas::refreshUnsavedChanges() {
     if (unsaved == (m_unsavedBanner != nullptr))
         return;
     if (!unsaved) {
-        dismiss(m_unsavedBanner);
+        dismissBanner(m_unsavedBanner);
         return;
     }
     m_unsavedBanner = addBanner(*Gtk::make_managed<UnsavedChangesBanner>(), true, bannerMotion);

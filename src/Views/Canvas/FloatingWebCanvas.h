@@ -3,7 +3,10 @@
 #include "Models/Browsing/BrowserViewModel.h"
 #include "Models/Spaces/Profile.h"
 #include "Models/Vault/PendingCredential.h"
+#include "Views/Canvas/CanvasServices.h"
+#include "Views/Kit/Covering.h"
 #include "Views/Kit/Motion.h"
+#include "Views/Kit/Observed.h"
 #include "Views/Kit/SharedPanel.h"
 
 #include <gtkmm/box.h>
@@ -12,35 +15,14 @@
 
 #include <memory>
 
-class AdBlockManager;
-class DownloadManager;
-class ExtensionManager;
-class NotificationCenter;
-class PasswordVault;
-class ProfileManager;
 class CommandBarOverlay;
 class PictureLayer;
-class Surface;
 class TabStrip;
 class TransitionBin;
 class TabViewStack;
 class UnsavedChanges;
 class WebPanel;
 class WindowState;
-struct BrowserWebViewServices;
-
-// What every browsing canvas works with; made once by the application.
-struct CanvasServices {
-    ProfileManager& profiles;
-    BrowserWebViewServices& webViews;
-    PasswordVault& vault;
-    DownloadManager& downloads;
-    ExtensionManager& extensions;
-    AdBlockManager& adBlock;
-    NotificationCenter& notifications;
-    // The store's lists that could not be written, which every canvas tells of; none tells nothing.
-    UnsavedChanges* unsavedChanges = nullptr;
-};
 
 // The browsing area of one awake space: the tab strip over the web panel with one live web view
 // per tab, the downloads layer while downloads are presented (a click catcher over the canvas and
@@ -48,9 +30,10 @@ struct CanvasServices {
 // corner), the pop-up and credential banners, the notice that changes could not be stored while
 // that holds, and the command bar while it is open. The root view keeps one per awake space
 // mounted and shows only the selected one; a hidden canvas's pages keep running, and it can take
-// no focus. It keeps its space's id and reads the space's current record
-// from the space manager (the tab list's own copy once the space is gone).
-class FloatingWebCanvas : public Gtk::Overlay {
+// no focus. It keeps its space's id and reads the space's current record from the space manager
+// (the tab list's own copy once the space is gone). It tells the root view the part of the
+// backdrop its panel covers whole.
+class FloatingWebCanvas : public Gtk::Overlay, public Covering {
 public:
     FloatingWebCanvas(const Uuid& spaceID, std::shared_ptr<BrowserViewModel> viewModel,
                       CanvasServices& services, WindowState& window, SharedPanel& downloadsPanel);
@@ -78,8 +61,9 @@ public:
     TabStrip& tabStrip() { return *m_strip; }
     TabViewStack& tabViews() { return *m_tabViews; }
     WebPanel& webPanel() { return *m_panel; }
-    // The strip and the panel, drawn as one picture where that pays.
-    PictureLayer& pictureLayer() { return *m_layer; }
+
+    // The panel inside its rounded corners, where its last picture is opaque.
+    Gdk::Rectangle coveredArea(const Gtk::Widget& beneath) override;
 
 protected:
     // The focus goes to the command bar when it is open, else to the active tab's web view.
@@ -91,7 +75,8 @@ protected:
 private:
     void openCommandBar();
     void listChanged();
-    void observeActiveTab();
+    // Another tab (or none) became the active one.
+    void activeTabSwapped();
     void activeTabChanged();
     void refreshPopupBanner();
     void refreshCredentialBanner();
@@ -106,8 +91,10 @@ private:
     Gdk::RGBA spaceTint() const;
     // Puts a banner into the column at the position, entering from the top.
     TransitionBin* addBanner(Gtk::Widget& banner, bool first, Motion motion);
-    // Lets a layer leave; it is removed from its parent on a later turn.
-    static void dismiss(TransitionBin*& layer);
+    // Lets a banner, or the command bar's layer, leave; it is taken out of its place on a later
+    // turn.
+    void dismissBanner(TransitionBin*& banner);
+    void dismissCommandBar();
 
     Uuid m_spaceID;
     std::shared_ptr<BrowserViewModel> m_viewModel;
@@ -117,6 +104,7 @@ private:
 
     TabViewStack* m_tabViews;
     WebPanel* m_panel;
+    // The strip and the panel, drawn as one picture where that pays.
     PictureLayer* m_layer;
     TabStrip* m_strip;
     Gtk::Widget* m_downloadsLayer = nullptr;
@@ -128,8 +116,7 @@ private:
     TransitionBin* m_commandBarLayer = nullptr;
     CommandBarOverlay* m_commandBar = nullptr;
 
-    std::shared_ptr<BrowserTab> m_activeTab;
-    sigc::connection m_activeTabConnection;
+    Observed<BrowserTab> m_activeTab{sigc::mem_fun(*this, &FloatingWebCanvas::activeTabChanged)};
     // The active tab and its request as they were when the pop-up banner was built.
     std::shared_ptr<BrowserTab> m_popupBannerTab;
     std::optional<PopupRequest> m_popupBannerRequest;

@@ -63,20 +63,45 @@ TabStrip::TabStrip(const Uuid& spaceID, std::shared_ptr<BrowserViewModel> viewMo
     m_row = Gtk::make_managed<ClickThroughBox>(Gtk::Orientation::HORIZONTAL, 0);
     m_row->set_valign(Gtk::Align::FILL);
     setChild(m_row);
+    m_row->append(*makeSidebarToggle());
+    m_row->append(*makeAddressChip());
+    m_row->append(*makeTabRow());
+    auto* spacer = Gtk::make_managed<ClickThroughBox>();
+    spacer->set_hexpand(true);
+    m_row->append(*spacer);
+    m_row->append(*makeTools());
 
-    // Sidebar toggle.
+    m_services.profiles.changed.connect(sigc::mem_fun(*this, &TabStrip::refreshSpace));
+    m_window.changed.connect(sigc::mem_fun(*this, &TabStrip::refreshSidebarMode));
+    m_viewModel->changed.connect(sigc::mem_fun(*this, &TabStrip::listChanged));
+    m_services.downloads.changed.connect(sigc::mem_fun(*this, &TabStrip::refreshDownloads));
+    m_services.extensions.changed.connect(sigc::mem_fun(*this, &TabStrip::refreshExtensions));
+    m_services.adBlock.changed.connect(sigc::mem_fun(*this, &TabStrip::refreshShield));
+
+    refreshSpace();
+    refreshSidebarMode();
+    listChanged();
+    refreshDownloads();
+    refreshExtensions();
+    refreshShield();
+}
+
+Gtk::Widget* TabStrip::makeSidebarToggle() {
     m_sidebarToggle = Gtk::make_managed<ToolbarButton>(SidebarModes::symbol(SidebarMode::expanded));
     m_sidebarToggle->set_margin_start(6);
     m_sidebarToggle->set_margin_end(2);
     m_sidebarToggle->signal_clicked().connect([this] { m_window.toggleSidebar(); });
-    m_row->append(*m_sidebarToggle);
+    return m_sidebarToggle;
+}
 
-    // Address chip.
+Gtk::Widget* TabStrip::makeAddressChip() {
     m_addressChip = Gtk::make_managed<AddressChip>();
     m_addressChip->signal_clicked().connect([this] { commandBarRequested.emit(); });
-    m_row->append(*m_addressChip);
+    return m_addressChip;
+}
 
-    // Tab pills and the new-tab button, scrolling sideways; pressing there never moves the window.
+// The tab pills and the new-tab button, scrolling sideways; pressing there never moves the window.
+Gtk::Widget* TabStrip::makeTabRow() {
     m_tabRow->set_name("TabRow");
     m_tabRow->set_valign(Gtk::Align::CENTER);
     m_tabRow->set_margin_start(4);
@@ -92,18 +117,29 @@ TabStrip::TabStrip(const Uuid& spaceID, std::shared_ptr<BrowserViewModel> viewMo
     m_scroller->setChild(m_tabRow);
     auto* background = Gtk::make_managed<NonDraggableBackground>();
     background->setChild(m_scroller);
-    m_row->append(*background);
+    return background;
+}
 
-    auto* spacer = Gtk::make_managed<ClickThroughBox>();
-    spacer->set_hexpand(true);
-    m_row->append(*spacer);
-
-    // Tools.
+Gtk::Widget* TabStrip::makeTools() {
     auto* tools = Gtk::make_managed<ClickThroughBox>(Gtk::Orientation::HORIZONTAL, 3);
     tools->set_valign(Gtk::Align::CENTER);
     tools->set_margin_end(8);
-    m_row->append(*tools);
+    tools->append(*makeNavigation());
+    m_downloadsButton = Gtk::make_managed<ToolbarButton>("arrow.down.circle");
+    m_downloadsButton->set_name("DownloadsButton");
+    m_downloadsButton->signal_clicked().connect(
+        [this] { m_window.togglePresented(Presentation::downloads); });
+    tools->append(*m_downloadsButton);
+    m_pinnedRow = Gtk::make_managed<PinnedRow>(m_services.extensions, m_viewModel);
+    tools->append(*m_pinnedRow);
+    tools->append(*makeExtensionsButton());
+    tools->append(*makeShield());
+    tools->append(*makeSpaceLabel());
+    return tools;
+}
 
+// Back, forward, and reload or stop, for the active tab.
+Gtk::Widget* TabStrip::makeNavigation() {
     m_navigation = Gtk::make_managed<ClickThroughBox>(Gtk::Orientation::HORIZONTAL, 3);
     m_back = Gtk::make_managed<ToolbarButton>("chevron.left");
     m_back->set_name("BackButton");
@@ -130,17 +166,11 @@ TabStrip::TabStrip(const Uuid& spaceID, std::shared_ptr<BrowserViewModel> viewMo
     m_navigation->append(*m_back);
     m_navigation->append(*m_forward);
     m_navigation->append(*m_reload);
-    tools->append(*m_navigation);
+    return m_navigation;
+}
 
-    m_downloadsButton = Gtk::make_managed<ToolbarButton>("arrow.down.circle");
-    m_downloadsButton->set_name("DownloadsButton");
-    m_downloadsButton->signal_clicked().connect(
-        [this] { m_window.togglePresented(Presentation::downloads); });
-    tools->append(*m_downloadsButton);
-
-    m_pinnedRow = Gtk::make_managed<PinnedRow>(m_services.extensions, m_viewModel);
-    tools->append(*m_pinnedRow);
-
+// The extensions symbol with the count of enabled extensions over its corner.
+Gtk::Widget* TabStrip::makeExtensionsButton() {
     m_extensionsButton = borderless("ExtensionsButton");
     m_extensionsButton->set_tooltip_text("Mivo Extensions");
     auto* extensionsStack = Gtk::make_managed<Gtk::Overlay>();
@@ -156,15 +186,20 @@ TabStrip::TabStrip(const Uuid& spaceID, std::shared_ptr<BrowserViewModel> viewMo
     m_extensionsButton->set_child(*extensionsStack);
     m_extensionsButton->signal_clicked().connect(
         [this] { m_window.togglePresented(Presentation::extensions); });
-    tools->append(*m_extensionsButton);
+    return m_extensionsButton;
+}
 
+Gtk::Widget* TabStrip::makeShield() {
     m_shield = borderless("ShieldButton");
     m_shieldFace = squareFace(m_shieldSymbol, "shield.checkered", 10);
     m_shield->set_child(*m_shieldFace);
     m_shield->signal_clicked().connect(
         [this] { m_services.adBlock.setIsEnabled(!m_services.adBlock.isEnabled()); });
-    tools->append(*m_shield);
+    return m_shield;
+}
 
+// The space's dot and name.
+Gtk::Widget* TabStrip::makeSpaceLabel() {
     auto* label = Gtk::make_managed<Surface>();
     label->set_name("SpaceLabel");
     label->setShape(Squircle(5));
@@ -191,21 +226,7 @@ TabStrip::TabStrip(const Uuid& spaceID, std::shared_ptr<BrowserViewModel> viewMo
     labelRow->append(*m_spaceDot);
     labelRow->append(*m_spaceName);
     label->setChild(labelRow);
-    tools->append(*label);
-
-    m_services.profiles.changed.connect(sigc::mem_fun(*this, &TabStrip::refreshSpace));
-    m_window.changed.connect(sigc::mem_fun(*this, &TabStrip::refreshSidebarMode));
-    m_viewModel->changed.connect(sigc::mem_fun(*this, &TabStrip::listChanged));
-    m_services.downloads.changed.connect(sigc::mem_fun(*this, &TabStrip::refreshDownloads));
-    m_services.extensions.changed.connect(sigc::mem_fun(*this, &TabStrip::refreshExtensions));
-    m_services.adBlock.changed.connect(sigc::mem_fun(*this, &TabStrip::refreshShield));
-
-    refreshSpace();
-    refreshSidebarMode();
-    listChanged();
-    refreshDownloads();
-    refreshExtensions();
-    refreshShield();
+    return label;
 }
 
 void TabStrip::refreshSpace() {
@@ -225,9 +246,9 @@ void TabStrip::listChanged() {
     m_pillAdded = false;
     m_pills.reconcile(m_viewModel->tabs());
     bool added = m_pillAdded;
-    bool activeChanged = m_viewModel->activeTab() != m_activeTab;
+    bool activeChanged = m_activeTab.follow(m_viewModel->activeTab());
     if (activeChanged)
-        observeActiveTab();
+        activeTabSwapped();
     // The active tab, a new one included, comes into view.
     if (added || activeChanged)
         m_scroller->revealAfterLayout();
@@ -263,17 +284,13 @@ TabPill* TabStrip::pillOf(const BrowserTab& tab) const {
     return m_pills.rowOf(&tab);
 }
 
-void TabStrip::observeActiveTab() {
-    m_activeTabChanged.disconnect();
-    m_activeTab = m_viewModel->activeTab();
-    if (m_activeTab)
-        m_activeTabChanged = m_activeTab->changed.connect(sigc::mem_fun(*this, &TabStrip::activeTabChanged));
-    m_addressChip->setTab(m_activeTab);
+void TabStrip::activeTabSwapped() {
+    m_addressChip->setTab(m_activeTab.get());
     activeTabChanged();
 }
 
 void TabStrip::activeTabChanged() {
-    bool present = m_activeTab != nullptr;
+    bool present = static_cast<bool>(m_activeTab);
     m_addressChip->set_visible(present);
     m_navigation->set_visible(present);
     std::vector<Paint> fills = {Gdk::RGBA(0.08, 0.08, 0.12, 0.9)};

@@ -3,6 +3,7 @@
 #include "Models/Browsing/BrowserViewModel.h"
 #include "Platform/Uuid.h"
 #include "Views/Kit/ListReconciler.h"
+#include "Views/Kit/Observed.h"
 #include "Views/Kit/Surface.h"
 
 #include <gtkmm/box.h>
@@ -77,13 +78,22 @@ protected:
     bool contains_vfunc(double, double) const override { return false; }
 
 private:
+    Gtk::Widget* makeSidebarToggle();
+    Gtk::Widget* makeAddressChip();
+    Gtk::Widget* makeTabRow();
+    Gtk::Widget* makeTools();
+    Gtk::Widget* makeNavigation();
+    Gtk::Widget* makeExtensionsButton();
+    Gtk::Widget* makeShield();
+    Gtk::Widget* makeSpaceLabel();
     void refreshSpace();
     void refreshSidebarMode();
     void listChanged();
     TabPill* makePill(const std::shared_ptr<BrowserTab>& tab);
     // What of the row is kept in view when a tab is selected or added.
     std::vector<Gtk::Widget*> activeTabInView() const;
-    void observeActiveTab();
+    // Another tab (or none) became the active one.
+    void activeTabSwapped();
     void activeTabChanged();
     void refreshDownloads();
     void refreshExtensions();
@@ -94,8 +104,7 @@ private:
     TabStripServices m_services;
     WindowState& m_window;
     Gdk::RGBA m_tint;
-    std::shared_ptr<BrowserTab> m_activeTab;
-    sigc::connection m_activeTabChanged;
+    Observed<BrowserTab> m_activeTab{sigc::mem_fun(*this, &TabStrip::activeTabChanged)};
 
     Gtk::Box* m_row;
     ToolbarButton* m_sidebarToggle;

@@ -14,7 +14,7 @@ TabViewStack::TabViewStack(const Uuid& spaceID, std::shared_ptr<BrowserViewModel
                               spaceRecord(m_services.configuration.profiles, m_spaceID, *m_viewModel);
                           // The view made for this tab before the window, its page on its way.
                           if (auto prepared = m_services.pool.takePrepared(m_spaceID, *tab)) {
-                              prepared->setProfile(space);
+                              prepared->applyUserAgent(space);
                               return Gtk::manage(prepared.release());
                           }
                           return Gtk::make_managed<BrowserWebView>(space, tab, m_services);
@@ -28,7 +28,7 @@ TabViewStack::TabViewStack(const Uuid& spaceID, std::shared_ptr<BrowserViewModel
 void TabViewStack::spaceChanged() {
     const Profile& space = spaceRecord(m_services.configuration.profiles, m_spaceID, *m_viewModel);
     for (auto* view : m_views.rows())
-        view->setProfile(space);
+        view->applyUserAgent(space);
 }
 
 void TabViewStack::reconcile() {

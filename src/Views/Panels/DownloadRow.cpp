@@ -101,10 +101,7 @@ DownloadRow::DownloadRow() : Gtk::Box(Gtk::Orientation::HORIZONTAL, 12) {
 }
 
 void DownloadRow::setItem(std::shared_ptr<DownloadItem> item) {
-    m_itemChanged.disconnect();
-    m_item = std::move(item);
-    if (m_item)
-        m_itemChanged = m_item->changed.connect(sigc::mem_fun(*this, &DownloadRow::refresh));
+    m_item.follow(std::move(item));
     refresh();
 }
 

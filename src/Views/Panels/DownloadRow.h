@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Models/Downloads/DownloadItem.h"
+#include "Views/Kit/Observed.h"
 #include "Views/Panels/DownloadRowLook.h"
 
 #include <gtkmm/box.h>
@@ -25,7 +26,7 @@ public:
 
     // The item to show, or none while the row is not in use.
     void setItem(std::shared_ptr<DownloadItem> item);
-    const std::shared_ptr<DownloadItem>& item() const { return m_item; }
+    const std::shared_ptr<DownloadItem>& item() const { return m_item.get(); }
     bool isHovering() const { return m_isHovering; }
     void setHovering(bool hovering);
 
@@ -35,8 +36,7 @@ private:
     void refresh();
     void act(DownloadRowLook::Action action);
 
-    std::shared_ptr<DownloadItem> m_item;
-    sigc::connection m_itemChanged;
+    Observed<DownloadItem> m_item{sigc::mem_fun(*this, &DownloadRow::refresh)};
     bool m_isHovering = false;
     SymbolView* m_symbol;
     Gtk::Label* m_name;

@@ -13,17 +13,6 @@
 #include <gtk/gtk.h>
 #include <gtkmm/gestureclick.h>
 
-#include <algorithm>
-
-namespace {
-const ProfileGroup* currentGroup(const ProfileManager& profiles, const Uuid& id) {
-    const auto& groups = profiles.groups();
-    auto found =
-        std::find_if(groups.begin(), groups.end(), [&](const ProfileGroup& g) { return g.id == id; });
-    return found != groups.end() ? &*found : nullptr;
-}
-} // namespace
-
 GroupRow::GroupRow(const Uuid& id, ProfileManager& profiles, WindowState& window)
     : Gtk::Box(Gtk::Orientation::VERTICAL, 0), m_id(id), m_profiles(profiles), m_window(window) {
     set_name("GroupRow");
@@ -129,7 +118,7 @@ void GroupRow::commitRename() {
         return;
     m_renaming = false;
     auto name = acceptedName(m_renameField->get_text().raw());
-    const ProfileGroup* group = currentGroup(m_profiles, m_id);
+    const ProfileGroup* group = m_profiles.group(m_id);
     if (name && group) {
         ProfileGroup renamed = *group;
         renamed.name = *name;
@@ -168,13 +157,13 @@ void GroupRow::size_allocate_vfunc(int width, int height, int baseline) {
 }
 
 void GroupRow::showRenameField() {
-    if (const ProfileGroup* group = currentGroup(m_profiles, m_id))
+    if (const ProfileGroup* group = m_profiles.group(m_id))
         m_renameField->set_text(group->name);
     m_renameField->grab_focus();
 }
 
 void GroupRow::refresh() {
-    const ProfileGroup* group = currentGroup(m_profiles, m_id);
+    const ProfileGroup* group = m_profiles.group(m_id);
     if (!group)
         return; // gone; the list takes the row away
     bool compact = m_window.sidebarMode() == SidebarMode::compact;

@@ -5,13 +5,13 @@
 #include "Views/Kit/Color.h"
 #include "Views/Kit/NonDraggableBackground.h"
 #include "Views/Kit/Palette.h"
+#include "Views/Kit/SpaceTint.h"
 #include "Views/Sidebar/CompactAction.h"
 #include "Views/Sidebar/LiquidActionPill.h"
 #include "Views/Sidebar/LiquidOrb.h"
 #include "Views/Sidebar/ModeMenu.h"
 #include "Views/Sidebar/SidebarActionBtn.h"
 #include "Views/Sidebar/SidebarRule.h"
-#include "Views/Sidebar/SpaceActions.h"
 #include "Views/Sidebar/SpaceList.h"
 #include "Views/Sidebar/StatusDot.h"
 #include "Views/Sidebar/TextColor.h"
@@ -236,10 +236,7 @@ ModeMenu& SidebarView::modeMenu() {
 }
 
 Gdk::RGBA SidebarView::tint() const {
-    if (const auto& selected = m_window.selectedProfileID())
-        if (const Profile* space = SpaceActions::current(m_services.profiles, *selected))
-            return hexToColor(space->tintColorHex);
-    return Palette::mivoPurple;
+    return spaceTint(m_services.profiles, m_window.selectedProfileID(), Palette::mivoPurple);
 }
 
 void SidebarView::openURL(const Url& url) {

@@ -2,18 +2,14 @@
 
 #include "Models/Spaces/ProfileManager.h"
 
-#include <algorithm>
-
 namespace SpaceActions {
 
 const Profile* current(const ProfileManager& profiles, const Uuid& id) {
-    const auto& all = profiles.profiles();
-    auto found = std::find_if(all.begin(), all.end(), [&](const Profile& p) { return p.id == id; });
-    return found != all.end() ? &*found : nullptr;
+    return profiles.profile(id);
 }
 
 void regroup(ProfileManager& profiles, const Uuid& id, const std::optional<Uuid>& groupID) {
-    const Profile* space = current(profiles, id);
+    const Profile* space = profiles.profile(id);
     if (!space)
         return;
     Profile moved = *space;
@@ -22,10 +18,8 @@ void regroup(ProfileManager& profiles, const Uuid& id, const std::optional<Uuid>
 }
 
 void remove(ProfileManager& profiles, const Uuid& id) {
-    const auto& all = profiles.profiles();
-    auto found = std::find_if(all.begin(), all.end(), [&](const Profile& p) { return p.id == id; });
-    if (found != all.end())
-        profiles.removeProfile({static_cast<std::size_t>(found - all.begin())});
+    if (auto position = profiles.position(id))
+        profiles.removeProfile({*position});
 }
 
 } // namespace SpaceActions

@@ -60,16 +60,17 @@ std::optional<std::string> spaceUserAgent(const Profile& profile) {
 
 BrowserWebView::BrowserWebView(const Profile& profile, std::shared_ptr<BrowserTab> browserTab,
                                BrowserWebViewServices& services)
-    : m_profile(profile), m_browserTab(std::move(browserTab)), m_pool(services.pool),
+    : m_browserTab(std::move(browserTab)), m_pool(services.pool),
       m_coordinator(std::make_unique<Coordinator>(m_browserTab, profile.id, services.configuration.settings,
                                                   services.dialogs, services.downloads, services.savePanel)) {
     m_bridges = std::make_unique<PageBridges>(*m_coordinator, services.history, services.vault);
     set_hexpand(true);
     set_vexpand(true);
     m_link = std::make_shared<TabWebViewLink>(*this);
-    WebViewConfiguration configuration = makeWebViewConfiguration(m_profile, services.configuration);
-    m_webView = m_pool.dequeueWebView(m_profile, std::move(configuration));
-    bind();
+    WebViewConfiguration configuration = makeWebViewConfiguration(profile, services.configuration);
+    m_webView = m_pool.dequeueWebView(profile, std::move(configuration));
+    // Clears a user agent a pooled web view may still carry from another space record.
+    bind(spaceUserAgent(profile));
 
     if (const auto& url = m_browserTab->url())
         m_webView->startFirstLoad(
@@ -87,10 +88,9 @@ BrowserWebView::~BrowserWebView() {
     m_pool.enqueueWebView(std::move(m_webView), m_coordinator->profileID());
 }
 
-void BrowserWebView::bind() {
+void BrowserWebView::bind(const std::optional<std::string>& userAgent) {
     m_coordinator->attach(m_webView);
-    // Clears a user agent a pooled web view may still carry from another space record.
-    m_webView->setCustomUserAgent(spaceUserAgent(m_profile));
+    m_webView->setCustomUserAgent(userAgent);
     m_browserTab->setWebView(m_link);
     m_coordinator->setupObservers();
     m_processEnded = m_webView->webProcessEnded.connect(sigc::mem_fun(*this, &BrowserWebView::processEnded));
@@ -119,9 +119,8 @@ bool BrowserWebView::grab_focus_vfunc() {
     return m_hosted && m_hosted->grab_focus();
 }
 
-void BrowserWebView::setProfile(const Profile& profile) {
-    m_profile = profile;
-    auto agent = spaceUserAgent(profile);
+void BrowserWebView::applyUserAgent(const Profile& space) {
+    auto agent = spaceUserAgent(space);
     if (m_webView->customUserAgent() == agent)
         return;
     // An empty user agent leaves the earlier one in force until the web view is made again.
@@ -161,11 +160,12 @@ void BrowserWebView::renew(const std::optional<std::string>& address, double tim
         webkit_web_view_get_session_state(ended->view()));
     bool shownPage = m_coordinator->showsOwnPage();
     bool focused = m_hosted && m_hosted->has_focus();
+    auto userAgent = ended->customUserAgent();
     unbind();
     // In the web process of the space's live views, or a new one that the space's next views share.
-    m_webView = m_pool.makeWebView(m_profile.id, ended->configuration());
+    m_webView = m_pool.makeWebView(m_coordinator->profileID(), ended->configuration());
     ended.reset();
-    bind();
+    bind(userAgent);
     if (focused)
         m_hosted->grab_focus();
     webkit_web_view_restore_session_state(webView(), session.get());

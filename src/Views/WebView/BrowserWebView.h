@@ -44,8 +44,9 @@ public:
                    BrowserWebViewServices& services);
     ~BrowserWebView() override;
 
-    // A new record of the space from the canvas: keeps the custom user agent in step with it.
-    void setProfile(const Profile& profile);
+    // The space's record as it is now, from the canvas: the custom user agent follows it. Nothing
+    // of the record is kept; the view knows its space by id.
+    void applyUserAgent(const Profile& space);
 
     // Sends the page again, or loads the address (stopped after the time-out). A tab whose web
     // process has ended goes on in a new web view of its space first, with its back and forward
@@ -62,14 +63,14 @@ protected:
     bool grab_focus_vfunc() override;
 
 private:
-    // Makes the web view the tab's and shows it here.
-    void bind();
+    // Makes the web view the tab's, with the custom user agent (none for the settings' agent), and
+    // shows it here.
+    void bind(const std::optional<std::string>& userAgent);
     void unbind();
     void processEnded(bool endedByBrowser);
     // Replaces a web view whose process has ended, then loads the address, else the tab's page.
     void renew(const std::optional<std::string>& address, double timeoutSeconds);
 
-    Profile m_profile;
     std::shared_ptr<BrowserTab> m_browserTab;
     WebViewPool& m_pool;
     std::unique_ptr<Coordinator> m_coordinator;

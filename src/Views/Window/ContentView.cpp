@@ -2,11 +2,9 @@
 
 #include "Models/Settings/AppState.h"
 #include "Models/Spaces/ProfileManager.h"
-#include "Views/Canvas/FloatingWebCanvas.h"
-#include "Views/Canvas/WebPanel.h"
 #include "Views/Kit/Color.h"
 #include "Views/Kit/Motion.h"
-#include "Views/Kit/PictureLayer.h"
+#include "Views/Kit/SpaceTint.h"
 #include "Views/State/WindowState.h"
 
 #include <gtkmm/gestureclick.h>
@@ -169,6 +167,7 @@ ContentView::ContentView(ProfileManager& profiles, AppState& appState, WindowSta
 
 ContentView::~ContentView() {
     m_canvases.clear();
+    m_covers.clear();
     m_plasmaBin.setChild(nullptr);
     m_lightBin.setChild(nullptr);
     m_dockedBin.setChild(nullptr);
@@ -186,33 +185,15 @@ void ContentView::snapshot_vfunc(const Glib::RefPtr<Gtk::Snapshot>& snapshot) {
 Gdk::Rectangle ContentView::coveredPlasma() {
     const Gdk::Rectangle none(0, 0, 0, 0);
     const auto& selected = m_window.selectedProfileID();
-    auto* canvas = selected ? dynamic_cast<FloatingWebCanvas*>(this->canvas(*selected)) : nullptr;
-    if (!canvas || !m_plasma.is_drawable())
+    Gtk::Widget* shown = selected ? canvas(*selected) : nullptr;
+    auto cover = selected ? m_covers.find(*selected) : m_covers.end();
+    if (!shown || cover == m_covers.end() || !m_plasma.is_drawable())
         return none;
-    PictureLayer& layer = canvas->pictureLayer();
-    const Gtk::Widget& panel = canvas->webPanel();
-    // Only a layer drawn whole covers: not a hidden canvas (at opacity 0) nor one fading.
-    for (const Gtk::Widget* widget = &layer; widget && widget != this; widget = widget->get_parent())
+    // Only a canvas drawn whole covers: not a hidden one (at opacity 0) nor one fading.
+    for (const Gtk::Widget* widget = shown; widget && widget != this; widget = widget->get_parent())
         if (!widget->is_drawable() || widget->get_opacity() < 1)
             return none;
-    graphene_rect_t inLayer, inPlasma;
-    if (!gtk_widget_compute_bounds(const_cast<GtkWidget*>(panel.gobj()), layer.gobj(), &inLayer) ||
-        !gtk_widget_compute_bounds(layer.gobj(), m_plasma.gobj(), &inPlasma))
-        return none;
-    // Inside the rounded corners, on whole points.
-    const int inset = static_cast<int>(std::ceil(WebPanel::cornerRadius));
-    int left = static_cast<int>(std::ceil(inLayer.origin.x)) + inset;
-    int top = static_cast<int>(std::ceil(inLayer.origin.y)) + inset;
-    int right = static_cast<int>(std::floor(inLayer.origin.x + inLayer.size.width)) - inset;
-    int bottom = static_cast<int>(std::floor(inLayer.origin.y + inLayer.size.height)) - inset;
-    if (right <= left || bottom <= top || inPlasma.origin.x != std::round(inPlasma.origin.x) ||
-        inPlasma.origin.y != std::round(inPlasma.origin.y))
-        return none;
-    Gdk::Rectangle area(left, top, right - left, bottom - top);
-    if (!layer.opaqueWithin(area))
-        return none;
-    return Gdk::Rectangle(left + static_cast<int>(inPlasma.origin.x),
-                          top + static_cast<int>(inPlasma.origin.y), right - left, bottom - top);
+    return cover->second->coveredArea(m_plasma);
 }
 
 void ContentView::refresh() {
@@ -246,6 +227,7 @@ void ContentView::refresh() {
 void ContentView::profilesChanged() {
     // A canvas reads its space's record itself: only which spaces are awake matters here.
     m_canvases.reconcile(m_profiles.profiles());
+    std::erase_if(m_covers, [this](const auto& cover) { return canvas(cover.first) == nullptr; });
     showSelectedCanvas();
     refreshEmptyState();
     refreshTint();
@@ -281,14 +263,7 @@ void ContentView::refreshSidebar() {
 }
 
 Gdk::RGBA ContentView::activeTint() const {
-    if (const auto& selected = m_window.selectedProfileID()) {
-        const auto& profiles = m_profiles.profiles();
-        auto found = std::find_if(profiles.begin(), profiles.end(),
-                                  [&](const Profile& p) { return p.id == *selected; });
-        if (found != profiles.end())
-            return hexToColor(found->tintColorHex);
-    }
-    return Gdk::RGBA(0.3, 0.0, 0.9, 1);
+    return spaceTint(m_profiles, m_window.selectedProfileID(), fallbackTint);
 }
 
 std::shared_ptr<BrowserViewModel> ContentView::activeVM() const {
@@ -300,12 +275,14 @@ void ContentView::setPrimaryMenu(const Glib::RefPtr<Gio::MenuModel>& menu) {
 }
 
 Gtk::Widget* ContentView::newCanvas(const Profile& profile) {
+    Canvas made = m_makeCanvas(profile.id, m_profiles.viewModel(profile));
+    if (made.cover) {
+        m_covers[profile.id] = made.cover;
+        // A page that stops covering the plasma lets it show its current picture there at once.
+        made.cover->coverChanged.connect([this] { queue_draw(); });
+    }
     // Managed: the stack holds it, and it goes with its space.
-    Gtk::Widget* made = Gtk::manage(m_makeCanvas(profile.id, m_profiles.viewModel(profile)).release());
-    // A page that stops covering the plasma lets it show its current picture there at once.
-    if (auto* browsing = dynamic_cast<FloatingWebCanvas*>(made))
-        browsing->pictureLayer().coverChanged.connect([this] { queue_draw(); });
-    return made;
+    return Gtk::manage(made.widget.release());
 }
 
 void ContentView::showSelectedCanvas() {

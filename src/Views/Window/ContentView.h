@@ -6,6 +6,7 @@
 #include "Views/Backdrop/PlasmaField.h"
 #include "Views/Backdrop/TintedDrawing.h"
 #include "Views/Kit/ClickThrough.h"
+#include "Views/Kit/Covering.h"
 #include "Views/Kit/ListReconciler.h"
 #include "Views/Kit/MountedStack.h"
 #include "Views/Kit/PictureLayer.h"
@@ -36,8 +37,20 @@ class WindowState;
 // the sidebar's visibility and mode, the dim); the state itself is the window's.
 class ContentView : public Gtk::Overlay {
 public:
-    using CanvasFactory = std::function<std::unique_ptr<Gtk::Widget>(
-        const Uuid& spaceID, std::shared_ptr<BrowserViewModel> viewModel)>;
+    // A space's canvas as the window makes it, and what it tells of the plasma it covers (none
+    // for a canvas that covers nothing).
+    struct Canvas {
+        template <typename View>
+        Canvas(std::unique_ptr<View> view, Covering* covering = nullptr)
+            : widget(std::move(view)), cover(covering) {}
+
+        std::unique_ptr<Gtk::Widget> widget;
+        Covering* cover;
+    };
+    using CanvasFactory =
+        std::function<Canvas(const Uuid& spaceID, std::shared_ptr<BrowserViewModel> viewModel)>;
+    // The selected space's tint without a selection or once the space is gone.
+    static inline const Gdk::RGBA fallbackTint{0.3, 0.0, 0.9, 1};
 
     static constexpr int minimumWidth = 1000;
     static constexpr int minimumHeight = 700;
@@ -64,6 +77,7 @@ public:
     std::size_t canvasCount() const { return m_canvases.size(); }
     const AbyssEmptyState* emptyState() const { return m_emptyState.get(); }
     const TintedDrawing& backdrop() const { return m_backdrop; }
+    const PlasmaField& plasma() const { return m_plasma; }
     const Gtk::Widget& dim() const { return m_dim; }
     WindowZoomLayer& zoomLayer() { return m_zoomLayer; }
     // The sidebar of the Overlay mode, over the content.
@@ -124,6 +138,8 @@ private:
     // One canvas per awake space, by id; a stored list may name one id twice, and the first
     // record stands for it, as everywhere else.
     ListReconciler<Profile, Uuid> m_canvases;
+    // What each canvas that covers the plasma tells of it, by space id, for the canvases there are.
+    std::map<Uuid, Covering*> m_covers;
     Gtk::Box m_dim;
     TransitionBin m_dimBin;
     Gtk::Box m_scrim;

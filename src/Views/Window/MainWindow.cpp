@@ -27,8 +27,9 @@ MainWindow::MainWindow(Services services)
 
 MainWindow::~MainWindow() = default;
 
-std::unique_ptr<Gtk::Widget> MainWindow::makeCanvas(const Uuid& spaceID,
-                                                    std::shared_ptr<BrowserViewModel> viewModel) {
-    return std::make_unique<FloatingWebCanvas>(spaceID, std::move(viewModel), m_services.canvases, m_state,
-                                               m_downloadsPanel);
+ContentView::Canvas MainWindow::makeCanvas(const Uuid& spaceID, std::shared_ptr<BrowserViewModel> viewModel) {
+    auto canvas = std::make_unique<FloatingWebCanvas>(spaceID, std::move(viewModel), m_services.canvases,
+                                                      m_state, m_downloadsPanel);
+    Covering* cover = canvas.get();
+    return {std::move(canvas), cover};
 }

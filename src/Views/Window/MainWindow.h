@@ -38,7 +38,7 @@ public:
     WindowOperations& operations() { return m_operations; }
 
 private:
-    std::unique_ptr<Gtk::Widget> makeCanvas(const Uuid& spaceID, std::shared_ptr<BrowserViewModel> viewModel);
+    ContentView::Canvas makeCanvas(const Uuid& spaceID, std::shared_ptr<BrowserViewModel> viewModel);
 
     // Destroyed in the reverse order: the presenter's sheets, then the canvases, then the panel
     // their places showed.

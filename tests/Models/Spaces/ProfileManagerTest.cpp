@@ -245,6 +245,33 @@ TEST_F(ProfileManagerTest, OperationsOnUnknownIdsOrPositionsDoNothing) {
     EXPECT_EQ(home.preferences().data(ProfileManager::groupsKey), groups);
 }
 
+TEST_F(ProfileManagerTest, ALookupByIdFindsTheFirstRecordWithItAndNoneOnceItIsGone) {
+    Profile other = space("Other"), first = space("First"), again = first;
+    again.name = "Again";
+    store({other, first, again});
+    auto manager = launch();
+    manager->addGroup("Clients", "folder");
+    Uuid group = manager->groups()[0].id;
+
+    ASSERT_NE(manager->profile(first.id), nullptr);
+    EXPECT_EQ(manager->profile(first.id)->name, "First") << "the first record stands for a repeated id";
+    EXPECT_EQ(manager->position(first.id), 1u);
+    EXPECT_EQ(manager->position(other.id), 0u);
+    ASSERT_NE(manager->group(group), nullptr);
+    EXPECT_EQ(manager->group(group)->name, "Clients");
+
+    Uuid nobody = Uuid::random();
+    EXPECT_EQ(manager->profile(nobody), nullptr);
+    EXPECT_EQ(manager->position(nobody), std::nullopt);
+    EXPECT_EQ(manager->group(nobody), nullptr);
+
+    manager->removeProfile({0});
+    manager->removeGroup(group);
+    EXPECT_EQ(manager->profile(other.id), nullptr);
+    EXPECT_EQ(manager->position(first.id), 0u);
+    EXPECT_EQ(manager->group(group), nullptr);
+}
+
 TEST_F(ProfileManagerTest, RemovingAGroupUngroupsItsSpaces) {
     auto manager = launch();
     manager->addGroup("Clients", "folder");

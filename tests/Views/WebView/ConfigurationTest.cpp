@@ -154,10 +154,10 @@ TEST_F(ConfigurationTest, SpaceUserAgentFollowsNewRecordsButNotTheEmptyText) {
     };
     EXPECT_EQ(agent(), "First/1");
     space.userAgent = "Second/2";
-    view->setProfile(space);
+    view->applyUserAgent(space);
     EXPECT_EQ(agent(), "Second/2");
     space.userAgent = "";
-    view->setProfile(space);
+    view->applyUserAgent(space);
     EXPECT_EQ(agent(), "Second/2");
 }
 
