@@ -1,5 +1,6 @@
 #include "Views/Kit/PanelHeader.h"
 
+#include "Views/Kit/Surface.h"
 #include "Views/Kit/SymbolView.h"
 
 namespace {
@@ -13,6 +14,19 @@ Gtk::Label* label(const PanelHeader::Line& line) {
     return made;
 }
 } // namespace
+
+Gtk::Widget* PanelHeader::makeMark(const MarkLook& look) {
+    auto* tile = Gtk::make_managed<Surface>();
+    tile->setShape(Squircle(look.corner));
+    tile->setFills({Gradient::diagonal({look.from, look.to})});
+    tile->setShadows({look.glow});
+    tile->set_size_request(32, 32);
+    auto* symbol = Gtk::make_managed<SymbolView>(look.symbol, 14, Gdk::RGBA(1, 1, 1, 1));
+    symbol->set_halign(Gtk::Align::CENTER);
+    symbol->set_valign(Gtk::Align::CENTER);
+    tile->setChild(symbol);
+    return tile;
+}
 
 PanelHeader::PanelHeader(const Look& look, Gtk::Widget* mark)
     : Gtk::Box(Gtk::Orientation::HORIZONTAL, look.spacing) {

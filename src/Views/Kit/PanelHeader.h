@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Views/Kit/Paint.h"
+
 #include <gdkmm/rgba.h>
 #include <gtkmm/box.h>
 #include <gtkmm/button.h>
@@ -40,6 +42,16 @@ public:
         // The side of its square frame; none leaves it the symbol's size.
         int frame = -1;
     };
+
+    // A panel's mark: its symbol in white on a tile of a diagonal gradient, which glows.
+    struct MarkLook {
+        const char* symbol;
+        double corner;
+        Gdk::RGBA from;
+        Gdk::RGBA to;
+        Shadow glow;
+    };
+    static Gtk::Widget* makeMark(const MarkLook& look);
 
     explicit PanelHeader(const Look& look, Gtk::Widget* mark = nullptr);
 

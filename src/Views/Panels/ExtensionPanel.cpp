@@ -58,6 +58,15 @@ Gtk::Label* label(const char* text, const char* cssClass, const char* name = nul
         line->set_name(name);
     return line;
 }
+
+// A section of the panel: its header over its rows.
+Gtk::Box* section(const char* name, SectionHeader& header, Gtk::Box& rows) {
+    auto* box = Gtk::make_managed<Gtk::Box>(Gtk::Orientation::VERTICAL, 10);
+    box->set_name(name);
+    box->append(header);
+    box->append(rows);
+    return box;
+}
 } // namespace
 
 ExtensionPanel::ExtensionPanel(ExtensionShelf shelf, Look look)
@@ -116,16 +125,11 @@ Surface* ExtensionPanel::makeFrame() {
 }
 
 Gtk::Widget* ExtensionPanel::makeHeader() {
-    auto* tile = Gtk::make_managed<Surface>();
-    tile->setShape(Squircle(10));
-    tile->setFills({Gradient::diagonal({m_look.tileFrom, m_look.tileTo})});
-    tile->setShadows({{atOpacity(m_look.tileFrom, 0.5), 8, 0, 3}});
-    tile->set_size_request(32, 32);
-    auto* puzzle = Gtk::make_managed<SymbolView>("puzzlepiece.extension.fill", 14, Gdk::RGBA(1, 1, 1, 1));
-    puzzle->set_halign(Gtk::Align::CENTER);
-    puzzle->set_valign(Gtk::Align::CENTER);
-    tile->setChild(puzzle);
-
+    Gtk::Widget* tile = PanelHeader::makeMark({"puzzlepiece.extension.fill",
+                                               10,
+                                               m_look.tileFrom,
+                                               m_look.tileTo,
+                                               {atOpacity(m_look.tileFrom, 0.5), 8, 0, 3}});
     auto* header = Gtk::make_managed<PanelHeader>(
         PanelHeader::Look{.title = {m_look.title, "ExtensionsTitle", "mivo-ext-title"},
                           .subtitle =
@@ -191,32 +195,18 @@ Gtk::Widget* ExtensionPanel::makeContent() {
     content->set_margin_top(m_look.note ? 18 : 20);
     if (m_look.note)
         content->append(*m_look.note());
-    content->append(*makeInstalledSection());
-    content->append(*makeAvailableSection());
+    m_installedHeader = Gtk::make_managed<SectionHeader>("INSTALLED", 0);
+    m_installed = section("ExtensionsInstalled", *m_installedHeader, *m_installedRows);
+    content->append(*m_installed);
+    m_availableHeader = Gtk::make_managed<SectionHeader>("AVAILABLE", 0);
+    m_available = section("ExtensionsAvailable", *m_availableHeader, *m_availableCards);
+    content->append(*m_available);
     m_import = Gtk::make_managed<PackageImport>(m_shelf, m_look.import);
     content->append(*m_import);
     auto* footer = m_look.footer();
     footer->set_margin_bottom(16);
     content->append(*footer);
     return content;
-}
-
-Gtk::Widget* ExtensionPanel::makeInstalledSection() {
-    m_installed = Gtk::make_managed<Gtk::Box>(Gtk::Orientation::VERTICAL, 10);
-    m_installed->set_name("ExtensionsInstalled");
-    m_installedHeader = Gtk::make_managed<SectionHeader>("INSTALLED", 0);
-    m_installed->append(*m_installedHeader);
-    m_installed->append(*m_installedRows);
-    return m_installed;
-}
-
-Gtk::Widget* ExtensionPanel::makeAvailableSection() {
-    m_available = Gtk::make_managed<Gtk::Box>(Gtk::Orientation::VERTICAL, 10);
-    m_available->set_name("ExtensionsAvailable");
-    m_availableHeader = Gtk::make_managed<SectionHeader>("AVAILABLE", 0);
-    m_available->append(*m_availableHeader);
-    m_available->append(*m_availableCards);
-    return m_available;
 }
 
 void ExtensionPanel::refresh() {

@@ -77,8 +77,6 @@ private:
     Gtk::Widget* makeColumn();
     Gtk::Widget* makeHeader();
     Gtk::Widget* makeContent();
-    Gtk::Widget* makeInstalledSection();
-    Gtk::Widget* makeAvailableSection();
     Gtk::Widget* makeActivePill();
     ExtensionRow* makeRow(const MivoExtension& extension);
     ExtensionGalleryCard* makeCard(const MivoExtension& extension);

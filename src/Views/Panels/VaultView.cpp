@@ -8,7 +8,6 @@
 #include "Views/Kit/Palette.h"
 #include "Views/Kit/PanelHeader.h"
 #include "Views/Kit/SearchField.h"
-#include "Views/Kit/Surface.h"
 #include "Views/Kit/SymbolView.h"
 #include "Views/Panels/CredRow.h"
 #include "Views/Panels/VaultListing.h"
@@ -105,16 +104,12 @@ VaultView::VaultView(Services services, std::optional<Uuid> filterProfileID)
 }
 
 Gtk::Widget* VaultView::makeHeader() {
-    auto* badge = Gtk::make_managed<Surface>();
-    badge->set_size_request(32, 32);
+    Gtk::Widget* badge = PanelHeader::makeMark({"key.fill",
+                                                8,
+                                                Palette::mivoOrange,
+                                                Gdk::RGBA(1.0, 0.4, 0.2, 1.0),
+                                                {atOpacity(Palette::mivoOrange, 0.3), 8, 0, 2}});
     badge->set_margin_end(4);
-    badge->setShape(Squircle(8));
-    badge->setFills({Gradient::diagonal({Palette::mivoOrange.rgba(), Gdk::RGBA(1.0, 0.4, 0.2, 1.0)})});
-    badge->setShadows({{atOpacity(Palette::mivoOrange, 0.3), 8, 0, 2}});
-    auto* key = Gtk::make_managed<SymbolView>("key.fill", 14, Gdk::RGBA(1, 1, 1, 1));
-    key->set_halign(Gtk::Align::CENTER);
-    key->set_valign(Gtk::Align::CENTER);
-    badge->setChild(key);
 
     auto* header = Gtk::make_managed<PanelHeader>(
         PanelHeader::Look{.title = {"Password Vault", nullptr, "mivo-vault-heading"},
