@@ -7,6 +7,7 @@
 #include "Views/Kit/GlassBackground.h"
 #include "Views/Kit/Palette.h"
 #include "Views/Kit/PanelHeader.h"
+#include "Views/Kit/RowFactory.h"
 #include "Views/Kit/SearchField.h"
 #include "Views/Kit/SymbolView.h"
 #include "Views/Panels/CredRow.h"
