@@ -2,6 +2,7 @@
 
 #include "Views/Kit/Animations.h"
 #include "Views/Kit/Motion.h"
+#include "Views/Kit/RootWindow.h"
 
 #include <gdkmm/frameclock.h>
 #include <glibmm/main.h>
@@ -28,7 +29,7 @@ AnimationClock::~AnimationClock() {
 }
 
 void AnimationClock::follow() {
-    if (auto* window = dynamic_cast<Gtk::Window*>(m_widget.get_root()))
+    if (Gtk::Window* window = windowOf(m_widget))
         m_windowInUse = std::make_unique<WindowInUse>(*window, [this] { update(); });
     update();
 }

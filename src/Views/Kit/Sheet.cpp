@@ -1,5 +1,7 @@
 #include "Views/Kit/Sheet.h"
 
+#include "Views/Kit/Later.h"
+
 #include <gtkmm/application.h>
 #include <gtkmm/eventcontrollerkey.h>
 
@@ -33,4 +35,24 @@ Sheet::Sheet(Gtk::Window& parent, const Style& style) {
             return true;
         },
         false);
+}
+
+Sheet& Sheet::stack(const Style& style) {
+    unstack();
+    m_stacked = std::make_unique<Sheet>(*this, style);
+    Sheet* stacked = m_stacked.get();
+    stacked->closeRequested.connect([this, stacked] {
+        if (m_stacked.get() == stacked)
+            unstack();
+    });
+    return *stacked;
+}
+
+void Sheet::unstack() {
+    if (!m_stacked)
+        return;
+    // It may be one of its own handlers asking.
+    m_stacked->set_visible(false);
+    m_unstacked.push_back(std::move(m_stacked));
+    later(*this, [this] { m_unstacked.clear(); });
 }

@@ -1,5 +1,7 @@
 #include "Views/Kit/WindowInUse.h"
 
+#include "Views/Kit/RootWindow.h"
+
 #include <gdkmm/toplevel.h>
 
 namespace {
@@ -41,7 +43,7 @@ bool WindowInUse::inUse() const {
 }
 
 bool WindowInUse::widgetInUse(const Gtk::Widget& widget) {
-    auto* window = dynamic_cast<const Gtk::Window*>(const_cast<Gtk::Widget&>(widget).get_root());
+    const Gtk::Window* window = windowOf(widget);
     return window && inUse(*window);
 }
 

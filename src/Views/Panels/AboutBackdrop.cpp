@@ -5,7 +5,6 @@
 #include "Views/Kit/Palette.h"
 #include "Views/Kit/Pixels.h"
 
-#include <cairo.h>
 #include <gtk/gtk.h>
 #include <gtkmm/snapshot.h>
 
@@ -43,18 +42,15 @@ Glib::RefPtr<Gdk::Texture> AboutBackdrop::render(const Glow& glow) {
     double deviation = glow.blurRadius / 2;
     double reach = glow.diameter / 2 + 3 * deviation;
     int size = std::max(1, static_cast<int>(std::ceil(2 * reach / downscale)));
-    int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, size);
-    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(stride) * size, 0);
-    cairo_surface_t* surface =
-        cairo_image_surface_create_for_data(pixels.data(), CAIRO_FORMAT_ARGB32, size, size, stride);
-    cairo_t* cr = cairo_create(surface);
-    cairo_set_source_rgba(cr, glow.color.get_red(), glow.color.get_green(), glow.color.get_blue(),
-                          glow.color.get_alpha());
-    cairo_arc(cr, size / 2.0, size / 2.0, glow.diameter / 2 / downscale, 0, 2 * M_PI);
-    cairo_fill(cr);
-    cairo_destroy(cr);
-    cairo_surface_flush(surface);
-    cairo_surface_destroy(surface);
+    auto circle = Pixels::image(size, size, [&](const Cairo::RefPtr<Cairo::Context>& cr) {
+        cr->set_source_rgba(glow.color.get_red(), glow.color.get_green(), glow.color.get_blue(),
+                            glow.color.get_alpha());
+        cr->arc(size / 2.0, size / 2.0, glow.diameter / 2 / downscale, 0, 2 * M_PI);
+        cr->fill();
+    });
+    int stride = circle->get_stride();
+    const unsigned char* data = circle->get_data();
+    std::vector<std::uint8_t> pixels(data, data + static_cast<std::size_t>(stride) * size);
     boxBlur(pixels, size, size, stride, deviation / downscale);
     return Pixels::texture(pixels.data(), size, size, static_cast<std::size_t>(stride));
 }

@@ -2,95 +2,28 @@
 
 #include "Models/Downloads/DownloadManager.h"
 #include "Views/Kit/Color.h"
+#include "Views/Kit/EmptyState.h"
+#include "Views/Kit/PanelHeader.h"
 #include "Views/Kit/SymbolView.h"
 #include "Views/Panels/DownloadRow.h"
 
 #include <gtkmm/button.h>
 #include <gtkmm/label.h>
-#include <gtkmm/listitem.h>
-#include <gtkmm/listview.h>
-#include <gtkmm/noselection.h>
-#include <gtkmm/scrolledwindow.h>
 #include <gtkmm/separator.h>
-#include <gtkmm/signallistitemfactory.h>
-
-#include <set>
-
-namespace {
-Glib::RefPtr<Gtk::SignalListItemFactory> rowFactory() {
-    auto factory = Gtk::SignalListItemFactory::create();
-    factory->signal_setup().connect(
-        [](const Glib::RefPtr<Gtk::ListItem>& item) { item->set_child(*Gtk::make_managed<DownloadRow>()); });
-    factory->signal_bind().connect([](const Glib::RefPtr<Gtk::ListItem>& item) {
-        auto* row = dynamic_cast<DownloadRow*>(item->get_child());
-        auto entry = std::dynamic_pointer_cast<DownloadEntry>(item->get_item());
-        if (row && entry)
-            row->setItem(entry->item());
-    });
-    factory->signal_unbind().connect([](const Glib::RefPtr<Gtk::ListItem>& item) {
-        if (auto* row = dynamic_cast<DownloadRow*>(item->get_child()))
-            row->setItem(nullptr);
-    });
-    return factory;
-}
-
-Gtk::Widget* emptyState() {
-    auto* box = Gtk::make_managed<Gtk::Box>(Gtk::Orientation::VERTICAL, 6);
-    box->set_name("DownloadsEmptyState");
-    box->set_hexpand(true);
-    box->set_vexpand(true);
-    box->set_valign(Gtk::Align::CENTER);
-    auto* symbol = Gtk::make_managed<SymbolView>("arrow.down.circle", 40, white(0.5));
-    symbol->set_name("DownloadsEmptySymbol");
-    symbol->set_halign(Gtk::Align::CENTER);
-    symbol->set_margin_bottom(8);
-    box->append(*symbol);
-    auto* text = Gtk::make_managed<Gtk::Label>("No Recent Downloads");
-    text->add_css_class("mivo-text2");
-    box->append(*text);
-    return box;
-}
-} // namespace
 
 DownloadsView::DownloadsView(DownloadManager& manager)
-    : Gtk::Box(Gtk::Orientation::VERTICAL), m_manager(manager),
-      m_entries(Gio::ListStore<DownloadEntry>::create()) {
+    : Gtk::Box(Gtk::Orientation::VERTICAL), m_manager(manager) {
     set_name("DownloadsView");
     add_css_class("mivo-downloads-panel");
     set_size_request(panelWidth, panelHeight);
     set_halign(Gtk::Align::END);
     set_valign(Gtk::Align::END);
 
-    auto* header = Gtk::make_managed<Gtk::Box>(Gtk::Orientation::HORIZONTAL, 8);
-    header->set_name("DownloadsHeader");
-    header->add_css_class("mivo-downloads-header");
-    auto* title = Gtk::make_managed<Gtk::Label>("Downloads");
-    title->set_name("DownloadsTitle");
-    title->add_css_class("mivo-downloads-title");
-    title->set_xalign(0);
-    title->set_hexpand(true);
-    header->append(*title);
-    m_clear = Gtk::make_managed<Gtk::Button>();
-    m_clear->set_name("DownloadsClearCompleted");
-    m_clear->add_css_class("mivo-borderless");
-    auto* clearTitle = Gtk::make_managed<Gtk::Label>("Clear Completed");
-    clearTitle->add_css_class("mivo-downloads-clear");
-    m_clear->set_child(*clearTitle);
-    m_clear->signal_clicked().connect([this] { m_manager.clearCompleted(); });
-    header->append(*m_clear);
-    append(*header);
+    append(*makeHeader());
     append(*Gtk::make_managed<Gtk::Separator>(Gtk::Orientation::HORIZONTAL));
-
-    m_list = Gtk::make_managed<Gtk::ListView>(Gtk::NoSelection::create(m_entries), rowFactory());
-    m_list->set_name("DownloadsList");
-    m_list->add_css_class("mivo-downloads-list");
-    auto* scroller = Gtk::make_managed<Gtk::ScrolledWindow>();
-    scroller->set_policy(Gtk::PolicyType::NEVER, Gtk::PolicyType::AUTOMATIC);
-    scroller->set_vexpand(true);
-    scroller->set_child(*m_list);
-    m_listArea = scroller;
-    append(*scroller);
-    m_emptyState = emptyState();
+    m_list = makeList();
+    append(*m_list);
+    m_emptyState = makeEmptyState();
     append(*m_emptyState);
 
     // Told of every item's progress too; the rows follow their items themselves, so only the
@@ -99,33 +32,58 @@ DownloadsView::DownloadsView(DownloadManager& manager)
     refresh();
 }
 
-void DownloadsView::refresh() {
-    reconcile();
-    bool empty = m_manager.downloads().empty();
-    m_clear->set_visible(!empty);
-    m_listArea->set_visible(!empty);
-    m_emptyState->set_visible(empty);
+Gtk::Widget* DownloadsView::makeHeader() {
+    auto* header = Gtk::make_managed<PanelHeader>(PanelHeader::Look{
+        .name = "DownloadsHeader",
+        .styleClass = "mivo-downloads-header",
+        .title = {"Downloads", "DownloadsTitle", "mivo-downloads-title"},
+        .spacing = 8,
+    });
+    m_clear = Gtk::make_managed<Gtk::Button>();
+    m_clear->set_name("DownloadsClearCompleted");
+    m_clear->add_css_class("mivo-borderless");
+    auto* clearTitle = Gtk::make_managed<Gtk::Label>("Clear Completed");
+    clearTitle->add_css_class("mivo-downloads-clear");
+    m_clear->set_child(*clearTitle);
+    m_clear->signal_clicked().connect([this] { m_manager.clearCompleted(); });
+    header->add(*m_clear);
+    return header;
 }
 
-void DownloadsView::reconcile() {
+EmptyState* DownloadsView::makeEmptyState() {
+    auto* empty = Gtk::make_managed<EmptyState>(EmptyState::Look{.name = "DownloadsEmptyState",
+                                                                 .symbol = "arrow.down.circle",
+                                                                 .size = 40,
+                                                                 .colour = white(0.5),
+                                                                 .spacing = 6});
+    empty->set_hexpand(true);
+    empty->symbol().set_name("DownloadsEmptySymbol");
+    empty->symbol().set_margin_bottom(8);
+    empty->addLine("No Recent Downloads", "mivo-text2");
+    return empty;
+}
+
+LongList<DownloadEntry, DownloadRow>* DownloadsView::makeList() {
+    auto* list = Gtk::make_managed<LongList<DownloadEntry, DownloadRow>>(
+        "DownloadsList",
+        LongList<DownloadEntry, DownloadRow>::Rules{
+            .make = [] { return Gtk::make_managed<DownloadRow>(); },
+            .bind = [](DownloadRow& row, const DownloadEntry& entry) { row.setItem(entry.item()); },
+            .unbind = [](DownloadRow& row) { row.setItem(nullptr); },
+        });
+    list->view().add_css_class("mivo-downloads-list");
+    return list;
+}
+
+void DownloadsView::refresh() {
     const auto& items = m_manager.downloads();
-    auto itemAt = [this](guint position) { return m_entries->get_item(position)->item(); };
-    std::set<const DownloadItem*> listed;
+    std::vector<std::string> keys;
+    keys.reserve(items.size());
     for (const auto& item : items)
-        listed.insert(item.get());
-    for (guint i = m_entries->get_n_items(); i-- > 0;)
-        if (!listed.count(itemAt(i).get()))
-            m_entries->remove(i);
-    for (guint i = 0; i < items.size(); ++i) {
-        if (i < m_entries->get_n_items() && itemAt(i) == items[i])
-            continue;
-        Glib::RefPtr<DownloadEntry> entry;
-        for (guint j = i + 1; j < m_entries->get_n_items(); ++j)
-            if (itemAt(j) == items[i]) {
-                entry = m_entries->get_item(j);
-                m_entries->remove(j);
-                break;
-            }
-        m_entries->insert(i, entry ? entry : DownloadEntry::create(items[i]));
-    }
+        keys.push_back(item->id().string());
+    m_list->assign(keys, [&](std::size_t position) { return DownloadEntry::create(items[position]); });
+    bool empty = items.empty();
+    m_clear->set_visible(!empty);
+    m_list->set_visible(!empty);
+    m_emptyState->set_visible(empty);
 }

@@ -1,6 +1,7 @@
 #include "Views/Panels/ExtensionPanel.h"
 
 #include "Views/Kit/Color.h"
+#include "Views/Kit/PanelHeader.h"
 #include "Views/Kit/Surface.h"
 #include "Views/Kit/SymbolView.h"
 #include "Views/Panels/ExtensionGalleryCard.h"
@@ -57,6 +58,15 @@ Gtk::Label* label(const char* text, const char* cssClass, const char* name = nul
         line->set_name(name);
     return line;
 }
+
+// A section of the panel: its header over its rows.
+Gtk::Box* section(const char* name, SectionHeader& header, Gtk::Box& rows) {
+    auto* box = Gtk::make_managed<Gtk::Box>(Gtk::Orientation::VERTICAL, 10);
+    box->set_name(name);
+    box->append(header);
+    box->append(rows);
+    return box;
+}
 } // namespace
 
 ExtensionPanel::ExtensionPanel(ExtensionShelf shelf, Look look)
@@ -75,88 +85,60 @@ ExtensionPanel::ExtensionPanel(ExtensionShelf shelf, Look look)
     add_css_class(m_look.styleClass);
     set_size_request(panelWidth, panelHeight);
 
+    // The header and the scrolling sections, over the glows.
+    auto* layers = Gtk::make_managed<Gtk::Overlay>();
+    layers->set_child(*Gtk::make_managed<PanelGlows>(m_look.glows));
+    layers->add_overlay(*makeColumn());
+    Surface* frame = makeFrame();
+    frame->setChild(layers);
+    set_child(*frame);
+
+    m_shelf.list.changed.connect(sigc::mem_fun(*this, &ExtensionPanel::refresh));
+    refresh();
+}
+
+Gtk::Widget* ExtensionPanel::makeColumn() {
+    auto* column = Gtk::make_managed<Gtk::Box>(Gtk::Orientation::VERTICAL, 0);
+    column->append(*makeHeader());
+    auto* divider = Gtk::make_managed<Surface>();
+    divider->setFills({white(0.08)});
+    divider->set_size_request(-1, 1);
+    column->append(*divider);
+    auto* scroller = Gtk::make_managed<Gtk::ScrolledWindow>();
+    scroller->set_name("ExtensionsScroller");
+    // It scrolls by wheel and keys, and shows no bar.
+    scroller->set_policy(Gtk::PolicyType::NEVER, Gtk::PolicyType::EXTERNAL);
+    scroller->set_vexpand(true);
+    scroller->set_child(*makeContent());
+    column->append(*scroller);
+    return column;
+}
+
+Surface* ExtensionPanel::makeFrame() {
     auto* frame = Gtk::make_managed<Surface>();
     frame->setShape(Squircle(18));
     frame->setFills({Gdk::RGBA(0, 0, 0, 1), Gradient::diagonal({m_look.backdropFrom, m_look.backdropTo})});
     frame->setShadows({{Gdk::RGBA(0, 0, 0, 0.6), 40, 0, 20}});
     frame->setHairline(Hairline{0.5, Gradient::diagonal({white(m_look.edgeOpacity), white(0.04), white(0)})});
     frame->setClipsChild(true);
-    set_child(*frame);
-    auto* layers = Gtk::make_managed<Gtk::Overlay>();
-    layers->set_child(*Gtk::make_managed<PanelGlows>(m_look.glows));
-    frame->setChild(layers);
-
-    auto* column = Gtk::make_managed<Gtk::Box>(Gtk::Orientation::VERTICAL, 0);
-    column->append(*header());
-    auto* divider = Gtk::make_managed<Surface>();
-    divider->setFills({white(0.08)});
-    divider->set_size_request(-1, 1);
-    column->append(*divider);
-
-    auto* content = Gtk::make_managed<Gtk::Box>(Gtk::Orientation::VERTICAL, 24);
-    content->set_margin_start(24);
-    content->set_margin_end(24);
-    content->set_margin_top(m_look.note ? 18 : 20);
-    if (m_look.note)
-        content->append(*m_look.note());
-
-    m_installed = Gtk::make_managed<Gtk::Box>(Gtk::Orientation::VERTICAL, 10);
-    m_installed->set_name("ExtensionsInstalled");
-    m_installedHeader = Gtk::make_managed<SectionHeader>("INSTALLED", 0);
-    m_installed->append(*m_installedHeader);
-    m_installed->append(*m_installedRows);
-    content->append(*m_installed);
-
-    m_available = Gtk::make_managed<Gtk::Box>(Gtk::Orientation::VERTICAL, 10);
-    m_available->set_name("ExtensionsAvailable");
-    m_availableHeader = Gtk::make_managed<SectionHeader>("AVAILABLE", 0);
-    m_available->append(*m_availableHeader);
-    m_available->append(*m_availableCards);
-    content->append(*m_available);
-
-    m_import = Gtk::make_managed<PackageImport>(m_shelf, m_look.import);
-    content->append(*m_import);
-    auto* footer = m_look.footer();
-    footer->set_margin_bottom(16);
-    content->append(*footer);
-
-    auto* scroller = Gtk::make_managed<Gtk::ScrolledWindow>();
-    scroller->set_name("ExtensionsScroller");
-    // It scrolls by wheel and keys, and shows no bar.
-    scroller->set_policy(Gtk::PolicyType::NEVER, Gtk::PolicyType::EXTERNAL);
-    scroller->set_vexpand(true);
-    scroller->set_child(*content);
-    column->append(*scroller);
-    layers->add_overlay(*column);
-
-    m_shelf.list.changed.connect(sigc::mem_fun(*this, &ExtensionPanel::refresh));
-    refresh();
+    return frame;
 }
 
-Gtk::Widget* ExtensionPanel::header() {
-    auto* row = Gtk::make_managed<Gtk::Box>(Gtk::Orientation::HORIZONTAL, 12);
-    row->set_margin_start(20);
-    row->set_margin_end(20);
-    row->set_margin_top(14);
-    row->set_margin_bottom(14);
-
-    auto* tile = Gtk::make_managed<Surface>();
-    tile->setShape(Squircle(10));
-    tile->setFills({Gradient::diagonal({m_look.tileFrom, m_look.tileTo})});
-    tile->setShadows({{atOpacity(m_look.tileFrom, 0.5), 8, 0, 3}});
-    tile->set_size_request(32, 32);
-    tile->set_valign(Gtk::Align::CENTER);
-    auto* puzzle = Gtk::make_managed<SymbolView>("puzzlepiece.extension.fill", 14, Gdk::RGBA(1, 1, 1, 1));
-    puzzle->set_halign(Gtk::Align::CENTER);
-    puzzle->set_valign(Gtk::Align::CENTER);
-    tile->setChild(puzzle);
-    row->append(*tile);
-
-    auto* titles = Gtk::make_managed<Gtk::Box>(Gtk::Orientation::VERTICAL, 1);
-    titles->set_hexpand(true);
-    titles->set_valign(Gtk::Align::CENTER);
-    auto* titleLine = Gtk::make_managed<Gtk::Box>(Gtk::Orientation::HORIZONTAL, 6);
-    titleLine->append(*label(m_look.title, "mivo-ext-title", "ExtensionsTitle"));
+Gtk::Widget* ExtensionPanel::makeHeader() {
+    Gtk::Widget* tile = PanelHeader::makeMark({"puzzlepiece.extension.fill",
+                                               10,
+                                               m_look.tileFrom,
+                                               m_look.tileTo,
+                                               {atOpacity(m_look.tileFrom, 0.5), 8, 0, 3}});
+    auto* header = Gtk::make_managed<PanelHeader>(
+        PanelHeader::Look{.title = {m_look.title, "ExtensionsTitle", "mivo-ext-title"},
+                          .subtitle =
+                              PanelHeader::Line{m_look.subtitle, "ExtensionsSubtitle", "mivo-ext-subtitle"},
+                          .spacing = 12,
+                          .lineSpacing = 1,
+                          .marginX = 20,
+                          .marginY = 14},
+        tile);
     if (m_look.badge) {
         auto* badge = Gtk::make_managed<Surface>();
         badge->setShape(Squircle(1000));
@@ -168,12 +150,20 @@ Gtk::Widget* ExtensionPanel::header() {
         text->set_margin_top(2);
         text->set_margin_bottom(2);
         badge->setChild(text);
-        titleLine->append(*badge);
+        header->titleLine().append(*badge);
     }
-    titles->append(*titleLine);
-    titles->append(*label(m_look.subtitle, "mivo-ext-subtitle", "ExtensionsSubtitle"));
-    row->append(*titles);
+    header->add(*makeActivePill());
+    header->addCloseButton({.name = "ExtensionLoaderClose",
+                            .symbol = "xmark.circle.fill",
+                            .size = 16,
+                            .colour = white(0.28),
+                            .styleClass = "mivo-ext-focusable",
+                            .tooltip = "Close"});
+    header->closeRequested.connect([this] { closeRequested.emit(); });
+    return header;
+}
 
+Gtk::Widget* ExtensionPanel::makeActivePill() {
     auto* pill = Gtk::make_managed<Surface>();
     pill->set_name("ExtensionsActivePill");
     pill->setShape(Squircle(1000));
@@ -195,18 +185,28 @@ Gtk::Widget* ExtensionPanel::header() {
     pillRow->append(*m_pillText);
     pill->setChild(pillRow);
     m_pill = pill;
-    row->append(*pill);
+    return pill;
+}
 
-    auto* close = Gtk::make_managed<Gtk::Button>();
-    close->set_name("ExtensionLoaderClose");
-    close->add_css_class("mivo-borderless");
-    close->add_css_class("mivo-ext-focusable");
-    close->set_tooltip_text("Close");
-    close->set_valign(Gtk::Align::CENTER);
-    close->set_child(*Gtk::make_managed<SymbolView>("xmark.circle.fill", 16, white(0.28)));
-    close->signal_clicked().connect([this] { closeRequested.emit(); });
-    row->append(*close);
-    return row;
+Gtk::Widget* ExtensionPanel::makeContent() {
+    auto* content = Gtk::make_managed<Gtk::Box>(Gtk::Orientation::VERTICAL, 24);
+    content->set_margin_start(24);
+    content->set_margin_end(24);
+    content->set_margin_top(m_look.note ? 18 : 20);
+    if (m_look.note)
+        content->append(*m_look.note());
+    m_installedHeader = Gtk::make_managed<SectionHeader>("INSTALLED", 0);
+    m_installed = section("ExtensionsInstalled", *m_installedHeader, *m_installedRows);
+    content->append(*m_installed);
+    m_availableHeader = Gtk::make_managed<SectionHeader>("AVAILABLE", 0);
+    m_available = section("ExtensionsAvailable", *m_availableHeader, *m_availableCards);
+    content->append(*m_available);
+    m_import = Gtk::make_managed<PackageImport>(m_shelf, m_look.import);
+    content->append(*m_import);
+    auto* footer = m_look.footer();
+    footer->set_margin_bottom(16);
+    content->append(*footer);
+    return content;
 }
 
 void ExtensionPanel::refresh() {

@@ -18,6 +18,8 @@
 class ExtensionGalleryCard;
 class ExtensionRow;
 class SectionHeader;
+class Sheet;
+class Surface;
 
 // An extensions panel over its dark backdrop: the header with the count of active extensions,
 // the installed extensions (switch, pin, remove), the catalogue extensions not installed yet
@@ -57,6 +59,8 @@ public:
 
     ExtensionPanel(ExtensionShelf shelf, Look look);
 
+    // The sheet it is shown in, which the import asks its questions over.
+    void shownIn(Sheet& sheet) { m_import->shownIn(sheet); }
     PackageImport& packageImport() { return *m_import; }
     ExtensionRow* row(const std::string& id) const { return m_rows.rowOf(id); }
     ExtensionGalleryCard* card(const std::string& id) const { return m_cards.rowOf(id); }
@@ -69,7 +73,11 @@ public:
 
 private:
     void refresh();
-    Gtk::Widget* header();
+    Surface* makeFrame();
+    Gtk::Widget* makeColumn();
+    Gtk::Widget* makeHeader();
+    Gtk::Widget* makeContent();
+    Gtk::Widget* makeActivePill();
     ExtensionRow* makeRow(const MivoExtension& extension);
     ExtensionGalleryCard* makeCard(const MivoExtension& extension);
     void hoverChanged(const std::string& id, bool inside);
@@ -79,13 +87,13 @@ private:
     std::optional<std::string> m_hoveredID;
     Gtk::Widget* m_pill = nullptr;
     Gtk::Label* m_pillText = nullptr;
-    Gtk::Box* m_installed;
-    SectionHeader* m_installedHeader;
+    Gtk::Box* m_installed = nullptr;
+    SectionHeader* m_installedHeader = nullptr;
     Gtk::Box* m_installedRows = Gtk::make_managed<Gtk::Box>(Gtk::Orientation::VERTICAL, 10);
-    Gtk::Box* m_available;
-    SectionHeader* m_availableHeader;
+    Gtk::Box* m_available = nullptr;
+    SectionHeader* m_availableHeader = nullptr;
     Gtk::Box* m_availableCards = Gtk::make_managed<Gtk::Box>(Gtk::Orientation::VERTICAL, 10);
-    PackageImport* m_import;
+    PackageImport* m_import = nullptr;
     ListReconciler<MivoExtension, std::string, ExtensionRow> m_rows;
     ListReconciler<MivoExtension, std::string, ExtensionGalleryCard> m_cards;
 };

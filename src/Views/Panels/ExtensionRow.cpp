@@ -2,6 +2,7 @@
 
 #include "Views/Kit/Color.h"
 #include "Views/Kit/Hover.h"
+#include "Views/Kit/RootWindow.h"
 #include "Views/Kit/SymbolView.h"
 #include "Views/Kit/TextLine.h"
 #include "Views/Panels/ExtensionTile.h"
@@ -10,7 +11,6 @@
 #include <gtkmm/box.h>
 #include <gtkmm/eventcontrollerkey.h>
 #include <gtkmm/gestureclick.h>
-#include <gtkmm/window.h>
 
 ExtensionRow::ExtensionRow(const MivoExtension& extension, Style style) : m_style(style), m_id(extension.id) {
     set_name("ExtensionRow");
@@ -103,7 +103,7 @@ ExtensionRow::ExtensionRow(const MivoExtension& extension, Style style) : m_styl
     signal_map().connect([this] {
         m_focusWatch.disconnect();
         m_focusVisibleWatch.disconnect();
-        if (auto* window = dynamic_cast<Gtk::Window*>(get_root())) {
+        if (Gtk::Window* window = windowOf(*this)) {
             m_focusWatch = window->property_focus_widget().signal_changed().connect(
                 sigc::mem_fun(*this, &ExtensionRow::refreshTrash));
             m_focusVisibleWatch = window->property_focus_visible().signal_changed().connect(
@@ -158,7 +158,7 @@ ExtensionRow::~ExtensionRow() {
 }
 
 bool ExtensionRow::holdsFocus() const {
-    auto* window = dynamic_cast<const Gtk::Window*>(get_root());
+    const Gtk::Window* window = windowOf(*this);
     const Gtk::Widget* focus = window ? window->get_focus() : nullptr;
     return focus && focus->is_ancestor(const_cast<ExtensionRow&>(*this));
 }
@@ -168,7 +168,7 @@ bool ExtensionRow::showsTrash() const {
         return true;
     // The window marks a focus the keyboard moved (its focus-visible state), and keeps marking it
     // after a click; the row knows a click's focus by the press it saw.
-    auto* window = dynamic_cast<const Gtk::Window*>(get_root());
+    const Gtk::Window* window = windowOf(*this);
     return !m_pointerFocus && window && window->get_focus_visible() && holdsFocus();
 }
 

@@ -3,17 +3,15 @@
 #include "Models/Browsing/BrowserViewModel.h"
 #include "Models/History/HistoryManager.h"
 #include "Models/Spaces/ProfileManager.h"
-#include "Views/Kit/SymbolView.h"
+#include "Views/Kit/Color.h"
+#include "Views/Kit/EmptyState.h"
+#include "Views/Kit/PanelHeader.h"
 #include "Views/Panels/HistoryListing.h"
 #include "Views/Panels/HistoryRow.h"
 #include "Views/State/WindowState.h"
 
 #include <gdkmm/clipboard.h>
-#include <gtkmm/button.h>
-#include <gtkmm/listitem.h>
-#include <gtkmm/noselection.h>
 #include <gtkmm/separator.h>
-#include <gtkmm/signallistitemfactory.h>
 
 // One line of the panel's list: a day's header or a visit.
 class HistoryItem : public Glib::Object {
@@ -38,7 +36,6 @@ private:
     std::string m_key;
 };
 
-namespace {
 // What the list shows for one line: the day's header or the visit's row, the other one hidden.
 class HistoryCell : public Gtk::Box {
 public:
@@ -53,7 +50,6 @@ public:
     Gtk::Label day;
     HistoryRow row;
 };
-} // namespace
 
 HistoryView::HistoryView(Services services, WindowState& window, std::optional<Uuid> profileID,
                          Glib::TimeZone zone)
@@ -63,116 +59,104 @@ HistoryView::HistoryView(Services services, WindowState& window, std::optional<U
     add_css_class("mivo-history");
     set_size_request(panelWidth, panelHeight);
 
-    auto* header = Gtk::make_managed<Gtk::Box>(Gtk::Orientation::HORIZONTAL);
-    header->set_margin(20);
-    auto* titles = Gtk::make_managed<Gtk::Box>(Gtk::Orientation::VERTICAL, 2);
-    titles->set_hexpand(true);
-    auto* title = Gtk::make_managed<Gtk::Label>("History");
-    title->add_css_class("mivo-history-heading");
-    title->set_xalign(0);
-    m_count = Gtk::make_managed<Gtk::Label>();
-    m_count->set_name("HistoryCount");
-    m_count->add_css_class("mivo-history-count");
-    m_count->set_xalign(0);
-    titles->append(*title);
-    titles->append(*m_count);
-    header->append(*titles);
-    auto* close = Gtk::make_managed<Gtk::Button>();
-    close->set_name("HistoryClose");
-    close->add_css_class("mivo-borderless");
-    close->add_css_class("mivo-history-close");
-    close->set_size_request(22, 22);
-    close->set_valign(Gtk::Align::CENTER);
-    close->set_child(*Gtk::make_managed<SymbolView>("xmark", 10, Gdk::RGBA(1, 1, 1, 0.3)));
-    close->signal_clicked().connect([this] { closeRequested.emit(); });
-    header->append(*close);
-    append(*header);
-
-    auto* searchBar = Gtk::make_managed<Gtk::Box>(Gtk::Orientation::HORIZONTAL, 8);
-    searchBar->add_css_class("mivo-history-search");
-    searchBar->set_margin_start(20);
-    searchBar->set_margin_end(20);
-    searchBar->set_margin_bottom(12);
-    searchBar->append(*Gtk::make_managed<SymbolView>("magnifyingglass", 12, Gdk::RGBA(1, 1, 1, 0.3)));
-    m_search = Gtk::make_managed<Gtk::Entry>();
-    m_search->set_name("HistorySearch");
-    m_search->add_css_class("mivo-plain-field");
-    m_search->set_placeholder_text("Search history...");
-    m_search->set_hexpand(true);
-    m_search->signal_changed().connect(sigc::mem_fun(*this, &HistoryView::refresh));
-    searchBar->append(*m_search);
-    append(*searchBar);
-
+    append(*makeHeader());
+    m_search = makeSearchBar();
+    append(*m_search);
     auto* divider = Gtk::make_managed<Gtk::Separator>();
     divider->add_css_class("mivo-history-divider");
     append(*divider);
-
-    m_empty = Gtk::make_managed<Gtk::Box>(Gtk::Orientation::VERTICAL, 10);
-    m_empty->set_name("HistoryEmpty");
-    m_empty->set_vexpand(true);
-    m_empty->set_valign(Gtk::Align::CENTER);
-    auto* emptyMark = Gtk::make_managed<SymbolView>("clock", 28, Gdk::RGBA(1, 1, 1, 0.12));
-    emptyMark->set_halign(Gtk::Align::CENTER);
-    auto* emptyText = Gtk::make_managed<Gtk::Label>("No history yet");
-    emptyText->add_css_class("mivo-history-empty");
-    m_empty->append(*emptyMark);
-    m_empty->append(*emptyText);
+    m_empty = makeEmptyState();
     append(*m_empty);
-
-    auto factory = Gtk::SignalListItemFactory::create();
-    factory->signal_setup().connect([this](const Glib::RefPtr<Gtk::ListItem>& item) {
-        auto* cell = Gtk::make_managed<HistoryCell>();
-        // The cell's row acts on whichever visit it shows when asked.
-        HistoryRow& row = cell->row;
-        row.openRequested.connect([this, &row] { open(row.entryID()); });
-        row.copyRequested.connect([this, &row] { copy(row.entryID()); });
-        row.deleteRequested.connect([this, &row] { remove(row.entryID()); });
-        item->set_child(*cell);
-    });
-    factory->signal_bind().connect([this](const Glib::RefPtr<Gtk::ListItem>& item) {
-        auto* cell = dynamic_cast<HistoryCell*>(item->get_child());
-        auto line = std::dynamic_pointer_cast<HistoryItem>(item->get_item());
-        if (!cell || !line)
-            return;
-        const HistoryEntry* entry = line->entryID() ? shownEntry(*line->entryID()) : nullptr;
-        item->set_activatable(entry != nullptr);
-        item->set_selectable(false);
-        cell->day.set_visible(!entry);
-        cell->row.set_visible(entry != nullptr);
-        if (entry)
-            cell->row.show(*entry, m_shown.at(entry->id).second);
-        else
-            cell->day.set_text(line->label());
-    });
-    m_list = Gtk::make_managed<Gtk::ListView>(Gtk::NoSelection::create(m_items.model()), factory);
-    m_list->set_name("HistoryList");
-    m_list->add_css_class("mivo-panel-list");
-    m_list->set_single_click_activate(true);
-    m_list->signal_activate().connect(sigc::mem_fun(*this, &HistoryView::activated));
-    m_scroller = Gtk::make_managed<Gtk::ScrolledWindow>();
-    m_scroller->set_policy(Gtk::PolicyType::NEVER, Gtk::PolicyType::AUTOMATIC);
-    m_scroller->set_vexpand(true);
-    m_scroller->set_child(*m_list);
-    append(*m_scroller);
+    m_list = makeList();
+    append(*m_list);
 
     // Someone looking through history starts by typing.
-    signal_map().connect([this] { m_search->grab_focus(); });
+    signal_map().connect([this] { m_search->entry().grab_focus(); });
     m_services.history.changed.connect(sigc::mem_fun(*this, &HistoryView::refresh));
     refresh();
 }
 
-HistoryView::~HistoryView() = default;
+Gtk::Widget* HistoryView::makeHeader() {
+    auto* header = Gtk::make_managed<PanelHeader>(PanelHeader::Look{
+        .title = {"History", nullptr, "mivo-history-heading"},
+        .subtitle = PanelHeader::Line{"", "HistoryCount", "mivo-history-count"},
+        .marginX = 20,
+        .marginY = 20,
+    });
+    m_count = header->subtitle();
+    header->addCloseButton({.name = "HistoryClose",
+                            .symbol = "xmark",
+                            .size = 10,
+                            .colour = white(0.3),
+                            .styleClass = "mivo-history-close",
+                            .frame = 22});
+    header->closeRequested.connect([this] { closeRequested.emit(); });
+    return header;
+}
+
+SearchField* HistoryView::makeSearchBar() {
+    auto* search = Gtk::make_managed<SearchField>(SearchField::Look{.name = "HistorySearch",
+                                                                    .placeholder = "Search history...",
+                                                                    .styleClass = "mivo-history-search",
+                                                                    .markColour = white(0.3),
+                                                                    .marginX = 20,
+                                                                    .marginBottom = 12});
+    search->entry().signal_changed().connect(sigc::mem_fun(*this, &HistoryView::refresh));
+    return search;
+}
+
+EmptyState* HistoryView::makeEmptyState() {
+    auto* empty = Gtk::make_managed<EmptyState>(
+        EmptyState::Look{.name = "HistoryEmpty", .symbol = "clock", .size = 28, .colour = white(0.12)});
+    empty->addLine("No history yet", "mivo-history-empty");
+    return empty;
+}
+
+HistoryView::List* HistoryView::makeList() {
+    auto* list = Gtk::make_managed<List>(
+        "HistoryList",
+        List::Rules{.make = [this] { return makeCell(); },
+                    .bind = [this](HistoryCell& cell, const HistoryItem& line) { showLine(cell, line); },
+                    .activatable =
+                        [this](const HistoryItem& line) {
+                            return line.entryID() && shownEntry(*line.entryID()) != nullptr;
+                        },
+                    .selectable = false});
+    list->view().set_single_click_activate(true);
+    list->activated.connect(sigc::mem_fun(*this, &HistoryView::activated));
+    return list;
+}
+
+HistoryCell* HistoryView::makeCell() {
+    auto* cell = Gtk::make_managed<HistoryCell>();
+    // The cell's row acts on whichever visit it shows when asked.
+    HistoryRow& row = cell->row;
+    row.openRequested.connect([this, &row] { open(row.entryID()); });
+    row.copyRequested.connect([this, &row] { copy(row.entryID()); });
+    row.deleteRequested.connect([this, &row] { remove(row.entryID()); });
+    return cell;
+}
+
+void HistoryView::showLine(HistoryCell& cell, const HistoryItem& line) const {
+    const HistoryEntry* entry = line.entryID() ? shownEntry(*line.entryID()) : nullptr;
+    cell.day.set_visible(!entry);
+    cell.row.set_visible(entry != nullptr);
+    if (entry)
+        cell.row.show(*entry, m_shown.at(entry->id).second);
+    else
+        cell.day.set_text(line.label());
+}
 
 void HistoryView::refresh() {
     std::vector<HistoryEntry> entries;
     if (m_profileID) {
         const auto& all = m_services.history.historyByProfile();
         if (auto found = all.find(*m_profileID); found != all.end())
-            entries = HistoryListing::matching(found->second, m_search->get_text());
+            entries = HistoryListing::matching(found->second, m_search->text());
     }
     m_count->set_text(std::to_string(entries.size()) + " entries");
     m_empty->set_visible(entries.empty());
-    m_scroller->set_visible(!entries.empty());
+    m_list->set_visible(!entries.empty());
 
     m_shown.clear();
     std::vector<Glib::RefPtr<HistoryItem>> lines;
@@ -183,7 +167,7 @@ void HistoryView::refresh() {
             m_shown.emplace(entry.id, std::pair(entry, HistoryListing::timeOfDay(entry.timestamp, m_zone)));
         }
     }
-    m_items.assign(std::move(lines));
+    m_list->assign(std::move(lines));
 }
 
 const HistoryEntry* HistoryView::shownEntry(const Uuid& id) const {
@@ -191,10 +175,8 @@ const HistoryEntry* HistoryView::shownEntry(const Uuid& id) const {
     return found != m_shown.end() ? &found->second.first : nullptr;
 }
 
-void HistoryView::activated(guint position) {
-    if (position >= m_items.size())
-        return;
-    if (const auto& id = m_items.at(position)->entryID())
+void HistoryView::activated(const HistoryItem& line) {
+    if (const auto& id = line.entryID())
         open(*id);
 }
 

@@ -2,9 +2,6 @@
 
 #include "Views/Kit/TextLine.h"
 
-#include <gtkmm/application.h>
-#include <gtkmm/box.h>
-#include <gtkmm/eventcontrollerkey.h>
 #include <gtkmm/label.h>
 
 namespace {
@@ -14,47 +11,45 @@ Gtk::Label* line(const char* name, const char* cssClass, const std::string& text
     label->set_max_width_chars(44);
     return label;
 }
+
+// The question holds the package's own names: it wraps, and a very long name is cut.
+Gtk::Label* question(const std::string& text) {
+    auto* label = Gtk::make_managed<Gtk::Label>();
+    label->set_name("PackageConfirmationQuestion");
+    label->add_css_class("mivo-ext-confirm-question");
+    label->set_text(text);
+    label->set_xalign(0);
+    label->set_wrap(true);
+    label->set_wrap_mode(Pango::WrapMode::WORD_CHAR);
+    label->set_lines(3);
+    label->set_ellipsize(Pango::EllipsizeMode::END);
+    label->set_max_width_chars(44);
+    return label;
+}
+
+Gtk::Widget* carries(const std::vector<std::string>& what) {
+    auto* list = Gtk::make_managed<Gtk::Box>(Gtk::Orientation::VERTICAL, 2);
+    list->set_name("PackageConfirmationCarries");
+    list->set_margin_top(8);
+    for (const auto& each : what)
+        list->append(*line("PackageConfirmationCarry", "mivo-ext-confirm-carry", "\u2022 " + each));
+    return list;
+}
 } // namespace
 
-PackageConfirmation::PackageConfirmation(Gtk::Window* parent, const PackageSummary& summary) {
+PackageConfirmation::PackageConfirmation(const PackageSummary& summary)
+    : Gtk::Box(Gtk::Orientation::VERTICAL, 6) {
     set_name("PackageConfirmation");
-    set_title(summary.confirm + " Extension");
-    if (parent) {
-        set_transient_for(*parent);
-        if (auto application = parent->get_application())
-            set_application(application);
-    }
-    set_modal(true);
-    set_resizable(false);
-    set_decorated(false);
-    set_default_size(380, -1);
-    add_css_class("mivo");
-    add_css_class("mivo-sheet");
     add_css_class("mivo-ext-confirm");
+    set_margin(20);
+    append(*question(summary.question));
+    append(*line("PackageConfirmationAuthor", "mivo-ext-confirm-detail", summary.author));
+    append(*line("PackageConfirmationIdentity", "mivo-ext-confirm-detail", summary.identity));
+    append(*carries(summary.carries));
+    append(*makeButtons(summary));
+}
 
-    auto* box = Gtk::make_managed<Gtk::Box>(Gtk::Orientation::VERTICAL, 6);
-    box->set_margin(20);
-    // The question holds the package's own names: it wraps, and a very long name is cut.
-    auto* question = Gtk::make_managed<Gtk::Label>();
-    question->set_name("PackageConfirmationQuestion");
-    question->add_css_class("mivo-ext-confirm-question");
-    question->set_text(summary.question);
-    question->set_xalign(0);
-    question->set_wrap(true);
-    question->set_wrap_mode(Pango::WrapMode::WORD_CHAR);
-    question->set_lines(3);
-    question->set_ellipsize(Pango::EllipsizeMode::END);
-    question->set_max_width_chars(44);
-    box->append(*question);
-    box->append(*line("PackageConfirmationAuthor", "mivo-ext-confirm-detail", summary.author));
-    box->append(*line("PackageConfirmationIdentity", "mivo-ext-confirm-detail", summary.identity));
-    auto* carries = Gtk::make_managed<Gtk::Box>(Gtk::Orientation::VERTICAL, 2);
-    carries->set_name("PackageConfirmationCarries");
-    carries->set_margin_top(8);
-    for (const auto& what : summary.carries)
-        carries->append(*line("PackageConfirmationCarry", "mivo-ext-confirm-carry", "\u2022 " + what));
-    box->append(*carries);
-
+Gtk::Widget* PackageConfirmation::makeButtons(const PackageSummary& summary) {
     auto* buttons = Gtk::make_managed<Gtk::Box>(Gtk::Orientation::HORIZONTAL, 8);
     buttons->set_halign(Gtk::Align::END);
     buttons->set_margin_top(14);
@@ -68,34 +63,12 @@ PackageConfirmation::PackageConfirmation(Gtk::Window* parent, const PackageSumma
     m_install->add_css_class("mivo-vault-save");
     m_install->signal_clicked().connect([this] { answer(true); });
     buttons->append(*m_install);
-    box->append(*buttons);
-    set_child(*box);
-
-    // Return takes the default, which is Cancel.
-    set_default_widget(*m_cancel);
-    set_focus(*m_cancel);
-    auto keys = Gtk::EventControllerKey::create();
-    keys->signal_key_pressed().connect(
-        [this](guint keyval, guint, Gdk::ModifierType) {
-            if (keyval != GDK_KEY_Escape)
-                return false;
-            answer(false);
-            return true;
-        },
-        false);
-    add_controller(keys);
-    signal_close_request().connect(
-        [this] {
-            answer(false);
-            return true;
-        },
-        false);
+    return buttons;
 }
 
 void PackageConfirmation::answer(bool install) {
     if (m_answered)
         return;
     m_answered = true;
-    set_visible(false);
     answered.emit(install);
 }

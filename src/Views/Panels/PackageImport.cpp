@@ -3,7 +3,7 @@
 #include "Models/Extensions/ExtensionCoding.h"
 #include "Models/Extensions/PackageSummary.h"
 #include "Views/Kit/Color.h"
-#include "Views/Kit/Later.h"
+#include "Views/Kit/Sheet.h"
 #include "Views/Kit/Surface.h"
 #include "Views/Kit/SymbolView.h"
 #include "Views/Panels/FeedbackBanner.h"
@@ -23,10 +23,17 @@ Gtk::Label* label(const char* text, const char* cssClass) {
     return line;
 }
 
-void destroyWindow(std::unique_ptr<PackageConfirmation>& window) {
-    if (window)
-        window->destroy();
-    window.reset();
+// The button's tile: the symbol of loading on a square of its own.
+Gtk::Widget* tile() {
+    auto* tile = Gtk::make_managed<Surface>();
+    tile->setShape(Squircle(8));
+    tile->setFills({white(0.05)});
+    tile->set_size_request(36, 36);
+    auto* symbol = Gtk::make_managed<SymbolView>("square.and.arrow.down.fill", 14, white(0.35));
+    symbol->set_halign(Gtk::Align::CENTER);
+    symbol->set_valign(Gtk::Align::CENTER);
+    tile->setChild(symbol);
+    return tile;
 }
 } // namespace
 
@@ -35,7 +42,20 @@ PackageImport::PackageImport(ExtensionShelf shelf, Texts texts)
       m_openPanel(std::make_unique<FileChooserOpenPanel>()) {
     set_name("PackageImport");
     append(*Gtk::make_managed<SectionHeader>("IMPORT"));
+    append(*makeButton());
 
+    // Success above error; both can show at once.
+    m_success = Gtk::make_managed<FeedbackBanner>(FeedbackBanner::Kind::success);
+    m_success->set_visible(false);
+    append(*m_success);
+    m_error = Gtk::make_managed<FeedbackBanner>(FeedbackBanner::Kind::error);
+    m_error->set_visible(false);
+    append(*m_error);
+}
+
+PackageImport::~PackageImport() = default;
+
+Gtk::Widget* PackageImport::makeButton() {
     m_button = Gtk::make_managed<Gtk::Button>();
     m_button->set_name("ExtensionImport");
     m_button->add_css_class("mivo-borderless");
@@ -46,15 +66,7 @@ PackageImport::PackageImport(ExtensionShelf shelf, Texts texts)
     face->setHairline(Hairline{0.5, Gradient::solid(white(0.06))});
     auto* row = Gtk::make_managed<Gtk::Box>(Gtk::Orientation::HORIZONTAL, 12);
     row->set_margin(14);
-    auto* tile = Gtk::make_managed<Surface>();
-    tile->setShape(Squircle(8));
-    tile->setFills({white(0.05)});
-    tile->set_size_request(36, 36);
-    auto* symbol = Gtk::make_managed<SymbolView>("square.and.arrow.down.fill", 14, white(0.35));
-    symbol->set_halign(Gtk::Align::CENTER);
-    symbol->set_valign(Gtk::Align::CENTER);
-    tile->setChild(symbol);
-    row->append(*tile);
+    row->append(*tile());
     auto* text = Gtk::make_managed<Gtk::Box>(Gtk::Orientation::VERTICAL, 2);
     text->set_hexpand(true);
     text->set_valign(Gtk::Align::CENTER);
@@ -67,20 +79,7 @@ PackageImport::PackageImport(ExtensionShelf shelf, Texts texts)
     face->setChild(row);
     m_button->set_child(*face);
     m_button->signal_clicked().connect(sigc::mem_fun(*this, &PackageImport::chooseFile));
-    append(*m_button);
-
-    // Success above error; both can show at once.
-    m_success = Gtk::make_managed<FeedbackBanner>(FeedbackBanner::Kind::success);
-    m_success->set_visible(false);
-    append(*m_success);
-    m_error = Gtk::make_managed<FeedbackBanner>(FeedbackBanner::Kind::error);
-    m_error->set_visible(false);
-    append(*m_error);
-}
-
-PackageImport::~PackageImport() {
-    destroyWindow(m_confirmation);
-    destroyWindow(m_leaving);
+    return m_button;
 }
 
 void PackageImport::setOpenPanel(std::unique_ptr<PackageOpenPanel> panel) {
@@ -89,7 +88,7 @@ void PackageImport::setOpenPanel(std::unique_ptr<PackageOpenPanel> panel) {
 
 void PackageImport::chooseFile() {
     // The answer comes while the import is there: the dialog is its own and goes with it.
-    m_openPanel->choose(dynamic_cast<Gtk::Window*>(get_root()), [this](std::optional<std::string> path) {
+    m_openPanel->choose(m_sheet, [this](std::optional<std::string> path) {
         if (path)
             importFile(*path);
     });
@@ -108,19 +107,31 @@ void PackageImport::importFile(const std::string& path) {
         return;
     }
     // Its script would run in pages where logins are filled: nothing is installed unasked.
+    if (!m_sheet)
+        return;
     auto summary = PackageSummary::of(extension, installed, !m_shelf.pinsOnDemand);
-    dropConfirmation();
     m_pending = std::move(extension);
-    m_confirmation = std::make_unique<PackageConfirmation>(dynamic_cast<Gtk::Window*>(get_root()), summary);
+    ask(summary);
+}
+
+void PackageImport::ask(const PackageSummary& summary) {
+    // A question still open is taken down unanswered.
+    Sheet& sheet = m_sheet->stack({"PackageConfirmationSheet", PackageConfirmation::windowTitle(summary),
+                                   PackageConfirmation::sheetWidth, -1});
+    m_confirmation = &sheet.setContent(*Gtk::make_managed<PackageConfirmation>(summary));
     m_confirmation->answered.connect(sigc::mem_fun(*this, &PackageImport::answered));
-    m_confirmation->present();
+    sheet.closeRequested.connect(sigc::mem_fun(*m_confirmation, &PackageConfirmation::cancel));
+    // Return takes the default, which is Cancel.
+    sheet.set_default_widget(m_confirmation->cancelButton());
+    sheet.set_focus(m_confirmation->cancelButton());
+    sheet.present();
 }
 
 void PackageImport::answered(bool install) {
     auto pending = std::move(m_pending);
     m_pending.reset();
-    // It asked from one of its own handlers: it goes on a later turn.
-    dropConfirmation();
+    m_confirmation = nullptr;
+    m_sheet->unstack();
     if (!install || !pending)
         return;
     // As decoded: its own switch and pin come with it.
@@ -128,15 +139,6 @@ void PackageImport::answered(bool install) {
         showSuccess(m_texts.installed);
     else if (const MivoExtension* installed = m_shelf.installed(pending->id))
         showError("\u201C" + installed->name + "\u201D is already installed.");
-}
-
-void PackageImport::dropConfirmation() {
-    if (!m_confirmation)
-        return;
-    m_confirmation->set_visible(false);
-    destroyWindow(m_leaving);
-    m_leaving = std::move(m_confirmation);
-    later(*this, [this] { destroyWindow(m_leaving); });
 }
 
 void PackageImport::showSuccess(const std::string& text) {

@@ -13,11 +13,14 @@
 class FeedbackBanner;
 class PackageConfirmation;
 class PackageOpenPanel;
+class Sheet;
+struct PackageSummary;
 
 // The import section of an extensions panel: its button opens the open dialog; a chosen package
 // is read (refused unread when it is no regular file or too large) and, once the user confirms
-// what it is and carries, installed by the panel's list. How it went shows for a few seconds in
-// a line under the button. Its dialogs and timers are its own and go with it.
+// what it is and carries in a sheet stacked over the panel's, installed by the panel's list. How
+// it went shows for a few seconds in a line under the button. Its dialog and timers are its own
+// and go with it; outside a sheet it cannot ask, and installs nothing.
 class PackageImport : public Gtk::Box {
 public:
     // How long the lines show, in milliseconds.
@@ -32,19 +35,22 @@ public:
     PackageImport(ExtensionShelf shelf, Texts texts);
     ~PackageImport() override;
 
+    // The sheet it is shown in, which its questions are stacked over.
+    void shownIn(Sheet& sheet) { m_sheet = &sheet; }
     void setOpenPanel(std::unique_ptr<PackageOpenPanel> panel);
     Gtk::Button& importButton() { return *m_button; }
     // What the open dialog answered.
     void importFile(const std::string& path);
     // The question open now, if any.
-    PackageConfirmation* confirmation() const { return m_confirmation.get(); }
+    PackageConfirmation* confirmation() const { return m_confirmation; }
     std::optional<std::string> importSuccess() const;
     std::optional<std::string> importError() const;
 
 private:
+    Gtk::Widget* makeButton();
     void chooseFile();
+    void ask(const PackageSummary& summary);
     void answered(bool install);
-    void dropConfirmation();
     void showSuccess(const std::string& text);
     void showError(const std::string& text);
     // The timers' ends; each runs once.
@@ -53,11 +59,11 @@ private:
 
     ExtensionShelf m_shelf;
     Texts m_texts;
+    Sheet* m_sheet = nullptr;
     std::unique_ptr<PackageOpenPanel> m_openPanel;
-    std::unique_ptr<PackageConfirmation> m_confirmation;
-    std::unique_ptr<PackageConfirmation> m_leaving;
+    PackageConfirmation* m_confirmation = nullptr;
     std::optional<MivoExtension> m_pending;
-    Gtk::Button* m_button;
+    Gtk::Button* m_button = nullptr;
     FeedbackBanner* m_success;
     FeedbackBanner* m_error;
 };

@@ -2,16 +2,17 @@
 
 #include "Models/Spaces/ProfileManager.h"
 #include "Models/Vault/PasswordVault.h"
+#include "Views/Kit/Color.h"
+#include "Views/Kit/EmptyState.h"
 #include "Views/Kit/GlassBackground.h"
 #include "Views/Kit/Palette.h"
-#include "Views/Kit/Surface.h"
+#include "Views/Kit/PanelHeader.h"
+#include "Views/Kit/RowFactory.h"
+#include "Views/Kit/SearchField.h"
 #include "Views/Kit/SymbolView.h"
 #include "Views/Panels/CredRow.h"
 #include "Views/Panels/VaultListing.h"
 
-#include <gtkmm/listitem.h>
-#include <gtkmm/noselection.h>
-#include <gtkmm/signallistitemfactory.h>
 #include <gtkmm/stringobject.h>
 
 #include <algorithm>
@@ -65,21 +66,17 @@ const SavedCredential* findLogin(const PasswordVault& vault, const Uuid& id) {
 
 // Space names are the user's text: cut, never widening the form.
 Glib::RefPtr<Gtk::SignalListItemFactory> spaceNameFactory() {
-    auto factory = Gtk::SignalListItemFactory::create();
-    factory->signal_setup().connect([](const Glib::RefPtr<Gtk::ListItem>& item) {
-        auto* name = Gtk::make_managed<Gtk::Label>();
-        name->set_xalign(0);
-        name->set_ellipsize(Pango::EllipsizeMode::END);
-        name->set_max_width_chars(24);
-        item->set_child(*name);
+    return RowFactory<Gtk::StringObject, Gtk::Label>::create({
+        .make =
+            [] {
+                auto* name = Gtk::make_managed<Gtk::Label>();
+                name->set_xalign(0);
+                name->set_ellipsize(Pango::EllipsizeMode::END);
+                name->set_max_width_chars(24);
+                return name;
+            },
+        .bind = [](Gtk::Label& name, const Gtk::StringObject& text) { name.set_text(text.get_string()); },
     });
-    factory->signal_bind().connect([](const Glib::RefPtr<Gtk::ListItem>& item) {
-        auto* name = dynamic_cast<Gtk::Label*>(item->get_child());
-        auto text = std::dynamic_pointer_cast<Gtk::StringObject>(item->get_item());
-        if (name && text)
-            name->set_text(text->get_string());
-    });
-    return factory;
 }
 } // namespace
 
@@ -90,67 +87,90 @@ VaultView::VaultView(Services services, std::optional<Uuid> filterProfileID)
     add_css_class("mivo-vault");
     set_size_request(panelWidth, panelHeight);
 
-    // The header: badge, titles, add and close buttons.
-    auto* header = Gtk::make_managed<Gtk::Box>(Gtk::Orientation::HORIZONTAL, 6);
-    header->set_margin(20);
-    auto* badge = Gtk::make_managed<Surface>();
-    badge->set_size_request(32, 32);
-    badge->set_valign(Gtk::Align::CENTER);
-    badge->setShape(Squircle(8));
-    badge->setFills({Gradient::diagonal({Palette::mivoOrange.rgba(), Gdk::RGBA(1.0, 0.4, 0.2, 1.0)})});
-    Gdk::RGBA glow = Palette::mivoOrange;
-    glow.set_alpha(0.3);
-    badge->setShadows({{glow, 8, 0, 2}});
-    auto* key = Gtk::make_managed<SymbolView>("key.fill", 14, Gdk::RGBA(1, 1, 1, 1));
-    key->set_halign(Gtk::Align::CENTER);
-    key->set_valign(Gtk::Align::CENTER);
-    badge->setChild(key);
-    header->append(*badge);
-    auto* titles = Gtk::make_managed<Gtk::Box>(Gtk::Orientation::VERTICAL, 2);
-    titles->set_margin_start(4);
-    titles->set_hexpand(true);
-    titles->set_valign(Gtk::Align::CENTER);
-    titles->append(*label("Password Vault", "mivo-vault-heading"));
-    m_subtitle = label("", "mivo-vault-subtitle");
-    m_subtitle->set_name("VaultSubtitle");
-    titles->append(*m_subtitle);
-    header->append(*titles);
-    auto* add = Gtk::make_managed<Gtk::Button>();
-    add->set_name("VaultAdd");
-    add->add_css_class("mivo-borderless");
-    add->set_tooltip_text("Add manually");
-    add->set_valign(Gtk::Align::CENTER);
-    add->set_child(*Gtk::make_managed<SymbolView>("plus.circle.fill", 16, Palette::mivoPurple));
-    add->signal_clicked().connect(sigc::mem_fun(*this, &VaultView::toggleForm));
-    header->append(*add);
-    auto* close = Gtk::make_managed<Gtk::Button>();
-    close->set_name("VaultClose");
-    close->add_css_class("mivo-borderless");
-    close->add_css_class("mivo-vault-close");
-    close->set_size_request(24, 24);
-    close->set_valign(Gtk::Align::CENTER);
-    close->set_child(*Gtk::make_managed<SymbolView>("xmark", 11, Palette::mivoText2));
-    close->signal_clicked().connect([this] { closeRequested.emit(); });
-    header->append(*close);
-    append(*header);
+    append(*makeHeader());
     append(*rule());
+    append(*makeWarning());
+    append(*makeForm());
+    m_search = makeSearchBar();
+    append(*m_search);
+    m_empty = makeEmptyState();
+    append(*m_empty);
+    m_list = makeList();
+    append(*m_list);
 
+    m_services.vault.changed.connect(sigc::mem_fun(*this, &VaultView::refresh));
+    m_services.profiles.changed.connect(sigc::mem_fun(*this, &VaultView::refreshSpaces));
+    refreshSpaces();
+    refresh();
+}
+
+Gtk::Widget* VaultView::makeHeader() {
+    Gtk::Widget* badge = PanelHeader::makeMark({"key.fill",
+                                                8,
+                                                Palette::mivoOrange,
+                                                Gdk::RGBA(1.0, 0.4, 0.2, 1.0),
+                                                {atOpacity(Palette::mivoOrange, 0.3), 8, 0, 2}});
+    badge->set_margin_end(4);
+
+    auto* header = Gtk::make_managed<PanelHeader>(
+        PanelHeader::Look{.title = {"Password Vault", nullptr, "mivo-vault-heading"},
+                          .subtitle = PanelHeader::Line{"", "VaultSubtitle", "mivo-vault-subtitle"},
+                          .spacing = 6,
+                          .marginX = 20,
+                          .marginY = 20},
+        badge);
+    m_subtitle = header->subtitle();
+    header
+        ->addButton({.name = "VaultAdd",
+                     .symbol = "plus.circle.fill",
+                     .size = 16,
+                     .colour = Palette::mivoPurple,
+                     .tooltip = "Add manually"})
+        .signal_clicked()
+        .connect(sigc::mem_fun(*this, &VaultView::toggleForm));
+    header->addCloseButton({.name = "VaultClose",
+                            .symbol = "xmark",
+                            .size = 11,
+                            .colour = Palette::mivoText2,
+                            .styleClass = "mivo-vault-close",
+                            .frame = 24});
+    header->closeRequested.connect([this] { closeRequested.emit(); });
+    return header;
+}
+
+Gtk::Widget* VaultView::makeWarning() {
     m_warning = label("", "mivo-vault-warning");
     m_warning->set_name("VaultSaveWarning");
     m_warning->set_wrap(true);
-    append(*m_warning);
+    return m_warning;
+}
 
-    // The add-manually form.
-    m_formArea = Gtk::make_managed<Gtk::Box>(Gtk::Orientation::VERTICAL);
-    m_formArea->set_name("VaultForm");
+// The add-manually form, on glass, with a rule under it.
+Gtk::Widget* VaultView::makeForm() {
+    auto* form = Gtk::make_managed<Gtk::Box>(Gtk::Orientation::VERTICAL, 12);
+    form->set_margin(16);
+    form->append(*label("ADD MANUALLY", "mivo-vault-form-title"));
+    form->append(*makeFields());
+    form->append(*makeSpaceRow());
+    form->append(*makeFormButtons());
     auto* glass = Gtk::make_managed<GlassBackground>(10, 0.03);
     glass->set_margin_start(16);
     glass->set_margin_end(16);
     glass->set_margin_top(12);
     glass->set_margin_bottom(12);
-    auto* form = Gtk::make_managed<Gtk::Box>(Gtk::Orientation::VERTICAL, 12);
-    form->set_margin(16);
-    form->append(*label("ADD MANUALLY", "mivo-vault-form-title"));
+    glass->setChild(form);
+    m_formArea = Gtk::make_managed<Gtk::Box>(Gtk::Orientation::VERTICAL);
+    m_formArea->set_name("VaultForm");
+    m_formArea->append(*glass);
+    m_formArea->append(*rule());
+    for (Gtk::Editable* input :
+         {static_cast<Gtk::Editable*>(m_domain), static_cast<Gtk::Editable*>(m_password)})
+        input->signal_changed().connect(sigc::mem_fun(*this, &VaultView::refreshForm));
+    return m_formArea;
+}
+
+// Domain and user name side by side, the password under them.
+Gtk::Widget* VaultView::makeFields() {
     m_domain = Gtk::make_managed<Gtk::Entry>();
     m_domain->set_name("VaultDomain");
     m_domain->set_placeholder_text("accounts.example.com");
@@ -161,13 +181,18 @@ VaultView::VaultView(Services services, std::optional<Uuid> filterProfileID)
     names->set_homogeneous(true);
     names->append(*field("Domain", *m_domain));
     names->append(*field("Username", *m_username));
-    form->append(*names);
     m_password = Gtk::make_managed<Gtk::PasswordEntry>();
     m_password->set_name("VaultPassword");
     m_password->property_placeholder_text() = "\u2022\u2022\u2022\u2022\u2022\u2022\u2022\u2022";
     auto* secret = Gtk::make_managed<Gtk::Box>(Gtk::Orientation::HORIZONTAL, 8);
     secret->append(*field("Password", *m_password));
-    form->append(*secret);
+    auto* fields = Gtk::make_managed<Gtk::Box>(Gtk::Orientation::VERTICAL, 12);
+    fields->append(*names);
+    fields->append(*secret);
+    return fields;
+}
+
+Gtk::Widget* VaultView::makeSpaceRow() {
     m_spaceNames = Gtk::StringList::create({});
     m_spacePicker = Gtk::make_managed<Gtk::DropDown>(m_spaceNames);
     m_spacePicker->set_name("VaultSpacePicker");
@@ -177,7 +202,10 @@ VaultView::VaultView(Services services, std::optional<Uuid> filterProfileID)
     m_spaceRow = Gtk::make_managed<Gtk::Box>(Gtk::Orientation::HORIZONTAL, 8);
     m_spaceRow->set_name("VaultSpaceRow");
     m_spaceRow->append(*field("Space", *m_spacePicker));
-    form->append(*m_spaceRow);
+    return m_spaceRow;
+}
+
+Gtk::Widget* VaultView::makeFormButtons() {
     auto* buttons = Gtk::make_managed<Gtk::Box>(Gtk::Orientation::HORIZONTAL, 6);
     buttons->set_halign(Gtk::Align::END);
     auto* cancel = Gtk::make_managed<Gtk::Button>("Cancel");
@@ -196,82 +224,49 @@ VaultView::VaultView(Services services, std::optional<Uuid> filterProfileID)
     m_save->set_child(*saveLabel);
     m_save->signal_clicked().connect(sigc::mem_fun(*this, &VaultView::save));
     buttons->append(*m_save);
-    form->append(*buttons);
-    glass->setChild(form);
-    m_formArea->append(*glass);
-    m_formArea->append(*rule());
-    append(*m_formArea);
-    for (Gtk::Editable* input :
-         {static_cast<Gtk::Editable*>(m_domain), static_cast<Gtk::Editable*>(m_password)})
-        input->signal_changed().connect(sigc::mem_fun(*this, &VaultView::refreshForm));
-
-    // The search bar.
-    auto* searchBar = Gtk::make_managed<Gtk::Box>(Gtk::Orientation::HORIZONTAL, 8);
-    searchBar->add_css_class("mivo-vault-search");
-    searchBar->set_margin_start(20);
-    searchBar->set_margin_end(20);
-    searchBar->set_margin_top(10);
-    searchBar->set_margin_bottom(10);
-    searchBar->append(*Gtk::make_managed<SymbolView>("magnifyingglass", 12, Palette::mivoText3));
-    m_search = Gtk::make_managed<Gtk::Entry>();
-    m_search->set_name("VaultSearch");
-    m_search->add_css_class("mivo-plain-field");
-    m_search->set_placeholder_text("Search passwords...");
-    m_search->set_hexpand(true);
-    m_search->signal_changed().connect(sigc::mem_fun(*this, &VaultView::refresh));
-    searchBar->append(*m_search);
-    append(*searchBar);
-
-    // The empty state or the list.
-    m_empty = Gtk::make_managed<Gtk::Box>(Gtk::Orientation::VERTICAL, 10);
-    m_empty->set_name("VaultEmpty");
-    m_empty->set_vexpand(true);
-    m_empty->set_valign(Gtk::Align::CENTER);
-    auto* noKey = Gtk::make_managed<SymbolView>("key.slash", 28, Palette::mivoText3);
-    noKey->set_halign(Gtk::Align::CENTER);
-    m_empty->append(*noKey);
-    m_emptyTitle = Gtk::make_managed<Gtk::Label>();
-    m_emptyTitle->set_name("VaultEmptyTitle");
-    m_emptyTitle->add_css_class("mivo-vault-empty-title");
-    m_empty->append(*m_emptyTitle);
-    auto* hint = Gtk::make_managed<Gtk::Label>("Passwords auto-capture on login, or add with +");
-    hint->add_css_class("mivo-vault-empty-hint");
-    m_empty->append(*hint);
-    append(*m_empty);
-
-    auto factory = Gtk::SignalListItemFactory::create();
-    factory->signal_setup().connect([this](const Glib::RefPtr<Gtk::ListItem>& item) {
-        auto* row = Gtk::make_managed<CredRow>(m_services.vault);
-        row->revealToggled.connect(sigc::mem_fun(*this, &VaultView::revealToggled));
-        item->set_child(*row);
-        item->set_activatable(false);
-        item->set_selectable(false);
-    });
-    factory->signal_bind().connect([this](const Glib::RefPtr<Gtk::ListItem>& item) {
-        auto* row = dynamic_cast<CredRow*>(item->get_child());
-        auto line = std::dynamic_pointer_cast<CredentialItem>(item->get_item());
-        if (!row || !line)
-            return;
-        if (const SavedCredential* login = findLogin(m_services.vault, line->id()))
-            row->show(*login, m_revealedPasswords.count(login->id) > 0);
-    });
-    m_list = Gtk::make_managed<Gtk::ListView>(Gtk::NoSelection::create(m_items.model()), factory);
-    m_list->set_name("VaultList");
-    m_list->add_css_class("mivo-panel-list");
-    m_list->add_css_class("mivo-vault-list");
-    m_scroller = Gtk::make_managed<Gtk::ScrolledWindow>();
-    m_scroller->set_policy(Gtk::PolicyType::NEVER, Gtk::PolicyType::AUTOMATIC);
-    m_scroller->set_vexpand(true);
-    m_scroller->set_child(*m_list);
-    append(*m_scroller);
-
-    m_services.vault.changed.connect(sigc::mem_fun(*this, &VaultView::refresh));
-    m_services.profiles.changed.connect(sigc::mem_fun(*this, &VaultView::refreshSpaces));
-    refreshSpaces();
-    refresh();
+    return buttons;
 }
 
-VaultView::~VaultView() = default;
+SearchField* VaultView::makeSearchBar() {
+    auto* search = Gtk::make_managed<SearchField>(SearchField::Look{.name = "VaultSearch",
+                                                                    .placeholder = "Search passwords...",
+                                                                    .styleClass = "mivo-vault-search",
+                                                                    .markColour = Palette::mivoText3,
+                                                                    .marginX = 20,
+                                                                    .marginTop = 10,
+                                                                    .marginBottom = 10});
+    search->entry().signal_changed().connect(sigc::mem_fun(*this, &VaultView::refresh));
+    return search;
+}
+
+EmptyState* VaultView::makeEmptyState() {
+    auto* empty = Gtk::make_managed<EmptyState>(EmptyState::Look{
+        .name = "VaultEmpty", .symbol = "key.slash", .size = 28, .colour = Palette::mivoText3});
+    m_emptyTitle = &empty->addLine("", "mivo-vault-empty-title");
+    m_emptyTitle->set_name("VaultEmptyTitle");
+    empty->addLine("Passwords auto-capture on login, or add with +", "mivo-vault-empty-hint");
+    return empty;
+}
+
+VaultView::List* VaultView::makeList() {
+    auto* list = Gtk::make_managed<List>(
+        "VaultList",
+        List::Rules{.make =
+                        [this] {
+                            auto* row = Gtk::make_managed<CredRow>(m_services.vault);
+                            row->revealToggled.connect(sigc::mem_fun(*this, &VaultView::revealToggled));
+                            return row;
+                        },
+                    .bind =
+                        [this](CredRow& row, const CredentialItem& line) {
+                            if (const SavedCredential* login = findLogin(m_services.vault, line.id()))
+                                row.show(*login, m_revealedPasswords.count(login->id) > 0);
+                        },
+                    .activatable = [](const CredentialItem&) { return false; },
+                    .selectable = false});
+    list->view().add_css_class("mivo-vault-list");
+    return list;
+}
 
 void VaultView::refresh() {
     const PasswordVault& vault = m_services.vault;
@@ -288,15 +283,15 @@ void VaultView::refresh() {
     m_warning->set_visible(!warning.empty());
     m_formArea->set_visible(m_isAddingManual);
 
-    std::string search = m_search->get_text();
+    std::string search = m_search->text();
     auto shown = VaultListing::displayed(vault.credentials(), m_shownProfileID, search);
     m_emptyTitle->set_text(search.empty() ? "No passwords saved" : "No results");
     m_empty->set_visible(shown.empty());
-    m_scroller->set_visible(!shown.empty());
+    m_list->set_visible(!shown.empty());
     std::vector<Glib::RefPtr<CredentialItem>> items;
     for (const auto& login : shown)
         items.push_back(CredentialItem::of(login.id));
-    m_items.assign(std::move(items));
+    m_list->assign(std::move(items));
     refreshForm();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Platform/Uuid.h"
-#include "Views/Panels/KeyedListStore.h"
+#include "Views/Kit/LongList.h"
 
 #include <gtkmm/box.h>
 #include <gtkmm/button.h>
@@ -10,7 +10,6 @@
 #include <gtkmm/label.h>
 #include <gtkmm/listview.h>
 #include <gtkmm/passwordentry.h>
-#include <gtkmm/scrolledwindow.h>
 #include <gtkmm/stringlist.h>
 #include <sigc++/sigc++.h>
 
@@ -18,9 +17,12 @@
 #include <set>
 #include <vector>
 
+class CredRow;
 class CredentialItem;
+class EmptyState;
 class PasswordVault;
 class ProfileManager;
+class SearchField;
 
 // The saved logins, newest first: those of one space when it opens for one, or all of them. A
 // search narrows them by site or user name; each row reveals, copies and deletes its login; the
@@ -40,14 +42,24 @@ public:
     };
 
     VaultView(Services services, std::optional<Uuid> filterProfileID);
-    ~VaultView() override;
 
-    Gtk::ListView& list() { return *m_list; }
+    Gtk::ListView& list() { return m_list->view(); }
 
     // Its close button.
     sigc::signal<void()> closeRequested;
 
 private:
+    using List = LongList<CredentialItem, CredRow>;
+
+    Gtk::Widget* makeHeader();
+    Gtk::Widget* makeWarning();
+    Gtk::Widget* makeForm();
+    Gtk::Widget* makeFields();
+    Gtk::Widget* makeSpaceRow();
+    Gtk::Widget* makeFormButtons();
+    SearchField* makeSearchBar();
+    EmptyState* makeEmptyState();
+    List* makeList();
     void refresh();
     void refreshSpaces();
     void refreshForm();
@@ -67,21 +79,19 @@ private:
     std::set<Uuid> m_revealedPasswords;
     bool m_isAddingManual = false;
 
-    Gtk::Label* m_subtitle;
-    Gtk::Label* m_warning;
-    Gtk::Box* m_formArea;
-    Gtk::Entry* m_domain;
-    Gtk::Entry* m_username;
-    Gtk::PasswordEntry* m_password;
-    Gtk::Box* m_spaceRow;
-    Gtk::DropDown* m_spacePicker;
+    Gtk::Label* m_subtitle = nullptr;
+    Gtk::Label* m_warning = nullptr;
+    Gtk::Box* m_formArea = nullptr;
+    Gtk::Entry* m_domain = nullptr;
+    Gtk::Entry* m_username = nullptr;
+    Gtk::PasswordEntry* m_password = nullptr;
+    Gtk::Box* m_spaceRow = nullptr;
+    Gtk::DropDown* m_spacePicker = nullptr;
     Glib::RefPtr<Gtk::StringList> m_spaceNames;
     std::vector<Uuid> m_spaceIDs;
-    Gtk::Button* m_save;
-    Gtk::Entry* m_search;
-    Gtk::Box* m_empty;
-    Gtk::Label* m_emptyTitle;
-    Gtk::ScrolledWindow* m_scroller;
-    Gtk::ListView* m_list;
-    KeyedListStore<CredentialItem> m_items;
+    Gtk::Button* m_save = nullptr;
+    SearchField* m_search = nullptr;
+    EmptyState* m_empty = nullptr;
+    Gtk::Label* m_emptyTitle = nullptr;
+    List* m_list = nullptr;
 };

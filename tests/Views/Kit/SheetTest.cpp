@@ -10,6 +10,7 @@
 #include <gtkmm/eventcontrollerkey.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -24,6 +25,29 @@ public:
     }
     Gtk::Button close;
     sigc::signal<void()> closeRequested;
+};
+
+// A view that asks questions over the sheet it is shown in.
+class Asking : public Gtk::Box {
+public:
+    void shownIn(Sheet& sheet) { in = &sheet; }
+    Sheet* in = nullptr;
+};
+
+// Whether the window is still there (it is let go once nothing holds it).
+class Watched {
+public:
+    explicit Watched(Gtk::Window& window) : m_object(G_OBJECT(window.gobj())) {
+        g_object_add_weak_pointer(m_object, reinterpret_cast<gpointer*>(&m_object));
+    }
+    ~Watched() {
+        if (m_object)
+            g_object_remove_weak_pointer(m_object, reinterpret_cast<gpointer*>(&m_object));
+    }
+    bool alive() const { return m_object != nullptr; }
+
+private:
+    GObject* m_object;
 };
 
 using SimulatedInput::pressKey;
@@ -53,6 +77,55 @@ TEST(Sheet, EveryWayOfClosingEndsInOneRequestAndTheSheetStaysForItsOwner) {
         EXPECT_EQ(requests, 1) << way;
         EXPECT_TRUE(sheet.get_visible()) << way << ": only its owner takes it down";
     }
+}
+
+TEST(Sheet, AStackedSheetGoesWhenItAsksToCloseWhenAnotherTakesItsPlaceAndWithItsSheet) {
+    GtkmmStarted started;
+    Gtk::Window parent;
+    parent.present();
+    auto sheet = std::make_unique<Sheet>(parent, Sheet::Style{"TestSheet", "Test Sheet", 300, 200});
+    auto& asking = sheet->setContent(*Gtk::make_managed<Asking>());
+    EXPECT_EQ(asking.in, sheet.get()) << "the view is told where it is shown";
+    sheet->present();
+
+    struct Way {
+        const char* name;
+        std::function<void(Sheet&)> close;
+        // Whether the stacked sheet asked to close, which tells whoever asked the question.
+        int requests;
+    };
+    const std::vector<Way> ways = {
+        {"Escape", [](Sheet& stacked) { EXPECT_TRUE(pressKey(stacked, GDK_KEY_Escape)); }, 1},
+        {"the close request", [](Sheet& stacked) { stacked.close(); }, 1},
+        {"another stacked in its place",
+         [&](Sheet&) {
+             sheet->stack({"Next", "Next", 200, -1}).present();
+         },
+         0},
+        {"its owner", [&](Sheet&) { sheet->unstack(); }, 0},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        Sheet& stacked = sheet->stack({"Question", "Question", 200, -1});
+        Watched watched(stacked);
+        int requests = 0;
+        stacked.closeRequested.connect([&] { ++requests; });
+        stacked.present();
+        EXPECT_EQ(sheet->stacked(), &stacked);
+        EXPECT_EQ(stacked.get_transient_for(), sheet.get());
+        EXPECT_TRUE(stacked.get_modal());
+        way.close(stacked);
+        EXPECT_NE(sheet->stacked(), &stacked);
+        EXPECT_FALSE(stacked.get_visible()) << "hidden at once";
+        EXPECT_EQ(requests, way.requests);
+        EXPECT_TRUE(runUntil([&] { return !watched.alive(); })) << "and gone on a later turn";
+        sheet->unstack();
+        drainMainLoop();
+    }
+
+    Watched last(sheet->stack({"Question", "Question", 200, -1}));
+    sheet.reset();
+    EXPECT_FALSE(last.alive()) << "it goes with its sheet";
 }
 
 TEST(Sheet, TheWindowKindStandsBesideItsParentAndEscapeLeavesItOpen) {

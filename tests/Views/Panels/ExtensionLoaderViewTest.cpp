@@ -200,8 +200,8 @@ TEST_F(ExtensionLoaderViewTest, ANewPackageIsInstalledOnlyWhenConfirmedAndAsDeco
     importThroughDialog(panel, path);
     PackageConfirmation* asked = confirmation(panel);
     ASSERT_NE(asked, nullptr);
-    EXPECT_EQ(asked->get_transient_for(), presenter.sheet(Presentation::extensions));
-    EXPECT_TRUE(asked->get_modal());
+    EXPECT_EQ(sheetOf(*asked).get_transient_for(), presenter.sheet(Presentation::extensions));
+    EXPECT_TRUE(sheetOf(*asked).get_modal());
     EXPECT_EQ(textOf(*asked, "PackageConfirmationQuestion"), "Install \u201CFull Kit\u201D?");
     EXPECT_EQ(textOf(*asked, "PackageConfirmationAuthor"), "by Someone Else");
     EXPECT_EQ(textOf(*asked, "PackageConfirmationIdentity"), "x.full \u00B7 v2.0");
@@ -209,8 +209,8 @@ TEST_F(ExtensionLoaderViewTest, ANewPackageIsInstalledOnlyWhenConfirmedAndAsDeco
               (std::vector<std::string>{"\u2022 runs a script on every page", "\u2022 adds a style sheet",
                                         "\u2022 has a popup page"}));
     // Cancel is the default and has the focus.
-    EXPECT_EQ(asked->get_default_widget(), &asked->cancelButton());
-    EXPECT_EQ(asked->get_focus(), &asked->cancelButton());
+    EXPECT_EQ(sheetOf(*asked).get_default_widget(), &asked->cancelButton());
+    EXPECT_EQ(sheetOf(*asked).get_focus(), &asked->cancelButton());
     click(&asked->cancelButton());
     drainMainLoop();
     EXPECT_EQ(stored(), before);
@@ -220,10 +220,10 @@ TEST_F(ExtensionLoaderViewTest, ANewPackageIsInstalledOnlyWhenConfirmedAndAsDeco
     // Escape and closing the window cancel as well.
     importThroughDialog(panel, path);
     ASSERT_NE(confirmation(panel), nullptr);
-    EXPECT_TRUE(SimulatedInput::pressKey(*panel.packageImport().confirmation(), GDK_KEY_Escape));
+    EXPECT_TRUE(SimulatedInput::pressKey(sheetOf(*panel.packageImport().confirmation()), GDK_KEY_Escape));
     importThroughDialog(panel, path);
     ASSERT_NE(confirmation(panel), nullptr);
-    panel.packageImport().confirmation()->close();
+    sheetOf(*panel.packageImport().confirmation()).close();
     drainMainLoop();
     EXPECT_EQ(stored(), before);
 

@@ -2,6 +2,7 @@
 
 #include "Models/Extensions/ExtensionCoding.h"
 #include "PanelsFixture.h"
+#include "Views/Kit/RootWindow.h"
 #include "Views/Panels/ExtensionGalleryCard.h"
 #include "Views/Panels/ExtensionPanel.h"
 #include "Views/Panels/ExtensionRow.h"
@@ -67,6 +68,13 @@ protected:
             EXPECT_TRUE(runUntil([&] { return asked->get_mapped(); }));
         }
         return asked;
+    }
+
+    // The sheet the question is asked in.
+    static Gtk::Window& sheetOf(PackageConfirmation& asked) {
+        Gtk::Window* sheet = windowOf(asked);
+        EXPECT_NE(sheet, nullptr);
+        return *sheet;
     }
 
     static std::vector<std::string> rowIds(const ExtensionPanel& panel) {
