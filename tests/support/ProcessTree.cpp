@@ -43,8 +43,9 @@ std::vector<ProcessEntry> processTree(pid_t root) {
         if (name.empty() || *end != '\0')
             continue;
         auto stat = readStat(static_cast<pid_t>(pid));
-        // The fields after the name: state, then the parent.
-        if (!stat || stat->rest.size() < 2)
+        // The fields after the name: state, then the parent. A process that has ended and waits
+        // for its parent to collect it (a zombie) runs no more and is left out.
+        if (!stat || stat->rest.size() < 2 || stat->rest[0] == "Z" || stat->rest[0] == "X")
             continue;
         all[static_cast<pid_t>(pid)] = {static_cast<pid_t>(pid),
                                         static_cast<pid_t>(std::atol(stat->rest[1].c_str())), stat->name};
