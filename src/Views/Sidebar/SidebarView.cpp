@@ -3,6 +3,7 @@
 #include "Models/Settings/AppState.h"
 #include "Models/Spaces/ProfileManager.h"
 #include "Views/Kit/Color.h"
+#include "Views/Kit/LooseWidthBin.h"
 #include "Views/Kit/NonDraggableBackground.h"
 #include "Views/Kit/Palette.h"
 #include "Views/Sidebar/CompactAction.h"
@@ -86,7 +87,11 @@ SidebarView::SidebarView(SidebarServices services, WindowState& window)
     auto* background = Gtk::make_managed<NonDraggableBackground>();
     auto* column = Gtk::make_managed<Gtk::Box>(Gtk::Orientation::VERTICAL, 0);
     background->setChild(column);
-    setChild(background);
+    // While its width runs from one mode's to the other's, the sidebar cuts off what does not fit
+    // yet (the full look at the compact width).
+    auto* loose = Gtk::make_managed<LooseWidthBin>();
+    loose->setChild(background);
+    setChild(loose);
 
     auto* room = Gtk::make_managed<Gtk::Box>();
     room->set_size_request(-1, 20); // for the window's buttons

@@ -5,6 +5,7 @@
 #include "Views/Backdrop/AbyssEmptyState.h"
 #include "Views/Backdrop/PlasmaField.h"
 #include "Views/Backdrop/TintedDrawing.h"
+#include "Views/Kit/Animator.h"
 #include "Views/Kit/ClickThrough.h"
 #include "Views/Kit/ListReconciler.h"
 #include "Views/Kit/MountedStack.h"
@@ -109,6 +110,9 @@ private:
 
     ClickThroughBox m_mainRow{Gtk::Orientation::HORIZONTAL, 0};
     SidebarView m_dockedSidebar;
+    // The docked sidebar's width, run from one mode's to the other's; in points.
+    Animator m_dockedWidth{m_dockedSidebar, SidebarModes::width(SidebarMode::expanded), 0.5};
+    SidebarMode m_shownMode = SidebarMode::expanded;
     // Each sidebar is drawn from one picture, its pulsing orbs above it.
     PictureLayer m_dockedLayer;
     TransitionBin m_dockedBin;
