@@ -49,6 +49,11 @@ void TransitionBin::present(bool shown) {
         if (!get_visible() || isLeaving())
             return;
         leave([this] { set_visible(false); });
+        // A leave that jumped has left already.
+        if (!m_progress.moving()) {
+            m_done = nullptr;
+            set_visible(false);
+        }
     }
 }
 
@@ -75,7 +80,11 @@ void TransitionBin::moved() {
         return;
     }
     set_opacity(std::clamp(progress(), 0.0, 1.0));
-    queue_allocate();
+    // A collapsing bin's size follows the progress.
+    if (m_collapses)
+        queue_resize();
+    else
+        queue_allocate();
     queue_draw();
     progressed.emit();
 }
