@@ -1,6 +1,7 @@
 #include "Views/Sidebar/SpaceRowList.h"
 
 #include "Models/Spaces/ProfileManager.h"
+#include "Views/Kit/TransitionBin.h"
 #include "Views/Sidebar/CompactDot.h"
 #include "Views/Sidebar/LiquidSpaceRow.h"
 #include "Views/Sidebar/SpaceActions.h"
@@ -44,6 +45,15 @@ void SpaceRowList::show(const std::vector<Profile>& spaces, bool compact) {
     m_compact = compact;
     m_rows.reconcile(spaces);
     followSelection();
+}
+
+bool SpaceRowList::moving() const {
+    if (m_glide.moving())
+        return true;
+    for (auto* row : rows())
+        if (TransitionBin* bin = binOf(*row); bin && bin->moving())
+            return true;
+    return false;
 }
 
 void SpaceRowList::followSelection() {

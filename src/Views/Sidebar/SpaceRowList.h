@@ -28,6 +28,8 @@ public:
     Gtk::Widget* rowOf(const Uuid& id) const { return m_rows.rowOf(id); }
     std::vector<Gtk::Widget*> rows() const { return m_rows.rows(); }
     const SelectionGlide& glide() const { return m_glide; }
+    // Whether the marks glide or a row is on its way to its place.
+    bool moving() const;
 
 private:
     // The row lit now follows the selection: the marks glide to it from the row lit before.

@@ -248,6 +248,10 @@ void ContentView::refreshSidebar() {
     m_floatingBin.present(visible && floating);
 }
 
+bool ContentView::sidebarMoving() const {
+    return m_dockedWidth.moving() || m_dockedBin.moving() || m_scrimBin.moving() || m_floatingBin.moving();
+}
+
 Gdk::RGBA ContentView::activeTint() const {
     if (const auto& selected = m_window.selectedProfileID()) {
         const auto& profiles = m_profiles.profiles();

@@ -69,6 +69,8 @@ public:
     WindowZoomLayer& zoomLayer() { return m_zoomLayer; }
     // The top layer, over everything, for what covers the whole window; it starts absent.
     TransitionBin& coverLayer() { return m_coverBin; }
+    // Whether the sidebar is on its way in, out or to another mode's width.
+    bool sidebarMoving() const;
 
 protected:
     // Tells the plasma where the shown page's panel covers it whole before the layers are drawn.
