@@ -1,5 +1,8 @@
 #include "Views/Kit/LooseWidthBin.h"
 
+#include <gtk/gtk.h>
+#include <gtkmm/snapshot.h>
+
 #include <algorithm>
 
 Gtk::SizeRequestMode LooseWidthBin::get_request_mode_vfunc() const {
@@ -28,4 +31,14 @@ void LooseWidthBin::measure_vfunc(Gtk::Orientation orientation, int forSize, int
 void LooseWidthBin::size_allocate_vfunc(int width, int height, int baseline) {
     if (child() && child()->get_visible())
         child()->size_allocate(Gtk::Allocation(0, 0, childWidth(width), height), baseline);
+}
+
+void LooseWidthBin::snapshot_vfunc(const Glib::RefPtr<Gtk::Snapshot>& snapshot) {
+    if (!child())
+        return;
+    GtkSnapshot* drawing = gtk_snapshot_new();
+    gtk_widget_snapshot_child(gobj(), child()->gobj(), drawing);
+    m_drawn.reset(gtk_snapshot_free_to_node(drawing));
+    if (m_drawn)
+        gtk_snapshot_append_node(snapshot->gobj(), m_drawn.get());
 }

@@ -7,6 +7,7 @@
 #include "Views/Kit/Color.h"
 #include "Views/Kit/Motion.h"
 #include "Views/Kit/PictureLayer.h"
+#include "Views/Sidebar/ModeMenu.h"
 #include "Views/State/WindowState.h"
 
 #include <gtkmm/gestureclick.h>
@@ -17,8 +18,6 @@
 
 namespace {
 constexpr Motion sidebarSpring = Motion::spring(0.3, 0.82);
-// The mode menu sets the mode inside this ease.
-constexpr Motion modeMotion = Motion::easeInOut(0.2);
 constexpr Motion dimIn = Motion::easeIn(0.05);
 constexpr Motion dimOut = Motion::easeOut(0.1);
 constexpr Motion lightModeMotion = Motion::easeInOut(0.4);
@@ -237,7 +236,7 @@ void ContentView::refreshSidebar() {
     bool visible = m_window.isSidebarVisible();
     bool floating = mode == SidebarMode::overlay;
     // A new mode comes in the mode menu's ease, the sidebar shown or hidden in the window's spring.
-    Motion motion = mode != m_shownMode ? modeMotion : sidebarSpring;
+    Motion motion = mode != m_shownMode ? ModeMenu::motion : sidebarSpring;
     m_shownMode = mode;
     if (!floating)
         m_dockedWidth.animateTo(SidebarModes::width(mode), motion);

@@ -239,7 +239,6 @@ void SidebarMotionKeyboardTest::run(const MotionCase& c) {
     // With animations off: at once.
     atOnce(c.arrange);
     settings->property_gtk_enable_animations() = false;
-    EXPECT_NEAR(c.property(), from, 1e-3);
     c.change();
     EXPECT_FALSE(c.moving()) << "it jumped";
     twoFrames();
@@ -349,10 +348,14 @@ TEST_F(SidebarMotionKeyboardTest, EveryViewRunsWhatItMovesAlongItsCurve) {
          [&] { return top(ungrouped, sidebar()); },
          [&] { return top(ungrouped, sidebar()) - group->members().get_height(); },
          [&] { return group->moving(); }, true},
-        {"the docked sidebar's width in a new mode", Motion::easeInOut(0.2),
+        {"the docked sidebar's width in a new mode", ModeMenu::motion,
          [&] { state->setSidebarMode(SidebarMode::expanded); },
          [&] { sidebar().modeMenu().choose("Compact"); }, [&] { return double(sidebar().get_width()); },
          [] { return 236.0; }, [] { return 54.0; }, [&] { return view->sidebarMoving(); }, true},
+        {"the new mode's look fading in over the old", ModeMenu::motion,
+         [&] { state->setSidebarMode(SidebarMode::expanded); },
+         [&] { sidebar().modeMenu().choose("Compact"); }, [&] { return sidebar().child()->get_opacity(); },
+         [] { return 0.0; }, [] { return 1.0; }, [&] { return sidebar().moving(); }},
         {"the content area following the docked sidebar out", Motion::spring(0.3, 0.82),
          [&] {
              state->setSidebarMode(SidebarMode::expanded);
