@@ -4,14 +4,9 @@
 // spring overshoots where its damping says, an ease never does) and nothing runs once it is
 // there; with animations off it jumps. The animator moves only in a window in use, which the
 // keyboard focus decides, so these tests run where nothing else takes it.
-#include "Models/Downloads/DownloadManager.h"
-#include "Models/Settings/AppState.h"
-#include "Models/Spaces/ProfileCoding.h"
-#include "Models/Spaces/ProfileManager.h"
-#include "Platform/Engine/EngineDataStores.h"
+#include "RootViewFixture.h"
 #include "Views/Kit/Motion.h"
 #include "Views/Kit/PictureLayer.h"
-#include "Views/Kit/Stylesheet.h"
 #include "Views/Sidebar/GroupRow.h"
 #include "Views/Sidebar/LiquidActionPill.h"
 #include "Views/Sidebar/LiquidSpaceRow.h"
@@ -21,14 +16,8 @@
 #include "Views/Sidebar/SpaceAvatar.h"
 #include "Views/Sidebar/SpaceList.h"
 #include "Views/Sidebar/SpaceRowList.h"
-#include "Views/State/WindowState.h"
-#include "Views/Window/ContentView.h"
 #include "support/FakeFrameTime.h"
-#include "support/FakeWindowOperations.h"
-#include "support/Gtkmm.h"
-#include "support/MainLoop.h"
 #include "support/SimulatedInput.h"
-#include "support/TempHome.h"
 #include "support/WidgetTree.h"
 #include "support/XDisplay.h"
 
@@ -49,16 +38,6 @@
 namespace {
 constexpr double pi = 3.141592653589793;
 
-Profile space(const std::string& name, const std::string& tint) {
-    Profile p;
-    p.id = Uuid::random();
-    p.name = name;
-    p.icon = "globe";
-    p.isPersistent = true;
-    p.tintColorHex = tint;
-    return p;
-}
-
 // One motion: what brings the view to its start, the change, the property it moves, where that
 // starts and ends, and whether the view's motion is still running.
 struct MotionCase {
@@ -75,7 +54,7 @@ struct MotionCase {
 
 // The root view on stored spaces in a temporary home, in a window in use, drawn by the processor
 // renderer (where the sidebar is drawn from its picture).
-class SidebarMotionKeyboardTest : public testing::Test, public WidgetTree {
+class SidebarMotionKeyboardTest : public testing::Test, protected RootViewFixture, public WidgetTree {
 protected:
     SidebarMotionKeyboardTest() { setenv("GSK_RENDERER", "cairo", 1); }
     void SetUp() override { ASSERT_TRUE(XDisplay::waitForWindowManager()); }
@@ -83,10 +62,6 @@ protected:
         settings->property_gtk_enable_animations() = false;
         if (tick)
             window.remove_tick_callback(tick);
-        window.unset_child();
-        view.reset();
-        window.destroy();
-        drainMainLoop();
     }
 
     void launch(const std::vector<Profile>& spaces, const std::vector<ProfileGroup>& groups) {
@@ -134,13 +109,6 @@ protected:
         EXPECT_TRUE(gtk_widget_compute_bounds(widget.gobj(), in.gobj(), &bounds));
         return bounds.origin.y;
     }
-    double contentAreaStart() {
-        graphene_rect_t bounds;
-        const Gtk::Widget& stack = view->canvasStack();
-        EXPECT_TRUE(gtk_widget_compute_bounds(const_cast<GtkWidget*>(stack.gobj()), GTK_WIDGET(view->gobj()),
-                                              &bounds));
-        return bounds.origin.x;
-    }
     void pick(const Uuid& id) {
         state->switchTo(id);
         ASSERT_TRUE(runUntil([&] { return state->selectedProfileID() == id; }));
@@ -166,18 +134,8 @@ protected:
 
     void run(const MotionCase& c);
 
-    GtkmmStarted started;
     FakeFrameTime time;
     Glib::RefPtr<Gtk::Settings> settings = Gtk::Settings::get_default();
-    TempHome home;
-    EngineDataStores stores{home.dirs()};
-    AppState appState{home.preferences()};
-    DownloadManager downloads;
-    FakeWindowOperations operations;
-    std::unique_ptr<ProfileManager> profiles;
-    std::unique_ptr<WindowState> state;
-    std::unique_ptr<ContentView> view;
-    Gtk::Window window;
     guint tick = 0;
     int frames = 0;
     gint64 start = 0;
@@ -248,8 +206,8 @@ void SidebarMotionKeyboardTest::run(const MotionCase& c) {
 } // namespace
 
 TEST_F(SidebarMotionKeyboardTest, EveryViewRunsWhatItMovesAlongItsCurve) {
-    auto work = space("Work", "#22B8CF"), home = space("Home", "#F59A29"), notes = space("Notes", "#FF3B30"),
-         member = space("Member", "#34C759");
+    auto work = storedSpace("Work", "#22B8CF"), home = storedSpace("Home", "#F59A29"),
+         notes = storedSpace("Notes", "#FF3B30"), member = storedSpace("Member", "#34C759");
     ProfileGroup team{Uuid::random(), "Team", "folder.fill", true};
     member.groupID = team.id;
     launch({work, home, notes, member}, {team});
