@@ -34,7 +34,8 @@ Cairo::RefPtr<Cairo::ImageSurface> paintGround(const PlasmaField::Ground& ground
 
 // The blurred glows at the phase, over the small ground when there is one.
 Glib::RefPtr<Gdk::Texture> compose(double phase, int width, int height, double opacity,
-                                   const Cairo::RefPtr<Cairo::ImageSurface>& ground) {
+                                   const Cairo::RefPtr<Cairo::ImageSurface>& ground,
+                                   const std::optional<Gdk::RGBA>& tint) {
     const int downscale = PlasmaField::downscale;
     int w = smallSide(width), h = smallSide(height);
     int stride = Cairo::ImageSurface::format_stride_for_width(Cairo::Surface::Format::ARGB32, w);
@@ -47,8 +48,14 @@ Glib::RefPtr<Gdk::Texture> compose(double phase, int width, int height, double o
         for (const Orb& orb : Orb::defaults) {
             auto [x, y] = orb.centre(phase, width, height);
             auto glow = Cairo::RadialGradient::create(x, y, 0, x, y, orb.radius);
-            glow->add_color_stop_rgba(0, orb.r, orb.g, orb.b, orb.opacity);
-            glow->add_color_stop_rgba(1, orb.r, orb.g, orb.b, 0);
+            double r = orb.r, g = orb.g, b = orb.b;
+            if (tint) {
+                r *= tint->get_red();
+                g *= tint->get_green();
+                b *= tint->get_blue();
+            }
+            glow->add_color_stop_rgba(0, r, g, b, orb.opacity);
+            glow->add_color_stop_rgba(1, r, g, b, 0);
             cr->set_source(glow);
             cr->arc(x, y, orb.radius, 0, 2 * M_PI);
             cr->fill();
@@ -101,6 +108,14 @@ void PlasmaField::setGround(Ground ground) {
     queue_draw();
 }
 
+void PlasmaField::setTint(std::optional<Gdk::RGBA> tint) {
+    if (tint == m_tint)
+        return;
+    m_tint = tint;
+    m_coveredPicture.reset();
+    queue_draw();
+}
+
 void PlasmaField::setCoveredArea(const Gdk::Rectangle& area) {
     if (area == m_coveredArea || (m_coveredArea.has_zero_area() && area.has_zero_area()))
         return;
@@ -109,8 +124,9 @@ void PlasmaField::setCoveredArea(const Gdk::Rectangle& area) {
 }
 
 Glib::RefPtr<Gdk::Texture> PlasmaField::render(double phase, int width, int height, double opacity,
-                                               const Ground& ground) {
-    return compose(phase, width, height, opacity, ground ? paintGround(ground, width, height) : nullptr);
+                                               const Ground& ground, const std::optional<Gdk::RGBA>& tint) {
+    return compose(phase, width, height, opacity, ground ? paintGround(ground, width, height) : nullptr,
+                   tint);
 }
 
 void PlasmaField::snapshot_vfunc(const Glib::RefPtr<Gtk::Snapshot>& snapshot) {
@@ -121,7 +137,7 @@ void PlasmaField::snapshot_vfunc(const Glib::RefPtr<Gtk::Snapshot>& snapshot) {
         m_groundPicture = paintGround(m_ground, width, height);
         m_groundSize = {width, height};
     }
-    auto texture = compose(phase(), width, height, m_opacity, m_ground ? m_groundPicture : nullptr);
+    auto texture = compose(phase(), width, height, m_opacity, m_ground ? m_groundPicture : nullptr, m_tint);
     graphene_rect_t bounds = GRAPHENE_RECT_INIT(0, 0, static_cast<float>(width), static_cast<float>(height));
     Gdk::Rectangle covered(0, 0, width, height);
     covered.intersect(m_coveredArea);

@@ -5,10 +5,12 @@
 #include <cairomm/context.h>
 #include <cairomm/surface.h>
 #include <gdkmm/rectangle.h>
+#include <gdkmm/rgba.h>
 #include <gdkmm/texture.h>
 #include <gtkmm/widget.h>
 
 #include <functional>
+#include <optional>
 #include <utility>
 
 // The window's living backdrop: twelve blurred glows drifting on fixed paths, the phase running
@@ -37,6 +39,10 @@ public:
     double opacity() const { return m_opacity; }
     // Paints the ground beneath the glows from now on; without one the field is clear around them.
     void setGround(Ground ground);
+    // Tints every glow with the colour (each channel multiplied by the colour's); none gives the
+    // glows their own colours.
+    void setTint(std::optional<Gdk::RGBA> tint);
+    const std::optional<Gdk::RGBA>& tint() const { return m_tint; }
 
     // An area of the field (in its own points) that what lies over it covers whole, so none of
     // it shows; empty for none. The window redraws everything over a part of the field that
@@ -52,7 +58,8 @@ public:
     // The field of the given size at a phase, blurred, drawn `downscale` times smaller, over the
     // ground when there is one.
     static Glib::RefPtr<Gdk::Texture> render(double phase, int width, int height, double opacity = 1,
-                                             const Ground& ground = {});
+                                             const Ground& ground = {},
+                                             const std::optional<Gdk::RGBA>& tint = std::nullopt);
 
 protected:
     void snapshot_vfunc(const Glib::RefPtr<Gtk::Snapshot>& snapshot) override;
@@ -60,6 +67,7 @@ protected:
 private:
     AnimationClock m_clock;
     double m_opacity = 1;
+    std::optional<Gdk::RGBA> m_tint;
     Ground m_ground;
     // The ground, painted small, kept from frame to frame for the size it was painted at.
     Cairo::RefPtr<Cairo::ImageSurface> m_groundPicture;

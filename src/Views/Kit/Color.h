@@ -24,6 +24,11 @@ inline Gdk::RGBA atOpacity(const Gdk::RGBA& color, double opacity) {
     return Gdk::RGBA(color.get_red(), color.get_green(), color.get_blue(), color.get_alpha() * opacity);
 }
 
+// The colour a fraction of the way from one to the other, as a fade from one to the other shows
+// it: blended premultiplied, so a fade to clear keeps the colour it fades and only loses its
+// opacity.
+Gdk::RGBA mix(const Gdk::RGBA& from, const Gdk::RGBA& to, double fraction);
+
 // White at an opacity, the colour of the lines, faint fills and quiet symbols.
 inline Gdk::RGBA white(double opacity) {
     return atOpacity(Gdk::RGBA(1, 1, 1, 1), opacity);

@@ -4,6 +4,7 @@
 
 #include <gdkmm/rgba.h>
 #include <graphene.h>
+#include <gtk/gtk.h>
 
 #include <initializer_list>
 #include <variant>
@@ -31,10 +32,30 @@ struct Gradient {
     // The end points in the rectangle.
     graphene_point_t start(const graphene_rect_t& bounds) const;
     graphene_point_t end(const graphene_rect_t& bounds) const;
+
+    // The gradient a fraction of the way from one to the other, stop by stop (a stop of either is
+    // a stop of both, where the other's colours meet): what a fade from one to the other shows.
+    // Their end points are the second's.
+    static Gradient mix(const Gradient& from, const Gradient& to, double fraction);
+    // Its colour at an offset along it.
+    Gdk::RGBA at(float offset) const;
+};
+
+// A circular gradient out from a centre (a fraction of the rectangle it paints) to a radius in
+// points, which does not grow with the rectangle.
+struct RadialGradient {
+    std::vector<ColorStop> stops;
+    graphene_point_t centre{0.5, 0.5};
+    double radius = 100;
 };
 
 // What fills a shape: a colour, a gradient or a material.
-using Paint = std::variant<Gdk::RGBA, Gradient, Material>;
+using Paint = std::variant<Gdk::RGBA, Gradient, RadialGradient, Material>;
+
+// The paint at an opacity, as a view's opacity applies to it.
+Paint faded(const Paint& paint, double opacity);
+// Paints the rectangle; its owner clips it to a shape.
+void appendPaint(GtkSnapshot* snapshot, const graphene_rect_t& bounds, const Paint& paint);
 
 // A shadow the shape casts, drawn only outside it.
 struct Shadow {

@@ -50,4 +50,6 @@ inline constexpr std::array systemColours{systemPurple, systemBlue, systemOrange
 
 // The @define-color block of the stylesheet, one line per palette and standard colour.
 std::string defineColorBlock();
+// One line of such a block.
+std::string defineColor(std::string_view name, const Gdk::RGBA& colour);
 } // namespace Palette

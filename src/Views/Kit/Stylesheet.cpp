@@ -2,6 +2,7 @@
 
 #include "Platform/Diagnostics.h"
 #include "Platform/Resources.h"
+#include "Views/Kit/Material.h"
 #include "Views/Kit/Palette.h"
 
 #include <gtkmm/cssprovider.h>
@@ -9,7 +10,7 @@
 #include <gtkmm/stylecontext.h>
 
 std::string applicationStylesheet() {
-    return Palette::defineColorBlock() + resourceText("styles/mivo.css").value_or("");
+    return Palette::defineColorBlock() + materialColorBlock() + resourceText("styles/mivo.css").value_or("");
 }
 
 void installApplicationStylesheet(const Glib::RefPtr<Gdk::Display>& display) {

@@ -11,29 +11,6 @@
 #include <cmath>
 
 namespace {
-// Paints the area with the gradient laid over it.
-void appendGradient(GtkSnapshot* snapshot, const graphene_rect_t& bounds, const Gradient& gradient) {
-    std::vector<GskColorStop> stops;
-    for (const auto& stop : gradient.stops)
-        stops.push_back({stop.offset, *stop.color.gobj()});
-    if (stops.size() < 2) { // the renderer wants two stops at least
-        if (!stops.empty())
-            gtk_snapshot_append_color(snapshot, &stops.front().color, &bounds);
-        return;
-    }
-    graphene_point_t start = gradient.start(bounds), end = gradient.end(bounds);
-    gtk_snapshot_append_linear_gradient(snapshot, &bounds, &start, &end, stops.data(), stops.size());
-}
-
-void appendPaint(GtkSnapshot* snapshot, const graphene_rect_t& bounds, const Paint& paint) {
-    if (const auto* colour = std::get_if<Gdk::RGBA>(&paint))
-        gtk_snapshot_append_color(snapshot, colour->gobj(), &bounds);
-    else if (const auto* gradient = std::get_if<Gradient>(&paint))
-        appendGradient(snapshot, bounds, *gradient);
-    else
-        gtk_snapshot_append_color(snapshot, materialTint(std::get<Material>(paint)).gobj(), &bounds);
-}
-
 Cairo::RefPtr<Cairo::LinearGradient> cairoGradient(const graphene_rect_t& bounds, const Gradient& gradient) {
     graphene_point_t start = gradient.start(bounds), end = gradient.end(bounds);
     auto pattern = Cairo::LinearGradient::create(start.x, start.y, end.x, end.y);
@@ -147,7 +124,7 @@ void Surface::snapshot_vfunc(const Glib::RefPtr<Gtk::Snapshot>& snapshotRef) {
             float height = static_cast<float>(band.height);
             float top = band.edge == Band::Edge::top ? 0 : bounds.size.height - height;
             graphene_rect_t strip = GRAPHENE_RECT_INIT(0, top, bounds.size.width, height);
-            appendGradient(snapshot, strip, band.gradient);
+            appendPaint(snapshot, strip, band.gradient);
         }
         gtk_snapshot_pop(snapshot);
     }

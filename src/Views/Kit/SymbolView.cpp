@@ -24,6 +24,13 @@ void SymbolView::setColor(const Gdk::RGBA& color) {
     queue_draw();
 }
 
+void SymbolView::setTurn(double turns) {
+    if (turns == m_turn)
+        return;
+    m_turn = turns;
+    queue_draw();
+}
+
 void SymbolView::measure_vfunc(Gtk::Orientation, int, int& minimum, int& natural, int& minimumBaseline,
                                int& naturalBaseline) const {
     minimum = natural = m_pixelSize;
@@ -36,6 +43,13 @@ void SymbolView::snapshot_vfunc(const Glib::RefPtr<Gtk::Snapshot>& snapshot) {
         return;
     GtkSnapshot* raw = snapshot->gobj();
     gtk_snapshot_save(raw);
+    if (m_turn != 0) {
+        graphene_point_t centre = GRAPHENE_POINT_INIT(get_width() / 2.0f, get_height() / 2.0f);
+        graphene_point_t back = GRAPHENE_POINT_INIT(-get_width() / 2.0f, -get_height() / 2.0f);
+        gtk_snapshot_translate(raw, &centre);
+        gtk_snapshot_rotate(raw, static_cast<float>(360 * m_turn));
+        gtk_snapshot_translate(raw, &back);
+    }
     graphene_point_t origin = GRAPHENE_POINT_INIT(static_cast<float>(get_width() - m_pixelSize) / 2,
                                                   static_cast<float>(get_height() - m_pixelSize) / 2);
     gtk_snapshot_translate(raw, &origin);

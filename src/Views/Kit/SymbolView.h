@@ -15,6 +15,9 @@ public:
     const std::string& symbol() const { return m_symbol; }
     void setColor(const Gdk::RGBA& color);
     const Gdk::RGBA& color() const { return m_color; }
+    // Turned clockwise about its centre by a fraction of a whole turn.
+    void setTurn(double turns);
+    double turn() const { return m_turn; }
 
 protected:
     void measure_vfunc(Gtk::Orientation orientation, int forSize, int& minimum, int& natural,
@@ -25,4 +28,5 @@ private:
     std::string m_symbol;
     int m_pixelSize;
     Gdk::RGBA m_color;
+    double m_turn = 0;
 };

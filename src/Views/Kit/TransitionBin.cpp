@@ -5,12 +5,17 @@
 #include <gtkmm/snapshot.h>
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 TransitionBin::TransitionBin(Kind kind, Motion motion) : m_kind(kind), m_motion(motion) {
     m_visibility = property_visible().signal_changed().connect([this] { progressed.emit(); });
     m_progress.changed.connect(sigc::mem_fun(*this, &TransitionBin::moved));
     m_progress.settled.connect(sigc::mem_fun(*this, &TransitionBin::rested));
+    m_move.changed.connect([this] {
+        queue_allocate();
+        progressed.emit();
+    });
 }
 
 TransitionBin::~TransitionBin() {
@@ -34,6 +39,39 @@ void TransitionBin::leave(std::function<void()> done) {
     m_progress.animateTo(0, m_motion);
 }
 
+void TransitionBin::present(bool shown) {
+    if (shown) {
+        if (get_visible() && !isLeaving())
+            return;
+        set_visible(true);
+        enter();
+    } else {
+        if (!get_visible() || isLeaving())
+            return;
+        leave([this] { set_visible(false); });
+        // A leave that jumped has left already.
+        if (!m_progress.moving()) {
+            m_done = nullptr;
+            set_visible(false);
+        }
+    }
+}
+
+void TransitionBin::presentAtOnce(bool shown) {
+    m_done = nullptr;
+    set_can_target(shown);
+    m_progress.jumpTo(shown ? 1 : 0);
+    set_visible(shown);
+}
+
+void TransitionBin::moveFrom(double dx, double dy, Motion motion) {
+    double left = m_move.value();
+    m_moveX = m_moveX * left + dx;
+    m_moveY = m_moveY * left + dy;
+    m_move.jumpTo(1);
+    m_move.animateTo(0, motion);
+}
+
 void TransitionBin::moved() {
     // Once nothing of a leaving child shows, it has left: a spring's swing about hidden is not
     // waited for.
@@ -41,7 +79,12 @@ void TransitionBin::moved() {
         m_progress.jumpTo(0);
         return;
     }
-    queue_allocate();
+    set_opacity(std::clamp(progress(), 0.0, 1.0));
+    // A collapsing bin's size follows the progress.
+    if (m_collapses)
+        queue_resize();
+    else
+        queue_allocate();
     queue_draw();
     progressed.emit();
 }
@@ -62,19 +105,48 @@ Gtk::SizeRequestMode TransitionBin::get_request_mode_vfunc() const {
     return child() ? child()->get_request_mode() : Gtk::SizeRequestMode::CONSTANT_SIZE;
 }
 
+int TransitionBin::collapsed(Gtk::Orientation orientation, int size) const {
+    if (m_collapses != orientation)
+        return size;
+    return static_cast<int>(std::lround(size * std::clamp(progress(), 0.0, 1.0)));
+}
+
 void TransitionBin::measure_vfunc(Gtk::Orientation orientation, int forSize, int& minimum, int& natural,
                                   int& minimumBaseline, int& naturalBaseline) const {
     minimum = natural = 0;
     minimumBaseline = naturalBaseline = -1;
-    if (child() && child()->get_visible())
-        child()->measure(orientation, forSize, minimum, natural, minimumBaseline, naturalBaseline);
+    if (!child() || !child()->get_visible())
+        return;
+    // Collapsing, the child keeps its own size across: the bin's is only the shown part.
+    if (m_collapses && m_collapses != orientation && progress() < 1)
+        forSize = -1;
+    child()->measure(orientation, forSize, minimum, natural, minimumBaseline, naturalBaseline);
+    if (m_collapses == orientation) {
+        minimum = collapsed(orientation, minimum);
+        natural = collapsed(orientation, natural);
+        minimumBaseline = naturalBaseline = -1;
+    }
 }
 
 void TransitionBin::size_allocate_vfunc(int width, int height, int baseline) {
     if (!child() || !child()->get_visible())
         return;
     double hidden = 1 - progress();
-    GskTransform* transform = nullptr;
+    // Collapsing, the child is laid out whole and the bin shows the part of it that fits.
+    if (m_collapses && progress() < 1) {
+        int ignored = 0, natural = 0;
+        if (m_collapses == Gtk::Orientation::HORIZONTAL) {
+            child()->measure(Gtk::Orientation::HORIZONTAL, height, ignored, natural, ignored, ignored);
+            width = std::max(width, natural);
+        } else {
+            child()->measure(Gtk::Orientation::VERTICAL, width, ignored, natural, ignored, ignored);
+            height = std::max(height, natural);
+        }
+        baseline = -1;
+    }
+    graphene_point_t moved = GRAPHENE_POINT_INIT(static_cast<float>(m_moveX * m_move.value()),
+                                                 static_cast<float>(m_moveY * m_move.value()));
+    GskTransform* transform = gsk_transform_translate(nullptr, &moved);
     if (m_kind == Kind::slideAndFade) {
         double dx = -width, dy = 0;
         if (m_slideOffset)
@@ -83,12 +155,12 @@ void TransitionBin::size_allocate_vfunc(int width, int height, int baseline) {
             dx = width;
         graphene_point_t offset =
             GRAPHENE_POINT_INIT(static_cast<float>(dx * hidden), static_cast<float>(dy * hidden));
-        transform = gsk_transform_translate(nullptr, &offset);
+        transform = gsk_transform_translate(transform, &offset);
     } else if (m_kind == Kind::scaleAndFade) {
         float scale = static_cast<float>(m_scaleFrom + (1 - m_scaleFrom) * std::max(0.0, progress()));
         graphene_point_t centre = GRAPHENE_POINT_INIT(width / 2.0f, height / 2.0f);
         graphene_point_t back = GRAPHENE_POINT_INIT(-width / 2.0f, -height / 2.0f);
-        transform = gsk_transform_translate(nullptr, &centre);
+        transform = gsk_transform_translate(transform, &centre);
         transform = gsk_transform_scale(transform, scale, scale);
         transform = gsk_transform_translate(transform, &back);
     }
@@ -96,12 +168,7 @@ void TransitionBin::size_allocate_vfunc(int width, int height, int baseline) {
 }
 
 void TransitionBin::snapshot_vfunc(const Glib::RefPtr<Gtk::Snapshot>& snapshot) {
-    if (!child() || progress() <= 0)
-        return;
-    bool fading = progress() < 1;
-    if (fading)
-        snapshot->push_opacity(progress());
-    snapshot_child(*child(), snapshot);
-    if (fading)
-        snapshot->pop();
+    // Faded by its own opacity, which its parent applies.
+    if (child() && progress() > 0)
+        snapshot_child(*child(), snapshot);
 }

@@ -27,7 +27,7 @@ Gtk::Label* buttonText(const char* text, const char* css, int horizontal, int ve
 
 AddGroupSheet::AddGroupSheet(ProfileManager& profiles) : m_profiles(profiles) {
     set_name("AddGroupSheet");
-    setFills({Material::hudWindow});
+    setFills({Material::underWindowBackground});
     set_size_request(sheetWidth, -1);
 
     auto* column = Gtk::make_managed<Gtk::Box>(Gtk::Orientation::VERTICAL, 16);

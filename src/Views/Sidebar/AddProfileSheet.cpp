@@ -69,8 +69,8 @@ AddProfileSheet::AddProfileSheet(ProfileManager& profiles) : m_profiles(profiles
         if (preset.ua == kDefaultDesktopUserAgent)
             m_ua = preset.ua;
 
-    // Back to front: the material, the moving field, a dark veil.
-    auto* material = Gtk::make_managed<VisualEffectBlur>(Material::hudWindow);
+    // Back to front: the material, the moving field in the chosen accent, a dark veil.
+    auto* material = Gtk::make_managed<VisualEffectBlur>(Material::underWindowBackground);
     m_backdrop = Gtk::make_managed<PlasmaField>();
     m_backdrop->setOpacity(0.55);
     material->setChild(m_backdrop);
@@ -307,6 +307,7 @@ void AddProfileSheet::createSpace() {
 void AddProfileSheet::refresh() {
     Gdk::RGBA tint = hexToColor(selectedTint().hex);
 
+    m_backdrop->setTint(tint);
     m_preview->setFills({Gradient::diagonal({tint, atOpacity(tint, 0.5)})});
     m_preview->setShadows({{atOpacity(tint, 0.5), 12, 0, 4}});
     m_previewSymbol->setSymbol(m_icon);

@@ -15,9 +15,6 @@ CompactDot::CompactDot(const Uuid& id, ProfileManager& profiles, WindowState& wi
     set_margin_top(3);
     set_margin_bottom(3);
     m_avatar = Gtk::make_managed<SpaceAvatar>(SpaceAvatar::dot);
-    // The glow reaches past the tile; the dot keeps its height to the tile's.
-    m_avatar->set_margin_top(-4);
-    m_avatar->set_margin_bottom(-4);
     set_child(*m_avatar);
     signal_clicked().connect(sigc::mem_fun(*this, &CompactDot::open));
     m_profiles.changed.connect(sigc::mem_fun(*this, &CompactDot::refresh));
@@ -42,6 +39,9 @@ void CompactDot::refresh() {
     if (!space)
         return;
     m_selected = m_window.selectedProfileID() == m_id;
-    m_avatar->setSpace(hexToColor(space->tintColorHex), space->icon, space->isSleeping, m_selected);
+    m_avatar->setSpace(hexToColor(space->tintColorHex), space->icon, space->isSleeping);
+    // Selected, the dot takes its glow's square at once: nothing animates the compact look's
+    // selection.
+    m_avatar->setMarked(m_selected ? 1 : 0);
     setAccessibleName(*this, space->name);
 }

@@ -9,9 +9,9 @@ class SpaceAvatar;
 class WindowState;
 
 // A space in the compact sidebar: its tinted avatar alone, glowing while the space is selected
-// (asleep or not). A click opens an awake space through the window's switch and is ignored for a
-// sleeping one; it has no hover look and no menu. Its tooltip, which assistive technologies read
-// too, is the space's name.
+// (asleep or not), when it takes the glow's square and moves the dots below down. A click opens an awake
+// space through the window's switch and is ignored for a sleeping one; it has no hover look and no menu. Its
+// tooltip, which assistive technologies read too, is the space's name.
 class CompactDot : public Gtk::Button {
 public:
     CompactDot(const Uuid& id, ProfileManager& profiles, WindowState& window);

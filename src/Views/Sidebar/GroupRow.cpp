@@ -5,6 +5,7 @@
 #include "Views/Kit/Color.h"
 #include "Views/Kit/ContextMenu.h"
 #include "Views/Kit/SymbolView.h"
+#include "Views/Kit/TransitionBin.h"
 #include "Views/Sidebar/SpaceRowList.h"
 #include "Views/Sidebar/SymbolSize.h"
 #include "Views/State/WindowState.h"
@@ -25,7 +26,8 @@ GroupRow::GroupRow(const Uuid& id, ProfileManager& profiles, WindowState& window
     line->set_margin_top(6);
     line->set_margin_bottom(6);
     m_chevron = Gtk::make_managed<SymbolView>("chevron.right", symbolPixels(8), white(0.18));
-    m_chevron->add_css_class("mivo-group-chevron");
+    m_chevron->setTurn(0.25);
+    m_turn.changed.connect([this] { m_chevron->setTurn(0.25 * m_turn.value()); });
     m_chevron->set_valign(Gtk::Align::CENTER);
     m_symbol = Gtk::make_managed<SymbolView>("folder.fill", symbolPixels(9), white(0.22));
     m_symbol->set_valign(Gtk::Align::CENTER);
@@ -89,8 +91,11 @@ GroupRow::GroupRow(const Uuid& id, ProfileManager& profiles, WindowState& window
     insert_action_group("group", actions);
 
     m_members = Gtk::make_managed<SpaceRowList>(profiles, window);
+    m_fold = Gtk::make_managed<TransitionBin>(TransitionBin::Kind::fade, foldMotion);
+    m_fold->setCollapses(Gtk::Orientation::VERTICAL);
+    m_fold->setChild(m_members);
     append(*m_headerArea);
-    append(*m_members);
+    append(*m_fold);
 
     m_profiles.changed.connect(sigc::mem_fun(*this, &GroupRow::refresh));
     m_window.changed.connect(sigc::mem_fun(*this, &GroupRow::refresh));
@@ -99,7 +104,13 @@ GroupRow::GroupRow(const Uuid& id, ProfileManager& profiles, WindowState& window
 
 void GroupRow::toggle() {
     m_expanded = !m_expanded;
+    m_turn.animateTo(m_expanded ? 1 : 0, foldMotion);
+    m_fold->present(m_expanded);
     refresh();
+}
+
+bool GroupRow::moving() const {
+    return m_turn.moving() || m_fold->moving();
 }
 
 void GroupRow::startRename() {
@@ -174,10 +185,6 @@ void GroupRow::refresh() {
 
     bool fieldWasShown = m_renameField->get_visible() && m_headerShown;
     m_headerArea->set_visible(!compact);
-    if (m_expanded)
-        m_chevron->add_css_class("expanded");
-    else
-        m_chevron->remove_css_class("expanded");
     m_symbol->set_visible(!group->icon.empty());
     if (!group->icon.empty())
         m_symbol->setSymbol(group->icon);
@@ -187,7 +194,6 @@ void GroupRow::refresh() {
     m_renameField->set_visible(m_renaming);
     m_count->set_text(std::to_string(members.size()));
     // Folded in the full look, a group keeps its dots hidden in the compact one too.
-    m_members->set_visible(m_expanded);
     m_members->show(members, compact);
     m_headerShown = !compact;
 

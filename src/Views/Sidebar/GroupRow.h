@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/Uuid.h"
+#include "Views/Kit/Animator.h"
 
 #include <giomm/menu.h>
 #include <gtkmm/box.h>
@@ -11,6 +12,7 @@
 
 class ContextMenu;
 class ProfileManager;
+class TransitionBin;
 class SpaceRowList;
 class SymbolView;
 class WindowState;
@@ -24,6 +26,8 @@ class WindowState;
 // field and its text) lasts across changes elsewhere.
 class GroupRow : public Gtk::Box {
 public:
+    static constexpr Motion foldMotion = Motion::easeInOut(0.2);
+
     GroupRow(const Uuid& id, ProfileManager& profiles, WindowState& window);
 
     const Uuid& groupID() const { return m_id; }
@@ -50,6 +54,9 @@ public:
     const Gtk::Label& count() const { return *m_count; }
     const SymbolView& symbol() const { return *m_symbol; }
     SpaceRowList& members() { return *m_members; }
+    const SymbolView& chevron() const { return *m_chevron; }
+    // Whether the fold is on its way.
+    bool moving() const;
 
 protected:
     void size_allocate_vfunc(int width, int height, int baseline) override;
@@ -76,5 +83,9 @@ private:
     Gtk::Entry* m_renameField;
     Gtk::Label* m_count;
     SpaceRowList* m_members;
+    // The members come and go in it.
+    TransitionBin* m_fold;
+    // The chevron's turn: 1 unfolded, 0 folded.
+    Animator m_turn{*this, 1};
     ContextMenu* m_popover = nullptr;
 };

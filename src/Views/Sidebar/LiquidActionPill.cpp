@@ -29,8 +29,9 @@ LiquidActionPill::LiquidActionPill(const std::string& icon, const std::string& l
     set_child(*m_face);
     trackHover(*this, [this](bool inside) {
         m_hovered = inside;
-        refresh();
+        m_hover.animateTo(inside ? 1 : 0, hoverMotion);
     });
+    m_hover.changed.connect(sigc::mem_fun(*this, &LiquidActionPill::refresh));
     refresh();
 }
 
@@ -42,14 +43,12 @@ void LiquidActionPill::setColor(const Gdk::RGBA& color) {
 }
 
 void LiquidActionPill::refresh() {
+    double hover = m_hover.value();
     m_symbol->setColor(m_color);
-    if (m_hovered) {
-        // A thin material over the colour: the colour shows through faintly.
-        m_face->setFills({atOpacity(m_color, 0.1), atOpacity(materialTint(Material::ultraThin), 0.5)});
-        m_face->setHairline(
-            Hairline{0.5, Gradient::diagonal({white(0.35), atOpacity(m_color, 0.15), white(0)})});
-    } else {
-        m_face->setFills({white(0.03)});
-        m_face->setHairline(Hairline{0.5, Gradient::diagonal({white(0.06), white(0)})});
-    }
+    // Hovered, a thin material over the colour: the colour shows through faintly.
+    m_face->setFills({faded(white(0.03), 1 - hover), faded(atOpacity(m_color, 0.1), hover),
+                      faded(atOpacity(materialTint(Material::thin), 0.5), hover)});
+    m_face->setHairline(Hairline{
+        0.5, Gradient::mix(Gradient::diagonal({white(0.06), white(0)}),
+                           Gradient::diagonal({white(0.35), atOpacity(m_color, 0.15), white(0)}), hover)});
 }

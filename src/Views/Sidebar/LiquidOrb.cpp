@@ -34,7 +34,9 @@ void LiquidOrb::measure_vfunc(Gtk::Orientation, int, int& minimum, int& natural,
 
 void LiquidOrb::drawLifted(const Glib::RefPtr<Gtk::Snapshot>& snapshot) {
     auto* s = snapshot->gobj();
-    float cx = static_cast<float>(get_width()) / 2, cy = static_cast<float>(get_height()) / 2;
+    graphene_point_t shift = m_shift ? m_shift() : graphene_point_t{0, 0};
+    float cx = static_cast<float>(get_width()) / 2 + shift.x,
+          cy = static_cast<float>(get_height()) / 2 + shift.y;
     double p = pulse();
 
     // The halo: its scale and opacity follow the pulse.

@@ -4,7 +4,10 @@
 #include "Views/Kit/LiftedView.h"
 
 #include <gdkmm/rgba.h>
+#include <graphene.h>
 #include <gtkmm/widget.h>
+
+#include <functional>
 
 // A small pulsing dot in an accent colour: a blurred halo swelling and fading around a solid
 // core, every 1.6 seconds each way. It marks the selected space's row and the sidebar's status.
@@ -18,6 +21,11 @@ public:
 
     void setColor(const Gdk::RGBA& color);
     const Gdk::RGBA& color() const { return m_color; }
+    // Where the orb is drawn from its place, asked at every drawing: a selection mark gliding in
+    // from another row. Its owner calls shiftMoved() when the answer changes.
+    using Shift = std::function<graphene_point_t()>;
+    void setShift(Shift shift) { m_shift = std::move(shift); }
+    void shiftMoved() { redraw(); }
     // 0 at rest, 1 swollen: the eased phase of the frame being drawn.
     double pulse() const { return m_clock.pingPong(period); }
 
@@ -28,5 +36,6 @@ protected:
 
 private:
     Gdk::RGBA m_color;
+    Shift m_shift;
     AnimationClock m_clock;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Views/Kit/Motion.h"
+
 #include <giomm/menu.h>
 #include <giomm/simpleactiongroup.h>
 #include <gtkmm/menubutton.h>
@@ -9,9 +11,13 @@ class WindowState;
 
 // The ellipsis menu of the sidebar's header: it lists the sidebar modes, Expanded, Compact and
 // Overlay, in that order, each with its symbol and unmarked, and choosing one sets the window's
-// sidebar mode. The button toggles the kit's context menu.
+// sidebar mode, which the sidebar and the window then show in the menu's ease. The button toggles
+// the kit's context menu.
 class ModeMenu : public Gtk::MenuButton {
 public:
+    // A new mode comes in this ease.
+    static constexpr Motion motion = Motion::easeInOut(0.2);
+
     explicit ModeMenu(WindowState& window);
 
     const Glib::RefPtr<Gio::Menu>& menu() const { return m_menu; }

@@ -9,6 +9,8 @@
 
 #include <gtkmm/box.h>
 
+#include <algorithm>
+
 SidebarActionBtn::SidebarActionBtn(const std::string& icon, const std::string& label,
                                    const Gdk::RGBA& activeColor)
     : m_labelText(label), m_activeColor(activeColor) {
@@ -37,8 +39,10 @@ SidebarActionBtn::SidebarActionBtn(const std::string& icon, const std::string& l
     set_child(*m_face);
     trackHover(*this, [this](bool inside) {
         m_hovered = inside;
-        refresh();
+        m_hover.animateTo(inside ? 1 : 0, hoverMotion);
     });
+    for (auto* look : {&m_hover, &m_activeness})
+        look->changed.connect(sigc::mem_fun(*this, &SidebarActionBtn::restyle));
     refresh();
 }
 
@@ -68,6 +72,7 @@ void SidebarActionBtn::setActive(bool active) {
     if (active == m_active)
         return;
     m_active = active;
+    m_activeness.animateTo(active ? 1 : 0, activeMotion);
     refresh();
 }
 
@@ -76,7 +81,6 @@ void SidebarActionBtn::refresh() {
     m_caption->set_text(m_labelText);
     m_caption->set_visible(labelled);
     m_spacer->set_visible(labelled);
-    m_dot->set_visible(labelled && m_active);
     auto* row = m_face->child();
     row->set_margin_start(labelled ? 12 : 10);
     row->set_margin_end(labelled ? 12 : 10);
@@ -90,15 +94,21 @@ void SidebarActionBtn::refresh() {
         setAccessibleName(*this, m_labelText);
     }
 
-    Gdk::RGBA ink = m_active ? m_activeColor : white(0.4);
+    restyle();
+}
+
+void SidebarActionBtn::restyle() {
+    double active = m_activeness.value(), hover = m_hover.value();
+    Gdk::RGBA ink = mix(white(0.4), m_activeColor, active);
     m_symbol->setColor(ink);
     setTextColor(*m_caption, ink);
     m_dot->setColor(atOpacity(m_activeColor, 0.8));
     m_dot->setGlow(atOpacity(m_activeColor, 0.6));
-    if (m_active)
-        m_face->setFills({atOpacity(m_activeColor, 0.1)});
-    else
-        m_face->setFills({white(m_hovered ? 0.04 : 0.025)});
-    Gdk::RGBA edge = m_active ? atOpacity(m_activeColor, 0.22) : white(0.05);
-    m_face->setHairline(Hairline{0.5, Gradient::solid(edge)});
+    // The dot comes and goes with the active look, and never shows without the label.
+    m_dot->set_visible(m_showsLabel && !m_labelText.empty() && active > 0);
+    m_dot->set_opacity(std::clamp(active, 0.0, 1.0));
+    // Active, the face keeps its colour whether hovered or not.
+    m_face->setFills({mix(white(0.025 + 0.015 * hover), atOpacity(m_activeColor, 0.1), active)});
+    m_face->setHairline(
+        Hairline{0.5, Gradient::solid(mix(white(0.05), atOpacity(m_activeColor, 0.22), active))});
 }

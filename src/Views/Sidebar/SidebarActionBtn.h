@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Views/Kit/Animator.h"
 #include "Views/Kit/Surface.h"
 #include "Views/Kit/SymbolView.h"
 
@@ -13,10 +14,13 @@ class StatusDot;
 // A button of the sidebar's bottom bar: its symbol and label, full width, drawn in its active
 // colour with a glowing dot while active. Without its label (the compact sidebar) it shows its
 // symbol alone, at most 36 points wide and with no dot, and its label becomes its tooltip and the
-// name assistive technologies read. `signal_clicked()` reports a click.
+// name assistive technologies read. Its face fades into the hovered look in a 0.12 s ease-out and
+// into the active one in a 0.15 s ease-out. `signal_clicked()` reports a click.
 class SidebarActionBtn : public Gtk::Button {
 public:
     static constexpr int iconOnlyWidth = 36;
+    static constexpr Motion hoverMotion = Motion::easeOut(0.12);
+    static constexpr Motion activeMotion = Motion::easeOut(0.15);
 
     SidebarActionBtn(const std::string& icon, const std::string& label, const Gdk::RGBA& activeColor);
 
@@ -28,6 +32,10 @@ public:
     void setActive(bool active);
     bool active() const { return m_active; }
     bool hovered() const { return m_hovered; }
+    // How far the hovered and the active looks show, 0 to 1.
+    double hoverAmount() const { return m_hover.value(); }
+    double activeAmount() const { return m_activeness.value(); }
+    bool moving() const { return m_hover.moving() || m_activeness.moving(); }
 
     const Surface& face() const { return *m_face; }
     const SymbolView& symbol() const { return *m_symbol; }
@@ -37,6 +45,8 @@ public:
 
 private:
     void refresh();
+    // Draws the looks as far as they have come.
+    void restyle();
 
     std::string m_labelText;
     Gdk::RGBA m_activeColor;
@@ -48,4 +58,6 @@ private:
     bool m_showsLabel = true;
     bool m_active = false;
     bool m_hovered = false;
+    Animator m_hover{*this};
+    Animator m_activeness{*this};
 };

@@ -26,19 +26,6 @@ void SidebarRule::snapshot_vfunc(const Glib::RefPtr<Gtk::Snapshot>& snapshot) {
     auto* s = snapshot->gobj();
     graphene_rect_t line =
         GRAPHENE_RECT_INIT(0, 0, static_cast<float>(get_width()), static_cast<float>(m_thickness));
-    for (const auto& paint : m_paints) {
-        if (const auto* colour = std::get_if<Gdk::RGBA>(&paint)) {
-            gtk_snapshot_append_color(s, colour->gobj(), &line);
-        } else if (const auto* gradient = std::get_if<Gradient>(&paint)) {
-            std::vector<GskColorStop> stops;
-            for (const auto& stop : gradient->stops)
-                stops.push_back({stop.offset, *stop.color.gobj()});
-            if (stops.size() < 2)
-                continue;
-            graphene_point_t start = gradient->start(line), end = gradient->end(line);
-            gtk_snapshot_append_linear_gradient(s, &line, &start, &end, stops.data(), stops.size());
-        } else {
-            gtk_snapshot_append_color(s, materialTint(std::get<Material>(paint)).gobj(), &line);
-        }
-    }
+    for (const auto& paint : m_paints)
+        appendPaint(s, line, paint);
 }

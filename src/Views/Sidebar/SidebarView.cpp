@@ -21,6 +21,8 @@
 #include <gtkmm/scrolledwindow.h>
 #include <gtkmm/snapshot.h>
 
+#include <algorithm>
+
 namespace {
 // A load of the page waits this long before it is given up.
 constexpr double loadTimeout = 60;
@@ -86,7 +88,22 @@ SidebarView::SidebarView(SidebarServices services, WindowState& window)
     auto* background = Gtk::make_managed<NonDraggableBackground>();
     auto* column = Gtk::make_managed<Gtk::Box>(Gtk::Orientation::VERTICAL, 0);
     background->setChild(column);
-    setChild(background);
+    // While its width runs from one mode's to the other's, the sidebar cuts off what does not fit
+    // yet (the full look at the compact width).
+    auto* loose = Gtk::make_managed<LooseWidthBin>();
+    loose->setChild(background);
+    setChild(loose);
+    m_content = loose;
+    m_newLook.changed.connect([this] {
+        m_content->set_opacity(std::clamp(m_newLook.value(), 0.0, 1.0));
+        queue_draw();
+    });
+    m_newLook.settled.connect([this] {
+        if (m_newLook.value() < 1)
+            return; // set off from nothing, not arrived
+        m_oldLook.reset();
+        queue_draw();
+    });
 
     auto* room = Gtk::make_managed<Gtk::Box>();
     room->set_size_request(-1, 20); // for the window's buttons
@@ -261,6 +278,13 @@ void SidebarView::refresh() {
     Gdk::RGBA accent = tint();
     m_mode = m_window.sidebarMode();
     bool compact = m_mode == SidebarMode::compact;
+    if (m_compactShown && *m_compactShown != compact && is_drawable()) {
+        // The look it leaves, as it was last drawn, fades out while the new one fades in.
+        m_oldLook = m_content->lastDrawing();
+        m_newLook.jumpTo(0);
+        m_newLook.animateTo(1, ModeMenu::motion);
+    }
+    m_compactShown = compact;
 
     setFills(
         {m_floating ? Material::readable : Material::ultraThin,
@@ -310,11 +334,18 @@ void SidebarView::refresh() {
 
 void SidebarView::snapshot_vfunc(const Glib::RefPtr<Gtk::Snapshot>& snapshot) {
     Surface::snapshot_vfunc(snapshot);
-    // A hairline of light along the trailing edge.
     auto* s = snapshot->gobj();
     float width = static_cast<float>(get_width()), height = static_cast<float>(get_height());
     graphene_rect_t bounds = GRAPHENE_RECT_INIT(0, 0, width, height);
     GskRoundedRect outline = shape().roundedRect(bounds);
+    if (m_oldLook && m_newLook.value() < 1) {
+        gtk_snapshot_push_rounded_clip(s, &outline);
+        gtk_snapshot_push_opacity(s, 1 - std::clamp(m_newLook.value(), 0.0, 1.0));
+        gtk_snapshot_append_node(s, m_oldLook.get());
+        gtk_snapshot_pop(s);
+        gtk_snapshot_pop(s);
+    }
+    // A hairline of light along the trailing edge.
     graphene_rect_t line = GRAPHENE_RECT_INIT(width - 0.5f, 0, 0.5f, height);
     graphene_point_t start = GRAPHENE_POINT_INIT(line.origin.x, 0), end = GRAPHENE_POINT_INIT(width, height);
     GskColorStop stops[] = {{0, *white(0.4).gobj()}, {0.5, *white(0.1).gobj()}, {1, *white(0).gobj()}};

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "Platform/Url.h"
+#include "Views/Kit/Animator.h"
+#include "Views/Kit/LooseWidthBin.h"
 #include "Views/Kit/Surface.h"
 #include "Views/Sidebar/SidebarServices.h"
 #include "Views/State/SidebarMode.h"
@@ -9,6 +11,7 @@
 #include <gtkmm/label.h>
 
 #include <array>
+#include <optional>
 
 class CompactAction;
 class LiquidActionPill;
@@ -23,7 +26,8 @@ class WindowState;
 // and the mode menu, the action row (Vault, History, New), the list of groups and spaces with the
 // "SPACES" count, and the bottom bar (Store Automation, the light backdrop, Phone Farm) over a
 // status line. It takes the selected space's accent as its tint. Compact mode draws it narrow and
-// icon-only; Expanded and Overlay look the same. It stores nothing itself: spaces change through
+// icon-only; Expanded and Overlay look the same. A new look fades in over the old one in the mode
+// menu's ease. It stores nothing itself: spaces change through
 // the space manager, the light backdrop through the app state, and the selection, the mode and
 // what is presented through the window state.
 class SidebarView : public Surface {
@@ -56,6 +60,9 @@ public:
     Gtk::Widget& statusLine() { return *m_statusLine; }
     const Gtk::Label& statusText() const { return *m_statusText; }
     const LiquidOrb& statusOrb() const { return *m_statusOrb; }
+    // How far the look of a new mode has faded in over the old one's: 0 to 1.
+    double newLook() const { return m_newLook.value(); }
+    bool moving() const { return m_newLook.moving(); }
 
 protected:
     void snapshot_vfunc(const Glib::RefPtr<Gtk::Snapshot>& snapshot) override;
@@ -95,4 +102,9 @@ private:
     Gtk::Label* m_statusText = nullptr;
     SidebarMode m_mode = SidebarMode::expanded;
     bool m_floating = false;
+    // What the sidebar drew in the look it leaves, drawn fading out over the new one.
+    LooseWidthBin* m_content = nullptr;
+    LooseWidthBin::Drawing m_oldLook;
+    std::optional<bool> m_compactShown;
+    Animator m_newLook{*this, 1};
 };

@@ -5,16 +5,21 @@
 #include "Views/Kit/SymbolView.h"
 
 #include <gdkmm/rgba.h>
+#include <graphene.h>
 
+#include <functional>
+#include <optional>
 #include <string>
 
 // The tinted tile of a space: a gradient tile of the space's accent (grey while it sleeps) with
 // its symbol (a sleeping moon while it sleeps), and, while marked, a soft glow behind it and a
-// coloured shadow under it. The row and the compact dot draw it in two sizes.
+// coloured shadow under it. Marked, it takes the glow's square, so the rows below move down; it
+// grows into it and shrinks back as far as it is marked. The row and the compact dot draw it in
+// two sizes.
 class SpaceAvatar : public ChildHost {
 public:
     struct Style {
-        double frame;       // the square the avatar takes
+        double frame;       // the square the avatar takes when marked; the tile's otherwise
         double glowSize;    // the glow's square, centred
         double glowCorner;  // its corner radius; half its size makes a circle
         double glowOpacity; // of the accent
@@ -37,10 +42,22 @@ public:
 
     explicit SpaceAvatar(const Style& style);
 
-    // Draws the space: its accent, its symbol, whether it sleeps and whether it is marked (glow
-    // and shadow).
-    void setSpace(const Gdk::RGBA& accent, const std::string& icon, bool sleeping, bool marked);
-    bool marked() const { return m_marked; }
+    // Draws the space: its accent, its symbol and whether it sleeps.
+    void setSpace(const Gdk::RGBA& accent, const std::string& icon, bool sleeping);
+    // How far it is marked, from 0 to 1 (a spring carries it a little past): its size between the
+    // tile's and its frame, its shadow's share of its colour and, unless set apart, its glow's.
+    void setMarked(double amount);
+    double markedAmount() const { return m_marked; }
+    bool marked() const { return m_marked > 0; }
+    // The glow's own share, where it differs from the marked amount: a glow gliding in whole from
+    // another row. None follows the marked amount again.
+    void setGlowShown(std::optional<double> shown);
+    double glowShown() const;
+    // Where the glow is drawn from its place, asked at every drawing.
+    using Shift = std::function<graphene_point_t()>;
+    void setGlowShift(Shift shift) { m_glowShift = std::move(shift); }
+    // The glow's square where it lies, in the avatar's points.
+    graphene_rect_t glowBounds() const;
     const SymbolView& symbol() const { return *m_symbol; }
     const Surface& tile() const { return *m_tile; }
 
@@ -51,6 +68,10 @@ private:
     const Style& m_style;
     Surface* m_tile;
     SymbolView* m_symbol;
+    void refreshShadow();
+
     Gdk::RGBA m_accent;
-    bool m_marked = false;
+    double m_marked = 0;
+    std::optional<double> m_glowShown;
+    Shift m_glowShift;
 };

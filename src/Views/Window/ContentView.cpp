@@ -4,7 +4,9 @@
 #include "Models/Spaces/ProfileManager.h"
 #include "Views/Kit/Color.h"
 #include "Views/Kit/Motion.h"
+#include "Views/Kit/PictureLayer.h"
 #include "Views/Kit/SpaceTint.h"
+#include "Views/Sidebar/ModeMenu.h"
 #include "Views/State/WindowState.h"
 
 #include <gtkmm/gestureclick.h>
@@ -25,29 +27,6 @@ constexpr Motion farmSpring = Motion::spring(0.35, 0.85);
 constexpr Presentation sheetsOverTheWindow[] = {
     Presentation::about,      Presentation::extensions, Presentation::history,       Presentation::vault,
     Presentation::addProfile, Presentation::addGroup,   Presentation::farmExtensions};
-
-// A layer present only while its flag holds: it enters when the flag is set, and once it has
-// left it is not drawn (nor, in a row, laid out) at all.
-void present(TransitionBin& bin, bool shown) {
-    if (shown) {
-        if (bin.get_visible() && !bin.isLeaving())
-            return;
-        bin.set_visible(true);
-        bin.enter();
-    } else {
-        if (!bin.get_visible() || bin.isLeaving())
-            return;
-        bin.leave([&bin] { bin.set_visible(false); });
-    }
-}
-
-// Starts a layer absent, with no transition to get there.
-void startAbsent(TransitionBin& bin, Motion motion) {
-    bin.setMotion(Motion::none());
-    bin.leave(nullptr);
-    bin.set_visible(false);
-    bin.setMotion(motion);
-}
 
 void frameSidebar(SidebarView& sidebar, bool floating) {
     sidebar.setFloating(floating);
@@ -90,15 +69,22 @@ ContentView::ContentView(ProfileManager& profiles, AppState& appState, WindowSta
         add_overlay(*ambient);
     }
     if (m_lightMode)
-        startAbsent(m_plasmaBin, lightModeMotion);
+        m_plasmaBin.presentAtOnce(false);
     else
-        startAbsent(m_lightBin, lightModeMotion);
+        m_lightBin.presentAtOnce(false);
     refreshBackdropCover();
     add_overlay(m_zoomLayer);
 
     // The main row: the docked sidebar and the content area.
     m_dockedLayer.setChild(&m_dockedSidebar);
     m_dockedBin.setChild(&m_dockedLayer);
+    // Coming and going, the docked sidebar takes the content area's room with it.
+    m_dockedBin.setCollapses(Gtk::Orientation::HORIZONTAL);
+    auto fitDockedWidth = [this] {
+        m_dockedSidebar.set_size_request(static_cast<int>(std::lround(m_dockedWidth.value())), -1);
+    };
+    m_dockedWidth.changed.connect(fitDockedWidth);
+    fitDockedWidth();
     frameSidebar(m_dockedSidebar, false);
     m_mainRow.append(m_dockedBin);
     m_contentArea.set_hexpand(true);
@@ -111,7 +97,7 @@ ContentView::ContentView(ProfileManager& profiles, AppState& appState, WindowSta
     m_dim.set_can_target(false);
     m_dimBin.setChild(&m_dim);
     m_dimBin.set_can_target(false);
-    startAbsent(m_dimBin, dimIn);
+    m_dimBin.presentAtOnce(false);
     m_contentArea.add_overlay(m_dimBin);
     m_scrim.add_css_class("mivo-scrim");
     auto scrimClick = Gtk::GestureClick::create();
@@ -121,14 +107,14 @@ ContentView::ContentView(ProfileManager& profiles, AppState& appState, WindowSta
     });
     m_scrim.add_controller(scrimClick);
     m_scrimBin.setChild(&m_scrim);
-    startAbsent(m_scrimBin, sidebarSpring);
+    m_scrimBin.presentAtOnce(false);
     m_contentArea.add_overlay(m_scrimBin);
     frameSidebar(m_floatingSidebar, true);
     m_floatingSidebar.set_size_request(static_cast<int>(SidebarModes::width(SidebarMode::overlay)), -1);
     m_floatingLayer.setChild(&m_floatingSidebar);
     m_floatingBin.setChild(&m_floatingLayer);
     m_floatingBin.set_halign(Gtk::Align::START);
-    startAbsent(m_floatingBin, sidebarSpring);
+    m_floatingBin.presentAtOnce(false);
     m_contentArea.add_overlay(m_floatingBin);
     m_mainRow.append(m_contentArea);
     add_overlay(m_mainRow);
@@ -137,7 +123,7 @@ ContentView::ContentView(ProfileManager& profiles, AppState& appState, WindowSta
     // stay in reach over it.
     m_coverBin.set_name("CoverLayer");
     m_coverBin.setSlideOffset(0, minimumHeight); // in from the bottom edge
-    startAbsent(m_coverBin, farmSpring);
+    m_coverBin.presentAtOnce(false);
     add_overlay(m_coverBin);
 
     // The title strip's controls: the window buttons and the primary menu at the leading edge.
@@ -201,7 +187,7 @@ void ContentView::refresh() {
     bool dimmed = m_window.transitionPhase();
     if (dimmed != (m_dimBin.get_visible() && !m_dimBin.isLeaving())) {
         m_dimBin.setMotion(dimmed ? dimIn : dimOut);
-        present(m_dimBin, dimmed);
+        m_dimBin.present(dimmed);
     }
     if (m_window.selectedProfileID() != m_shownProfileID) {
         m_shownProfileID = m_window.selectedProfileID();
@@ -255,11 +241,20 @@ void ContentView::refreshSidebar() {
     SidebarMode mode = m_window.sidebarMode();
     bool visible = m_window.isSidebarVisible();
     bool floating = mode == SidebarMode::overlay;
+    // A new mode comes in the mode menu's ease, the sidebar shown or hidden in the window's spring.
+    Motion motion = mode != m_shownMode ? ModeMenu::motion : sidebarSpring;
+    m_shownMode = mode;
     if (!floating)
-        m_dockedSidebar.set_size_request(static_cast<int>(SidebarModes::width(mode)), -1);
-    present(m_dockedBin, visible && !floating);
-    present(m_scrimBin, visible && floating);
-    present(m_floatingBin, visible && floating);
+        m_dockedWidth.animateTo(SidebarModes::width(mode), motion);
+    for (auto* bin : {&m_dockedBin, &m_scrimBin, &m_floatingBin})
+        bin->setMotion(motion);
+    m_dockedBin.present(visible && !floating);
+    m_scrimBin.present(visible && floating);
+    m_floatingBin.present(visible && floating);
+}
+
+bool ContentView::sidebarMoving() const {
+    return m_dockedWidth.moving() || m_dockedBin.moving() || m_scrimBin.moving() || m_floatingBin.moving();
 }
 
 Gdk::RGBA ContentView::activeTint() const {
@@ -318,6 +313,6 @@ void ContentView::refreshLightMode() {
     if (lightMode == m_lightMode)
         return;
     m_lightMode = lightMode;
-    present(m_plasmaBin, !lightMode);
-    present(m_lightBin, lightMode);
+    m_plasmaBin.present(!lightMode);
+    m_lightBin.present(lightMode);
 }

@@ -5,6 +5,7 @@
 #include "Views/Backdrop/AbyssEmptyState.h"
 #include "Views/Backdrop/PlasmaField.h"
 #include "Views/Backdrop/TintedDrawing.h"
+#include "Views/Kit/Animator.h"
 #include "Views/Kit/ClickThrough.h"
 #include "Views/Kit/Covering.h"
 #include "Views/Kit/ListReconciler.h"
@@ -84,6 +85,8 @@ public:
     SidebarView& floatingSidebar() { return m_floatingSidebar; }
     // The top layer, over everything, for what covers the whole window; it starts absent.
     TransitionBin& coverLayer() { return m_coverBin; }
+    // Whether the sidebar is on its way in, out or to another mode's width.
+    bool sidebarMoving() const;
 
 protected:
     // Tells the plasma where the shown page's panel covers it whole before the layers are drawn.
@@ -128,6 +131,9 @@ private:
 
     ClickThroughBox m_mainRow{Gtk::Orientation::HORIZONTAL, 0};
     SidebarView m_dockedSidebar;
+    // The docked sidebar's width, run from one mode's to the other's; in points.
+    Animator m_dockedWidth{m_dockedSidebar, SidebarModes::width(SidebarMode::expanded), 0.5};
+    SidebarMode m_shownMode = SidebarMode::expanded;
     // Each sidebar is drawn from one picture, its pulsing orbs above it.
     PictureLayer m_dockedLayer;
     TransitionBin m_dockedBin;

@@ -11,6 +11,7 @@
 #include "support/Gtkmm.h"
 #include "support/MainLoop.h"
 #include "support/SimulatedInput.h"
+#include "support/StoredSpace.h"
 #include "support/TempHome.h"
 #include "support/WidgetTree.h"
 
@@ -30,14 +31,7 @@
 
 inline Profile sidebarSpace(const std::string& name, const std::string& tint = "#22B8CF",
                             bool sleeping = false, bool persistent = true) {
-    Profile p;
-    p.id = Uuid::random();
-    p.name = name;
-    p.icon = "globe";
-    p.isSleeping = sleeping;
-    p.isPersistent = persistent;
-    p.tintColorHex = tint;
-    return p;
+    return storedSpace(name, tint, sleeping, persistent);
 }
 
 inline ProfileGroup sidebarGroup(const std::string& name, const std::string& icon = "folder.fill") {

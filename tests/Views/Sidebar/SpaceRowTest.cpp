@@ -152,7 +152,7 @@ TEST_F(SpaceRowTest, TheRowShowsItsSpaceAsItIsNow) {
     EXPECT_TRUE(lit.orb().get_visible());
     EXPECT_EQ(lit.orb().color(), hexToColor("#22B8CF"));
     EXPECT_TRUE(lit.avatar().marked());
-    EXPECT_TRUE(hasFills(lit));
+    EXPECT_EQ(lit.markOpacity(), 1) << "the lit background";
     EXPECT_TRUE(lit.name().has_css_class("selected"));
     EXPECT_TRUE(lit.badge().get_visible()) << "the selected row shows its badge";
     EXPECT_EQ(lit.badgeSymbol().symbol(), "moon.fill");
@@ -166,6 +166,7 @@ TEST_F(SpaceRowTest, TheRowShowsItsSpaceAsItIsNow) {
     EXPECT_FALSE(nap.lit());
     EXPECT_FALSE(nap.orb().get_visible());
     EXPECT_FALSE(nap.avatar().marked());
+    EXPECT_EQ(nap.markOpacity(), 0);
     EXPECT_FALSE(hasFills(nap));
     EXPECT_TRUE(nap.name().has_css_class("selected"));
     EXPECT_TRUE(nap.name().has_css_class("sleeping"));

@@ -1,22 +1,8 @@
-#include "Views/Window/ContentView.h"
-
-#include "Models/Downloads/DownloadManager.h"
-#include "Models/Settings/AppState.h"
-#include "Models/Spaces/ProfileCoding.h"
-#include "Models/Spaces/ProfileManager.h"
-#include "Platform/Engine/EngineDataStores.h"
-#include "Views/Kit/Stylesheet.h"
-#include "Views/State/WindowState.h"
-#include "support/FakeWindowOperations.h"
-#include "support/Gtkmm.h"
-#include "support/MainLoop.h"
+#include "RootViewFixture.h"
 #include "support/RenderedWidget.h"
-#include "support/TempHome.h"
 
-#include <gtest/gtest.h>
 #include <gtkmm/entry.h>
 #include <gtkmm/settings.h>
-#include <gtkmm/window.h>
 
 #include <vector>
 
@@ -37,47 +23,24 @@ protected:
     bool grab_focus_vfunc() override { return entry.grab_focus(); }
 };
 
-Profile space(const std::string& name, const std::string& tint, bool sleeping = false) {
-    Profile p;
-    p.id = Uuid::random();
-    p.name = name;
-    p.icon = "globe";
-    p.isSleeping = sleeping;
-    p.tintColorHex = tint;
-    return p;
-}
-
 // The root view of a window on stored spaces in a temporary home, with the application stylesheet
 // and animations off.
-class ContentViewTest : public testing::Test {
+class ContentViewTest : public testing::Test, protected RootViewFixture {
 protected:
     ContentViewTest() { Gtk::Settings::get_default()->property_gtk_enable_animations() = false; }
-    ~ContentViewTest() override {
-        window.unset_child();
-        view.reset();
-        window.destroy();
-    }
 
     void launch(const std::vector<Profile>& stored) {
-        if (!stored.empty())
-            home.preferences().setData(ProfileManager::storageKey, *ProfileCoding::encodeProfiles(stored));
+        store(stored);
         launchStored();
     }
     void launchStored() {
-        profiles = std::make_unique<ProfileManager>(home.preferences(), stores);
-        state = std::make_unique<WindowState>(*profiles, appState, downloads);
-        view = std::make_unique<ContentView>(*profiles, appState, *state, operations,
-                                             [this](const Uuid& id, std::shared_ptr<BrowserViewModel>) {
-                                                 ++canvasesMade;
-                                                 return std::make_unique<FocusableCanvas>(id);
-                                             });
+        open(
+            [this](const Uuid& id, std::shared_ptr<BrowserViewModel>) {
+                ++canvasesMade;
+                return std::make_unique<FocusableCanvas>(id);
+            },
+            1200, 800);
         state->switched.connect([this] { switches.push_back(*state->selectedProfileID()); });
-        // As the application shows it: the sidebar's controls draw their own chrome.
-        installApplicationStylesheet(window.get_display());
-        window.set_child(*view);
-        window.set_default_size(1200, 800);
-        window.present();
-        runUntil([&] { return window.get_mapped() && view->get_width() > 0; });
     }
     FocusableCanvas& canvasOf(const Uuid& id) { return dynamic_cast<FocusableCanvas&>(*view->canvas(id)); }
     bool isShown(const Uuid& id) const {
@@ -89,32 +52,13 @@ protected:
         state->switchTo(id);
         ASSERT_TRUE(runUntil([&] { return switches.size() > before; }));
     }
-    double contentAreaStart() {
-        graphene_rect_t bounds;
-        // The stack of canvases fills the content area.
-        const Gtk::Widget& stack = view->canvasStack();
-        EXPECT_TRUE(gtk_widget_compute_bounds(const_cast<GtkWidget*>(stack.gobj()), GTK_WIDGET(view->gobj()),
-                                              &bounds));
-        return bounds.origin.x;
-    }
-
-    GtkmmStarted started;
-    TempHome home;
-    EngineDataStores stores{home.dirs()};
-    AppState appState{home.preferences()};
-    DownloadManager downloads;
-    FakeWindowOperations operations;
-    std::unique_ptr<ProfileManager> profiles;
-    std::unique_ptr<WindowState> state;
-    std::unique_ptr<ContentView> view;
-    Gtk::Window window;
     int canvasesMade = 0;
     std::vector<Uuid> switches;
 };
 
 TEST_F(ContentViewTest, LaunchShowsTheEmptyStateWithEveryAwakeCanvasBuiltAndHidden) {
-    auto work = space("Work", "#22B8CF"), family = space("Home", "#F59A29"),
-         asleep = space("Asleep", "#FF0000", true);
+    auto work = storedSpace("Work", "#22B8CF"), family = storedSpace("Home", "#F59A29"),
+         asleep = storedSpace("Asleep", "#FF0000", true);
     launch({work, family, asleep});
 
     EXPECT_FALSE(state->selectedProfileID());
@@ -143,7 +87,7 @@ TEST_F(ContentViewTest, LaunchShowsTheEmptyStateWithEveryAwakeCanvasBuiltAndHidd
 // The plasma paints the backdrop beneath its glows as one opaque picture; the backdrop draws
 // itself again as soon as the plasma starts to leave, and until it is back whole.
 TEST_F(ContentViewTest, TheBackdropIsPaintedBeneathThePlasmaAndAloneWithoutIt) {
-    launch({space("Work", "#22B8CF")});
+    launch({storedSpace("Work", "#22B8CF")});
     auto edge = [&] {
         drainMainLoop();
         return RenderedWidget(*view).at(3, view->get_height() / 2);
@@ -161,7 +105,7 @@ TEST_F(ContentViewTest, TheBackdropIsPaintedBeneathThePlasmaAndAloneWithoutIt) {
 }
 
 TEST_F(ContentViewTest, APickDimsThenShowsTheSpaceOnce) {
-    auto work = space("Work", "#22B8CF"), family = space("Home", "#F59A29");
+    auto work = storedSpace("Work", "#22B8CF"), family = storedSpace("Home", "#F59A29");
     launch({work, family});
 
     state->switchTo(work.id);
@@ -187,7 +131,7 @@ TEST_F(ContentViewTest, APickDimsThenShowsTheSpaceOnce) {
 }
 
 TEST_F(ContentViewTest, TwoPicksWithinTheDelayApplyInOrderAndTheLaterStays) {
-    auto a = space("A", "#22B8CF"), b = space("B", "#F59A29");
+    auto a = storedSpace("A", "#22B8CF"), b = storedSpace("B", "#F59A29");
     launch({a, b});
 
     state->switchTo(a.id);
@@ -201,7 +145,7 @@ TEST_F(ContentViewTest, TwoPicksWithinTheDelayApplyInOrderAndTheLaterStays) {
 }
 
 TEST_F(ContentViewTest, AStoredListNamingOneIdTwiceShowsOneCanvasForIt) {
-    auto twice = space("Twice", "#22B8CF"), other = space("Other", "#F59A29");
+    auto twice = storedSpace("Twice", "#22B8CF"), other = storedSpace("Other", "#F59A29");
     auto copy = twice;
     copy.name = "Twice again";
     launch({twice, other, copy});
@@ -217,7 +161,7 @@ TEST_F(ContentViewTest, AStoredListNamingOneIdTwiceShowsOneCanvasForIt) {
 }
 
 TEST_F(ContentViewTest, AHiddenCanvasNeverHoldsTheFocus) {
-    auto a = space("A", "#22B8CF"), b = space("B", "#F59A29");
+    auto a = storedSpace("A", "#22B8CF"), b = storedSpace("B", "#F59A29");
     launch({a, b});
     EXPECT_FALSE(canvasOf(a.id).entry.grab_focus()) << "no canvas takes the focus before a pick";
 
@@ -239,7 +183,8 @@ TEST_F(ContentViewTest, AHiddenCanvasNeverHoldsTheFocus) {
 
 // Whenever no awake space is selected, the content area shows the empty state and its hint.
 TEST_F(ContentViewTest, TheEmptyStateShowsWheneverNoAwakeSpaceIsSelected) {
-    auto a = space("A", "#22B8CF"), b = space("B", "#F59A29"), asleep = space("Asleep", "#FF0000", true);
+    auto a = storedSpace("A", "#22B8CF"), b = storedSpace("B", "#F59A29"),
+         asleep = storedSpace("Asleep", "#FF0000", true);
     launch({a, b, asleep});
     auto emptyStateShown = [&] {
         drainMainLoop();
@@ -269,7 +214,7 @@ TEST_F(ContentViewTest, TheEmptyStateShowsWheneverNoAwakeSpaceIsSelected) {
 }
 
 TEST_F(ContentViewTest, PickingASleepingSpaceShowsTheEmptyStateAndNoCanvas) {
-    auto awake = space("Awake", "#22B8CF"), asleep = space("Asleep", "#F59A29", true);
+    auto awake = storedSpace("Awake", "#22B8CF"), asleep = storedSpace("Asleep", "#F59A29", true);
     launch({awake, asleep});
     pick(asleep.id);
     EXPECT_EQ(state->selectedProfileID(), asleep.id);
@@ -285,7 +230,7 @@ TEST_F(ContentViewTest, PickingASleepingSpaceShowsTheEmptyStateAndNoCanvas) {
 }
 
 TEST_F(ContentViewTest, TheSidebarModesPlaceTheContentAreaAndAPickClosesTheFloatingSidebar) {
-    auto a = space("A", "#22B8CF"), b = space("B", "#F59A29");
+    auto a = storedSpace("A", "#22B8CF"), b = storedSpace("B", "#F59A29");
     launch({a, b});
     runUntil([&] { return contentAreaStart() > 0; });
     EXPECT_DOUBLE_EQ(contentAreaStart(), 252);
