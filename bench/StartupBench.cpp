@@ -2,9 +2,10 @@
 // beside two floors: a bare window with one web view loading the same page, and the same bare
 // window drawing as the browser does (the toolkit's processor renderer). Then
 // the processor time each idle window takes, in use and not. Every launch starts on a fresh home
-// whose Mesa shader cache is one folder shared by the launches, warmed before they are timed, as
-// on any desktop after its first start (the engine's sandboxed web processes reach no cache
-// there either). A cold first start, on an empty cache, is timed apart.
+// holding a copy of one warm Mesa shader cache, filled by a first launch of each program on each
+// page, as on any desktop after its first start: every process of it, the engine's sandboxed web
+// processes too, finds the shaders it compiled before. A cold first start, on an empty cache, is
+// timed apart. The browser finds either page as the stored tab of its one space.
 #include "support/DesktopWindow.h"
 #include "support/HeavyPage.h"
 #include "support/LaunchedProgram.h"
@@ -12,6 +13,7 @@
 #include "support/MainLoop.h"
 #include "support/Median.h"
 #include "support/Pause.h"
+#include "support/ShaderCache.h"
 #include "support/ProcessTree.h"
 #include "support/StoredSpaces.h"
 #include "support/TempHome.h"
@@ -21,7 +23,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -59,9 +60,6 @@ struct Page {
     std::string url;
     // How many times a copy of the page has reported its onload so far.
     std::function<int()> loads;
-    // The browser finds the page as its stored tab; else it opens its own start page, which is
-    // the simple page in benchmark builds.
-    bool stored;
 };
 
 // STARTUP_BROWSER=path measures another build of the browser in place of this one's, for a look
@@ -84,26 +82,16 @@ std::vector<std::string> commandFor(Program program, const Page& page) {
 }
 
 // Starts the program on the page and waits for its onload: the seconds from exec, the program
-// left running; none when the page never loaded. With a shared cache folder, it stands in the
-// fresh home as Mesa's shader cache.
+// left running; none when the page never loaded. With a warm shader cache, the fresh home starts
+// with a copy of it.
 std::optional<double> startToOnload(LaunchedProgram& launched, Program program, const Page& page,
-                                    const std::string* shaderCache) {
+                                    const ShaderCache* shaderCache) {
     const AppDirs& dirs = launched.home().dirs();
-    if (shaderCache) {
-        // The folder the launched program's XDG_CACHE_HOME names.
-        const std::string cache = launched.home().root() + "/cache";
-        std::error_code error;
-        std::filesystem::create_directories(cache, error);
-        std::filesystem::create_directory_symlink(*shaderCache, cache + "/mesa_shader_cache", error);
-        if (error) {
-            std::fprintf(stderr, "cannot share the shader cache: %s\n", error.message().c_str());
-            return std::nullopt;
-        }
-    }
+    if (shaderCache && !shaderCache->seed(launched.home()))
+        return std::nullopt;
     // A returning user's home: a content-blocker list fetched a moment ago (so no outside host is
-    // asked for one), and the heavy page as the stored tab.
-    if (program == Program::browser &&
-        (!storeFreshBlocklist(dirs) || (page.stored && !storeSpaces(dirs, {{page.url}})))) {
+    // asked for one), and the page as the stored tab of its one space.
+    if (program == Program::browser && (!storeFreshBlocklist(dirs) || !storeSpaces(dirs, {{page.url}}))) {
         std::fprintf(stderr, "could not store the browser's home\n");
         return std::nullopt;
     }
@@ -137,7 +125,7 @@ struct IdleRow {
     std::size_t engineProcesses = 0;
 };
 
-std::optional<IdleRow> measureIdle(Program program, const Page& page, const std::string& shaderCache) {
+std::optional<IdleRow> measureIdle(Program program, const Page& page, const ShaderCache& shaderCache) {
     LaunchedProgram launched;
     if (!startToOnload(launched, program, page, &shaderCache))
         return std::nullopt;
@@ -186,7 +174,7 @@ int runsFromEnvironment() {
 }
 // The start-up times on each page, warm and cold, printed beside both floors; false when a page
 // never loaded.
-bool measureStartUp(const std::vector<Page>& pages, int runs, const std::string& shaderCache) {
+bool measureStartUp(const std::vector<Page>& pages, int runs, const ShaderCache& shaderCache) {
     // Cold: each launch on an empty shader cache, the fresh home's own.
     std::vector<std::vector<double>> cold(3);
     for (int i = 0; i < kColdRuns; ++i)
@@ -198,11 +186,15 @@ bool measureStartUp(const std::vector<Page>& pages, int runs, const std::string&
             cold[static_cast<std::size_t>(program)].push_back(*seconds);
         }
 
-    // Warm: one shared cache, filled by a first launch of each program on each page.
+    // Warm: one cache, filled by a first launch of each program on each page, each launch adding
+    // what it compiled once it has stopped.
     for (const Page& page : pages)
         for (Program program : kPrograms) {
             LaunchedProgram launched;
             if (!startToOnload(launched, program, page, &shaderCache))
+                return false;
+            launched.stop();
+            if (!shaderCache.keep(launched.home()))
                 return false;
         }
     std::vector<std::vector<std::vector<double>>> warm(pages.size(), std::vector<std::vector<double>>(3));
@@ -253,23 +245,21 @@ int main() {
         "<html><head><title>idle</title></head>"
         "<body style=\"background:#20a060\" onload=\"fetch('/idle-loaded')\"><p>Idle</p></body></html>");
     server->page("/idle-loaded", "");
-    const Page idlePage = {"idle page", server->url("/idle"), [&] { return server->hits("/idle-loaded"); },
-                           true};
+    const Page idlePage = {"idle page", server->url("/idle"), [&] { return server->hits("/idle-loaded"); }};
     HeavyPageServer heavy;
     const std::vector<Page> pages = {
-        {"simple page", server->url("/"), [&] { return server->hits("/loaded"); }, false},
-        {"heavy page", heavy.stillPageUrl(), [&] { return heavy.loadReports(); }, true},
+        {"simple page", server->url("/"), [&] { return server->hits("/loaded"); }},
+        {"heavy page", heavy.stillPageUrl(), [&] { return heavy.loadReports(); }},
     };
     const int runs = runsFromEnvironment();
     TempHome cacheHome;
-    const std::string shaderCache = cacheHome.root() + "/mesa_shader_cache";
-    std::filesystem::create_directories(shaderCache);
+    const ShaderCache shaderCache(cacheHome.root() + "/mesa_shader_cache");
     if (!only("idle") && !measureStartUp(pages, runs, shaderCache))
         return 1;
     if (only("startup"))
         return 0;
 
-    // The idle windows, each showing a simple page (the browser's as its stored tab).
+    // The idle windows, each showing a simple page.
     std::vector<std::optional<IdleRow>> idle;
     for (Program program : kPrograms)
         idle.push_back(measureIdle(program, idlePage, shaderCache));
