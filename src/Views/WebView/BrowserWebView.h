@@ -50,10 +50,13 @@ public:
     WebKitWebView* webView() const;
 
 protected:
+    void snapshot_vfunc(const Glib::RefPtr<Gtk::Snapshot>& snapshot) override;
     // The focus goes to the page.
     bool grab_focus_vfunc() override;
 
 private:
+    void drawnOnScreen();
+
     Profile m_profile;
     std::shared_ptr<BrowserTab> m_browserTab;
     WebViewPool& m_pool;
@@ -61,6 +64,7 @@ private:
     std::unique_ptr<PageBridges> m_bridges;
     std::shared_ptr<EngineWebView> m_webView;
     Gtk::Widget* m_hosted = nullptr;
+    bool m_drawnOnScreen = false;
     std::shared_ptr<WebViewLink> m_link;
     LifeToken m_life;
 };
