@@ -6,6 +6,7 @@
 // page, as on any desktop after its first start: every process of it, the engine's sandboxed web
 // processes too, finds the shaders it compiled before. A cold first start, on an empty cache, is
 // timed apart. The browser finds either page as the stored tab of its one space.
+#include "support/BrowserWindow.h"
 #include "support/DesktopWindow.h"
 #include "support/HeavyPage.h"
 #include "support/LaunchedProgram.h"
@@ -13,8 +14,8 @@
 #include "support/MainLoop.h"
 #include "support/Median.h"
 #include "support/Pause.h"
-#include "support/ShaderCache.h"
 #include "support/ProcessTree.h"
+#include "support/ShaderCache.h"
 #include "support/StoredSpaces.h"
 #include "support/TempHome.h"
 #include "support/XDisplay.h"
@@ -35,10 +36,7 @@ constexpr int kColdRuns = 3;
 constexpr double kIdleSeconds = 10;
 // The idle page's own colour, which tells when the window shows it.
 constexpr unsigned long kIdlePageColour = 0x20a060;
-// Where the browser's window lists its first space (in a window of the default size), and a
-// point of its page area.
-constexpr int kFirstSpaceX = 95, kFirstSpaceY = 215;
-constexpr int kPageX = 760, kPageY = 450;
+using BrowserWindow::kFirstSpaceX, BrowserWindow::kFirstSpaceY, BrowserWindow::kPageX, BrowserWindow::kPageY;
 
 enum class Program { floor, fairFloor, browser };
 constexpr Program kPrograms[] = {Program::floor, Program::fairFloor, Program::browser};
