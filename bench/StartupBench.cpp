@@ -21,18 +21,24 @@
 #include "support/XDisplay.h"
 
 #include <glib.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace {
 constexpr int kColdRuns = 3;
+// When the simple page was last asked for, on the monotonic clock.
+gint64 g_pageAskedAt = 0;
 constexpr double kIdleSeconds = 10;
 // The idle page's own colour, which tells when the window shows it.
 constexpr unsigned long kIdlePageColour = 0x20a060;
@@ -79,6 +85,42 @@ std::vector<std::string> commandFor(Program program, const Page& page) {
     return {};
 }
 
+// When the process started, in the kernel's clock ticks since boot.
+long long startTicks(pid_t pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    std::getline(stat, line);
+    auto close = line.rfind(')');
+    if (close == std::string::npos)
+        return -1;
+    std::istringstream fields(line.substr(close + 2));
+    std::string field;
+    // The start time is the 22nd field of the line, the 20th after the name.
+    for (int i = 0; i < 20 && fields >> field; ++i) {
+    }
+    return std::atoll(field.c_str());
+}
+
+// STARTUP_TIMELINE=1 logs when each process of a launch started after the program itself (to the
+// kernel's tick), when the simple page was asked for and when the page reported its load.
+void logTimeline(pid_t root, const char* name, gint64 start, gint64 loaded) {
+    const double msPerTick = 1000.0 / static_cast<double>(sysconf(_SC_CLK_TCK));
+    long long rootTicks = startTicks(root);
+    std::string text;
+    std::set<std::string> seen;
+    for (const auto& entry : processTree(root)) {
+        if (entry.pid == root || !seen.insert(entry.name).second)
+            continue;
+        text += " " + entry.name + " +" +
+                std::to_string(
+                    static_cast<int>(static_cast<double>(startTicks(entry.pid) - rootTicks) * msPerTick));
+    }
+    if (g_pageAskedAt)
+        text += ", page asked +" + std::to_string((g_pageAskedAt - start) / 1000);
+    std::fprintf(stderr, "  %-10s started:%s, onload +%lld ms\n", name, text.c_str(),
+                 static_cast<long long>((loaded - start) / 1000));
+}
+
 // Starts the program on the page and waits for its onload: the seconds from exec, the program
 // left running; none when the page never loaded. With a warm shader cache, the fresh home starts
 // with a copy of it.
@@ -95,12 +137,16 @@ std::optional<double> startToOnload(LaunchedProgram& launched, Program program, 
     }
     int before = page.loads();
     gint64 start = g_get_monotonic_time();
+    g_pageAskedAt = 0;
     if (!launched.start(commandFor(program, page)) ||
         !runUntil([&] { return page.loads() > before || !launched.running(); }, 60) || !launched.running()) {
         std::fprintf(stderr, "%s: the %s never loaded\n", label(program), page.label);
         return std::nullopt;
     }
-    return static_cast<double>(g_get_monotonic_time() - start) / 1e6;
+    gint64 loaded = g_get_monotonic_time();
+    if (std::getenv("STARTUP_TIMELINE"))
+        logTimeline(launched.pid(), label(program), start, loaded);
+    return static_cast<double>(loaded - start) / 1e6;
 }
 
 struct Idle {
@@ -235,8 +281,13 @@ int main() {
         std::printf("cannot serve the start page on port %d: %s\n", MIVO_BENCH_START_PORT, error.what());
         return 1;
     }
-    server->page("/", "<html><head><title>start</title></head>"
-                      "<body onload=\"fetch('/loaded')\"><p>Start</p></body></html>");
+    server->route("/", [](SoupServerMessage*) {
+        g_pageAskedAt = g_get_monotonic_time();
+        LoopbackServer::Response response;
+        response.body = "<html><head><title>start</title></head>"
+                        "<body onload=\"fetch('/loaded')\"><p>Start</p></body></html>";
+        return response;
+    });
     server->page("/loaded", "");
     server->page(
         "/idle",
