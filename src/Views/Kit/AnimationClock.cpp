@@ -52,8 +52,9 @@ private:
 };
 
 SharedTicker& ticker() {
-    static SharedTicker shared;
-    return shared;
+    // Never destroyed: clocks may outlive the statics of this file at exit.
+    static auto* shared = new SharedTicker;
+    return *shared;
 }
 } // namespace
 
