@@ -86,6 +86,7 @@ std::string g_self;
     gtk_init();
     Gtk::init_gtkmm_internals();
     DisplayGraphics::preferProcessorRenderer();
+    DisplayGraphics::preferProcessorPainting();
     installApplicationStylesheet(Gdk::Display::get_default());
     // Kept for the life of the process.
     AppDirs dirs = AppDirs::standard();

@@ -2,9 +2,11 @@
 // beside two floors: a bare window with one web view loading the same page, and the same bare
 // window drawing as the browser does (the toolkit's processor renderer). Then
 // the processor time each idle window takes, in use and not. Every launch starts on a fresh home
-// whose Mesa shader cache is one folder shared by the launches, warmed before they are timed, as
-// on any desktop after its first start (the engine's sandboxed web processes reach no cache
-// there either). A cold first start, on an empty cache, is timed apart.
+// holding a copy of one warm Mesa shader cache, filled by a first launch of each program on each
+// page, as on any desktop after its first start: every process of it, the engine's sandboxed web
+// processes too, finds the shaders it compiled before. A cold first start, on an empty cache, is
+// timed apart. The browser finds either page as the stored tab of its one space.
+#include "support/BrowserWindow.h"
 #include "support/DesktopWindow.h"
 #include "support/HeavyPage.h"
 #include "support/LaunchedProgram.h"
@@ -13,31 +15,34 @@
 #include "support/Median.h"
 #include "support/Pause.h"
 #include "support/ProcessTree.h"
+#include "support/ShaderCache.h"
 #include "support/StoredSpaces.h"
 #include "support/TempHome.h"
 #include "support/XDisplay.h"
 
 #include <glib.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace {
 constexpr int kColdRuns = 3;
+// When the simple page was last asked for, on the monotonic clock.
+gint64 g_pageAskedAt = 0;
 constexpr double kIdleSeconds = 10;
 // The idle page's own colour, which tells when the window shows it.
 constexpr unsigned long kIdlePageColour = 0x20a060;
-// Where the browser's window lists its first space (in a window of the default size), and a
-// point of its page area.
-constexpr int kFirstSpaceX = 95, kFirstSpaceY = 215;
-constexpr int kPageX = 760, kPageY = 450;
+using BrowserWindow::kFirstSpaceX, BrowserWindow::kFirstSpaceY, BrowserWindow::kPageX, BrowserWindow::kPageY;
 
 enum class Program { floor, fairFloor, browser };
 constexpr Program kPrograms[] = {Program::floor, Program::fairFloor, Program::browser};
@@ -59,9 +64,6 @@ struct Page {
     std::string url;
     // How many times a copy of the page has reported its onload so far.
     std::function<int()> loads;
-    // The browser finds the page as its stored tab; else it opens its own start page, which is
-    // the simple page in benchmark builds.
-    bool stored;
 };
 
 // STARTUP_BROWSER=path measures another build of the browser in place of this one's, for a look
@@ -83,38 +85,68 @@ std::vector<std::string> commandFor(Program program, const Page& page) {
     return {};
 }
 
-// Starts the program on the page and waits for its onload: the seconds from exec, the program
-// left running; none when the page never loaded. With a shared cache folder, it stands in the
-// fresh home as Mesa's shader cache.
-std::optional<double> startToOnload(LaunchedProgram& launched, Program program, const Page& page,
-                                    const std::string* shaderCache) {
-    const AppDirs& dirs = launched.home().dirs();
-    if (shaderCache) {
-        // The folder the launched program's XDG_CACHE_HOME names.
-        const std::string cache = launched.home().root() + "/cache";
-        std::error_code error;
-        std::filesystem::create_directories(cache, error);
-        std::filesystem::create_directory_symlink(*shaderCache, cache + "/mesa_shader_cache", error);
-        if (error) {
-            std::fprintf(stderr, "cannot share the shader cache: %s\n", error.message().c_str());
-            return std::nullopt;
-        }
+// When the process started, in the kernel's clock ticks since boot.
+long long startTicks(pid_t pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    std::getline(stat, line);
+    auto close = line.rfind(')');
+    if (close == std::string::npos)
+        return -1;
+    std::istringstream fields(line.substr(close + 2));
+    std::string field;
+    // The start time is the 22nd field of the line, the 20th after the name.
+    for (int i = 0; i < 20 && fields >> field; ++i) {
     }
+    return std::atoll(field.c_str());
+}
+
+// STARTUP_TIMELINE=1 logs when each process of a launch started after the program itself (to the
+// kernel's tick), when the simple page was asked for and when the page reported its load.
+void logTimeline(pid_t root, const char* name, gint64 start, gint64 loaded) {
+    const double msPerTick = 1000.0 / static_cast<double>(sysconf(_SC_CLK_TCK));
+    long long rootTicks = startTicks(root);
+    std::string text;
+    std::set<std::string> seen;
+    for (const auto& entry : processTree(root)) {
+        if (entry.pid == root || !seen.insert(entry.name).second)
+            continue;
+        text += " " + entry.name + " +" +
+                std::to_string(
+                    static_cast<int>(static_cast<double>(startTicks(entry.pid) - rootTicks) * msPerTick));
+    }
+    if (g_pageAskedAt)
+        text += ", page asked +" + std::to_string((g_pageAskedAt - start) / 1000);
+    std::fprintf(stderr, "  %-10s started:%s, onload +%lld ms\n", name, text.c_str(),
+                 static_cast<long long>((loaded - start) / 1000));
+}
+
+// Starts the program on the page and waits for its onload: the seconds from exec, the program
+// left running; none when the page never loaded. With a warm shader cache, the fresh home starts
+// with a copy of it.
+std::optional<double> startToOnload(LaunchedProgram& launched, Program program, const Page& page,
+                                    const ShaderCache* shaderCache) {
+    const AppDirs& dirs = launched.home().dirs();
+    if (shaderCache && !shaderCache->seed(launched.home()))
+        return std::nullopt;
     // A returning user's home: a content-blocker list fetched a moment ago (so no outside host is
-    // asked for one), and the heavy page as the stored tab.
-    if (program == Program::browser &&
-        (!storeFreshBlocklist(dirs) || (page.stored && !storeSpaces(dirs, {{page.url}})))) {
+    // asked for one), and the page as the stored tab of its one space.
+    if (program == Program::browser && (!storeFreshBlocklist(dirs) || !storeSpaces(dirs, {{page.url}}))) {
         std::fprintf(stderr, "could not store the browser's home\n");
         return std::nullopt;
     }
     int before = page.loads();
     gint64 start = g_get_monotonic_time();
+    g_pageAskedAt = 0;
     if (!launched.start(commandFor(program, page)) ||
         !runUntil([&] { return page.loads() > before || !launched.running(); }, 60) || !launched.running()) {
         std::fprintf(stderr, "%s: the %s never loaded\n", label(program), page.label);
         return std::nullopt;
     }
-    return static_cast<double>(g_get_monotonic_time() - start) / 1e6;
+    gint64 loaded = g_get_monotonic_time();
+    if (std::getenv("STARTUP_TIMELINE"))
+        logTimeline(launched.pid(), label(program), start, loaded);
+    return static_cast<double>(loaded - start) / 1e6;
 }
 
 struct Idle {
@@ -137,7 +169,7 @@ struct IdleRow {
     std::size_t engineProcesses = 0;
 };
 
-std::optional<IdleRow> measureIdle(Program program, const Page& page, const std::string& shaderCache) {
+std::optional<IdleRow> measureIdle(Program program, const Page& page, const ShaderCache& shaderCache) {
     LaunchedProgram launched;
     if (!startToOnload(launched, program, page, &shaderCache))
         return std::nullopt;
@@ -186,7 +218,7 @@ int runsFromEnvironment() {
 }
 // The start-up times on each page, warm and cold, printed beside both floors; false when a page
 // never loaded.
-bool measureStartUp(const std::vector<Page>& pages, int runs, const std::string& shaderCache) {
+bool measureStartUp(const std::vector<Page>& pages, int runs, const ShaderCache& shaderCache) {
     // Cold: each launch on an empty shader cache, the fresh home's own.
     std::vector<std::vector<double>> cold(3);
     for (int i = 0; i < kColdRuns; ++i)
@@ -198,11 +230,15 @@ bool measureStartUp(const std::vector<Page>& pages, int runs, const std::string&
             cold[static_cast<std::size_t>(program)].push_back(*seconds);
         }
 
-    // Warm: one shared cache, filled by a first launch of each program on each page.
+    // Warm: one cache, filled by a first launch of each program on each page, each launch adding
+    // what it compiled once it has stopped.
     for (const Page& page : pages)
         for (Program program : kPrograms) {
             LaunchedProgram launched;
             if (!startToOnload(launched, program, page, &shaderCache))
+                return false;
+            launched.stop();
+            if (!shaderCache.keep(launched.home()))
                 return false;
         }
     std::vector<std::vector<std::vector<double>>> warm(pages.size(), std::vector<std::vector<double>>(3));
@@ -245,31 +281,34 @@ int main() {
         std::printf("cannot serve the start page on port %d: %s\n", MIVO_BENCH_START_PORT, error.what());
         return 1;
     }
-    server->page("/", "<html><head><title>start</title></head>"
-                      "<body onload=\"fetch('/loaded')\"><p>Start</p></body></html>");
+    server->route("/", [](SoupServerMessage*) {
+        g_pageAskedAt = g_get_monotonic_time();
+        LoopbackServer::Response response;
+        response.body = "<html><head><title>start</title></head>"
+                        "<body onload=\"fetch('/loaded')\"><p>Start</p></body></html>";
+        return response;
+    });
     server->page("/loaded", "");
     server->page(
         "/idle",
         "<html><head><title>idle</title></head>"
         "<body style=\"background:#20a060\" onload=\"fetch('/idle-loaded')\"><p>Idle</p></body></html>");
     server->page("/idle-loaded", "");
-    const Page idlePage = {"idle page", server->url("/idle"), [&] { return server->hits("/idle-loaded"); },
-                           true};
+    const Page idlePage = {"idle page", server->url("/idle"), [&] { return server->hits("/idle-loaded"); }};
     HeavyPageServer heavy;
     const std::vector<Page> pages = {
-        {"simple page", server->url("/"), [&] { return server->hits("/loaded"); }, false},
-        {"heavy page", heavy.stillPageUrl(), [&] { return heavy.loadReports(); }, true},
+        {"simple page", server->url("/"), [&] { return server->hits("/loaded"); }},
+        {"heavy page", heavy.stillPageUrl(), [&] { return heavy.loadReports(); }},
     };
     const int runs = runsFromEnvironment();
     TempHome cacheHome;
-    const std::string shaderCache = cacheHome.root() + "/mesa_shader_cache";
-    std::filesystem::create_directories(shaderCache);
+    const ShaderCache shaderCache(cacheHome.root() + "/mesa_shader_cache");
     if (!only("idle") && !measureStartUp(pages, runs, shaderCache))
         return 1;
     if (only("startup"))
         return 0;
 
-    // The idle windows, each showing a simple page (the browser's as its stored tab).
+    // The idle windows, each showing a simple page.
     std::vector<std::optional<IdleRow>> idle;
     for (Program program : kPrograms)
         idle.push_back(measureIdle(program, idlePage, shaderCache));

@@ -1,11 +1,14 @@
 // Memory per tab and idle processor time: the browser itself, started on a home whose stored
 // spaces hold the tabs, beside two floors of bare engine web views, one web process each, all
 // showing one heavy page from a loopback server: the engine's defaults, and the browser's own
-// drawing choices where the display's GL runs on the processor (the toolkit's processor
-// renderer). Every case is a program of its own, started on a fresh home; its
-// whole process tree is measured from /proc (proportional set size and its anonymous part from
-// smaps_rollup, processor time from stat), the idle time with its window in use.
+// drawing choices where the display's GL runs on the processor (floor/BrowserDrawing.h). Every case is a
+// program of its own, started on a fresh home; its whole process tree is measured from /proc (proportional
+// set size and its anonymous part from smaps_rollup, processor time from stat) once its pages have loaded and
+// the first one is shown: the floors show their first view, and the user picks the browser's first space,
+// which shows its active tab. The idle time is taken with the window in use.
 #include "Platform/GOwned.h"
+#include "floor/BrowserDrawing.h"
+#include "support/BrowserWindow.h"
 #include "support/DesktopWindow.h"
 #include "support/HeavyPage.h"
 #include "support/LaunchedProgram.h"
@@ -37,16 +40,17 @@ namespace {
 std::string g_self;
 
 // A bare window of plain engine web views, each with a web process of its own; with the
-// browser's drawing, drawn by the toolkit's processor renderer (the pages draw through GL, as
-// the browser's tabs do).
+// browser's drawing, drawn as the browser draws its tabs (see BrowserDrawing).
 int runFloor(const char* address, int tabs, bool browserDrawing) {
     if (browserDrawing)
-        setenv("GSK_RENDERER", "cairo", 1);
+        BrowserDrawing::useForProcess();
     gtk_init();
     Gtk::init_gtkmm_internals();
     TabWindow window;
     for (int i = 0; i < tabs; ++i) {
         auto* view = WEBKIT_WEB_VIEW(webkit_web_view_new());
+        if (browserDrawing)
+            BrowserDrawing::useForView(view, i == 0); // the first one is shown
         window.add(*Glib::wrap(GTK_WIDGET(view)));
         webkit_web_view_load_uri(view, address);
     }
@@ -63,6 +67,13 @@ std::vector<std::vector<std::string>> dealTabs(const std::string& address, int t
 }
 
 enum class Program { floor, fairFloor, browser };
+
+// TAB_BROWSER=path measures another build of the browser in place of this one's, for a look at
+// what a change did.
+std::string browserBinary() {
+    const char* other = std::getenv("TAB_BROWSER");
+    return other && *other ? other : MIVO_BROWSER_BINARY;
+}
 
 struct Case {
     // A floor, or the browser with the tabs in its stored spaces.
@@ -120,7 +131,7 @@ std::optional<Figures> measureOnce(const Case& measured, const HeavyPageServer& 
         return std::nullopt;
     }
     std::vector<std::string> command =
-        browser ? std::vector<std::string>{MIVO_BROWSER_BINARY}
+        browser ? std::vector<std::string>{browserBinary()}
                 : std::vector<std::string>{g_self,
                                            measured.program == Program::fairFloor ? "fair-floor" : "floor",
                                            measured.page, std::to_string(measured.tabs)};
@@ -134,6 +145,16 @@ std::optional<Figures> measureOnce(const Case& measured, const HeavyPageServer& 
         std::fprintf(stderr, "%s: %d of %d pages loaded\n", command.front().c_str(), loaded(), measured.tabs);
         return std::nullopt;
     }
+    // A window in use, as the user sees it working: active, showing the first page.
+    unsigned long window = 0;
+    if (!runUntil([&] { return (window = DesktopWindow::of(program.pid())) != 0; }, 10) ||
+        !DesktopWindow::activate(window)) {
+        std::fprintf(stderr, "%s: its window could not be activated\n", command.front().c_str());
+        return std::nullopt;
+    }
+    if (browser)
+        DesktopWindow::click(window, BrowserWindow::kFirstSpaceX, BrowserWindow::kFirstSpaceY);
+    runFor(2);
     // Every page has loaded, so every process the pages need is in the tree now.
     std::set<pid_t> loadedTree = treeOf(program.pid());
     SettledMemory memory = settledMemory(program);
@@ -145,14 +166,6 @@ std::optional<Figures> measureOnce(const Case& measured, const HeavyPageServer& 
                 ("python3 " BENCH_SOURCE_DIR "/support/maps.py " + std::to_string(entry.pid)).c_str());
     std::string idleByName;
     if (idle) {
-        // A window in use, as the user sees it working: active, shown.
-        unsigned long window = 0;
-        if (!runUntil([&] { return (window = DesktopWindow::of(program.pid())) != 0; }, 10) ||
-            !DesktopWindow::activate(window)) {
-            std::fprintf(stderr, "%s: its window could not be activated\n", command.front().c_str());
-            return std::nullopt;
-        }
-        runFor(1);
         auto before = byName(program.pid(), processorSeconds);
         runFor(10);
         auto percent = byName(program.pid(), processorSeconds);
@@ -237,14 +250,19 @@ int main(int argc, char** argv) {
     };
     // TAB_MEMORY_ROWS=0,2 measures only those rows, for a quicker look while tuning.
     const char* only = std::getenv("TAB_MEMORY_ROWS");
+    const bool browserOnly = std::getenv("TAB_MEMORY_BROWSER_ONLY") != nullptr;
     const Program programs[] = {Program::floor, Program::fairFloor, Program::browser};
     for (std::size_t i = 0; i < rows.size(); ++i) {
         auto& row = rows[i];
         if (only && std::string(only).find(std::to_string(i)) == std::string::npos)
             continue;
-        for (std::size_t p = 0; p < 3; ++p)
+        for (std::size_t p = 0; p < 3; ++p) {
+            // TAB_MEMORY_BROWSER_ONLY=1 measures the browser alone (the log shows its figures).
+            if (browserOnly && programs[p] != Program::browser)
+                continue;
             row.figures[p] =
                 measureRounds({programs[p], row.page, row.tabs, row.spaces}, server, row.idle, row.rounds);
+        }
     }
     auto measured = [](const Row& row) { return row.figures[0] && row.figures[1] && row.figures[2]; };
 
@@ -278,7 +296,7 @@ int main(int argc, char** argv) {
             std::printf("%-24s %10.1f %10.1f %10.1f\n", row.label, row.figures[0]->idlePercent,
                         row.figures[1]->idlePercent, row.figures[2]->idlePercent);
     }
-    std::printf("goals: at most 20 MiB per extra tab, 10 tabs of one space at most 0.67 of the floor, "
-                "10 hidden tabs under 5 %% of a core\n");
+    std::printf("goals: at most 15 MiB per extra tab, 10 tabs of one space at most 0.5 of the fair floor, "
+                "10 tabs with one shown at most 5 %% of a core and at most the fair floor\n");
     return 0;
 }

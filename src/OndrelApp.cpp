@@ -41,8 +41,10 @@ int OndrelApp::start(int argc, char** argv) {
 
 void OndrelApp::on_startup() {
     Gtk::Application::on_startup();
-    // Before the first window is realized, which picks its renderer once.
+    // Before the first window is realized, which picks its renderer once, and before the engine's
+    // first object.
     DisplayGraphics::preferProcessorRenderer();
+    DisplayGraphics::preferProcessorPainting();
     // The icon of every window, from the resources (icons/scalable/apps/ under the base path,
     // which the toolkit adds to the icon theme as part of hicolor).
     Gtk::Window::set_default_icon_name(applicationID);

@@ -62,4 +62,13 @@ bool preferProcessorRenderer() {
     return true;
 }
 
+bool preferProcessorPainting() {
+    constexpr const char* variable = "WEBKIT_SKIA_ENABLE_CPU_RENDERING";
+    const char* chosen = g_getenv(variable);
+    if ((chosen && *chosen) || !isGLProcessorDrawn())
+        return false;
+    g_setenv(variable, "1", TRUE);
+    return true;
+}
+
 } // namespace DisplayGraphics

@@ -20,4 +20,12 @@ bool isGLProcessorDrawn();
 // drawn by the processor, unless the user chose a renderer (GSK_RENDERER). Returns whether it did.
 bool preferProcessorRenderer();
 
+// Makes the engine paint its pages' tiles on the processor where the display's GL is drawn by
+// the processor, unless the user chose (WEBKIT_SKIA_ENABLE_CPU_RENDERING): painted through GL
+// there, every tile is drawn by shaders run on the processor and kept in GL buffers, which
+// costs a page drawn through GL some 30 MiB more, for the same pixels. The pages are still
+// composited through GL. Call it before the engine's first object: its processes read it when
+// they start. Returns whether it did.
+bool preferProcessorPainting();
+
 } // namespace DisplayGraphics

@@ -10,6 +10,54 @@
 #include <algorithm>
 #include <cmath>
 #include <utility>
+#include <vector>
+
+namespace {
+// The one timer of every running clock of the process. Clocks with timers of their own, started
+// at different moments, would each ask for their frame at another moment of a step: the window
+// would draw once per clock and step. Stepped together in one turn of the main loop, the clocks of
+// a window ask for their redraws before its next frame, which draws them all.
+class SharedTicker {
+public:
+    using Step = void (*)(AnimationClock&);
+
+    void add(AnimationClock& clock, Step step) {
+        m_clocks.push_back(&clock);
+        m_step = step;
+        if (!m_timer.connected())
+            m_timer =
+                Glib::signal_timeout().connect(sigc::mem_fun(*this, &SharedTicker::tick),
+                                               static_cast<unsigned>(1000 / AnimationClock::framesPerSecond));
+    }
+    void remove(AnimationClock& clock) {
+        std::erase(m_clocks, &clock);
+        if (m_clocks.empty())
+            m_timer.disconnect();
+    }
+    bool holds(const AnimationClock& clock) const {
+        return std::find(m_clocks.begin(), m_clocks.end(), &clock) != m_clocks.end();
+    }
+
+private:
+    bool tick() {
+        // A step may stop or start clocks: each clock still running is stepped once.
+        for (AnimationClock* clock : std::vector<AnimationClock*>(m_clocks))
+            if (holds(*clock))
+                m_step(*clock);
+        return G_SOURCE_CONTINUE;
+    }
+
+    std::vector<AnimationClock*> m_clocks;
+    Step m_step = nullptr;
+    sigc::connection m_timer;
+};
+
+SharedTicker& ticker() {
+    // Never destroyed: clocks may outlive the statics of this file at exit.
+    static auto* shared = new SharedTicker;
+    return *shared;
+}
+} // namespace
 
 AnimationClock::AnimationClock(Gtk::Widget& widget, std::function<void()> redraw)
     : m_widget(widget), m_redraw(std::move(redraw)) {
@@ -25,7 +73,7 @@ AnimationClock::AnimationClock(Gtk::Widget& widget, std::function<void()> redraw
 AnimationClock::~AnimationClock() {
     m_mapped.disconnect();
     m_unmapped.disconnect();
-    m_timer.disconnect();
+    ticker().remove(*this);
 }
 
 void AnimationClock::follow() {
@@ -37,23 +85,26 @@ void AnimationClock::follow() {
 void AnimationClock::update() {
     bool run =
         m_widget.get_mapped() && m_windowInUse && m_windowInUse->inUse() && animationsEnabled(m_widget);
-    if (run == m_timer.connected())
+    if (run == running())
         return;
     if (!run) {
-        m_timer.disconnect();
+        ticker().remove(*this);
         return;
     }
     // A timer at the step rate, not a tick callback: a tick callback keeps the frame clock
     // cycling at the display's rate whether or not anything is drawn.
     m_lastStep = -1;
-    m_timer = Glib::signal_timeout().connect(sigc::mem_fun(*this, &AnimationClock::onStep),
-                                             static_cast<unsigned>(1000 / framesPerSecond));
+    ticker().add(*this, [](AnimationClock& clock) { clock.onStep(); });
 }
 
-bool AnimationClock::onStep() {
+bool AnimationClock::running() const {
+    return ticker().holds(*this);
+}
+
+void AnimationClock::onStep() {
     auto clock = m_widget.get_frame_clock();
     if (!clock)
-        return G_SOURCE_CONTINUE;
+        return;
     // Steps are counted on the frame clock's own time line, so every clock of the window that
     // runs at the same rate asks for the same frames and they are drawn together.
     auto step =
@@ -67,7 +118,6 @@ bool AnimationClock::onStep() {
             m_widget.queue_draw();
     }
     m_lastStep = std::max(m_lastStep, step);
-    return G_SOURCE_CONTINUE;
 }
 
 double AnimationClock::loop(double period) const {

@@ -11,10 +11,10 @@
 // read from the display's frame clock. It stops while the view is not mapped or its window is not
 // in use (not active, minimised or hidden), and goes on from where it stopped: a window left
 // alone costs nothing, and its motion does not leap when it is used again. Every clock asks for a
-// redraw at the same few steps a second, so all of them are drawn in the same frames: the motions
-// they drive are slow and soft, and each frame repaints the whole window, which under software
-// rendering is most of what an idle window costs. With the desktop's animations off the clock
-// stays at 0.
+// redraw at the same few steps a second, and all the clocks of the process step on one timer, in
+// one turn of the main loop, so a window draws all of them in one frame: the motions they drive
+// are slow and soft, and each frame repaints the whole window, which under software rendering is
+// most of what an idle window costs. With the desktop's animations off the clock stays at 0.
 class AnimationClock {
 public:
     static constexpr double framesPerSecond = 4;
@@ -28,7 +28,7 @@ public:
     // The time of the frame being drawn, a whole number of frame steps.
     double seconds() const { return m_seconds; }
     // Whether the clock is running now.
-    bool running() const { return m_timer.connected(); }
+    bool running() const;
 
     // The phase of a linear run of the given length repeating forever, from 0 towards 1.
     double loop(double period) const;
@@ -39,7 +39,7 @@ public:
 private:
     void follow();
     void update();
-    bool onStep();
+    void onStep();
 
     Gtk::Widget& m_widget;
     std::function<void()> m_redraw;
@@ -47,7 +47,6 @@ private:
     // The last step counted; -1 until the first step after a start, which counts from there.
     gint64 m_lastStep = -1;
     std::unique_ptr<WindowInUse> m_windowInUse;
-    sigc::connection m_timer;
     sigc::connection m_mapped;
     sigc::connection m_unmapped;
 };

@@ -56,4 +56,17 @@ TEST(DisplayGraphicsTest, RendererTheUserChoseIsKept) {
     EXPECT_EQ(rendererOfNewWindow(), "GskGLRenderer");
 }
 
+// Each test runs in a process of its own, so the engine's variable starts as the test sets it.
+TEST(DisplayGraphicsTest, ProcessorDrawnGLMakesTheEnginePaintOnTheProcessorUnlessTheUserChose) {
+    ensureGtkmm();
+    ASSERT_TRUE(DisplayGraphics::isGLProcessorDrawn());
+    unsetenv("WEBKIT_SKIA_ENABLE_CPU_RENDERING");
+    EXPECT_TRUE(DisplayGraphics::preferProcessorPainting());
+    EXPECT_STREQ(getenv("WEBKIT_SKIA_ENABLE_CPU_RENDERING"), "1");
+
+    setenv("WEBKIT_SKIA_ENABLE_CPU_RENDERING", "0", 1);
+    EXPECT_FALSE(DisplayGraphics::preferProcessorPainting());
+    EXPECT_STREQ(getenv("WEBKIT_SKIA_ENABLE_CPU_RENDERING"), "0");
+}
+
 } // namespace

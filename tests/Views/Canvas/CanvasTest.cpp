@@ -272,9 +272,8 @@ TEST_F(CanvasTest, ManagedCanvasGoesWithItsParentAndPoolsItsWebViews) {
     notifications.postOpenCommandBar();
     vault.setPendingCredential(PendingCredential{space.id, "example.com", "ana", "pw"});
     shelf->remove(*canvas);
-    // The toolkit may hold the removed canvas until its next frame: it goes then.
-    runUntil([&] { return pool.idleCount(space.id) == 2u; });
-    EXPECT_EQ(pool.idleCount(space.id), 2u);
+    // Its views may go a moment after it is taken out, on a later turn of the main loop.
+    EXPECT_TRUE(runUntil([&] { return pool.idleCount(space.id) == 2u; })) << pool.idleCount(space.id);
     EXPECT_FALSE(list->tabs()[0]->webView());
     // Notices after it went reach nothing.
     notifications.postOpenCommandBar();

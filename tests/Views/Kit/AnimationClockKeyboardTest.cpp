@@ -2,18 +2,22 @@
 // tests hand the focus between windows of their own, so they run where nothing else takes it.
 #include "Views/Kit/AnimationClock.h"
 
+#include "Platform/SignalConnection.h"
 #include "support/Gtkmm.h"
 #include "support/MainLoop.h"
 #include "support/XDisplay.h"
 
+#include <gdkmm/frameclock.h>
 #include <gdkmm/toplevel.h>
 #include <gtest/gtest.h>
 #include <gtkmm/box.h>
 #include <gtkmm/window.h>
 
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <ostream>
+#include <vector>
 
 namespace {
 // A small window with a clock of its own.
@@ -93,4 +97,44 @@ INSTANTIATE_TEST_SUITE_P(
                                     return runUntil([&] { return !used.view.get_mapped(); });
                                 }}),
     [](const testing::TestParamInfo<LeavingCase>& info) { return std::string(info.param.name); });
+
+// Clocks of one window started at different moments step in the same turn of the main loop, so
+// the window draws all their motions in one frame, not one frame a clock.
+TEST(AnimationClockStepsKeyboardTest, ClocksStartedApartStepInTheSameTurn) {
+    ASSERT_TRUE(XDisplay::waitForWindowManager());
+    GtkmmStarted started;
+    Gtk::Window window;
+    Gtk::Box column(Gtk::Orientation::VERTICAL), first, second;
+    first.set_size_request(100, 50);
+    second.set_size_request(100, 50);
+    column.append(first);
+    column.append(second);
+    window.set_child(column);
+    second.set_visible(false); // its clock waits until it is shown
+    std::vector<gint64> firstSteps, secondSteps;
+    AnimationClock firstClock(first, [&] { firstSteps.push_back(g_get_monotonic_time()); });
+    AnimationClock secondClock(second, [&] { secondSteps.push_back(g_get_monotonic_time()); });
+    window.present();
+    ASSERT_TRUE(runUntil([&] { return first.get_mapped(); }) && XDisplay::activate(window));
+    ASSERT_TRUE(runUntil([&] { return !firstSteps.empty(); }));
+
+    // The second starts a moment later: once the window has drawn two more frames, which the
+    // frame clock spaces by the display's refresh.
+    int painted = 0;
+    SignalConnection afterPaint(
+        first.get_frame_clock()->gobj(), "after-paint",
+        G_CALLBACK(+[](GdkFrameClock*, gpointer count) { ++*static_cast<int*>(count); }), &painted);
+    for (int frame = 1; frame <= 2; ++frame) {
+        first.queue_draw();
+        ASSERT_TRUE(runUntil([&] { return painted >= frame; }));
+    }
+    second.set_visible(true);
+    ASSERT_TRUE(runUntil([&] { return secondSteps.size() >= 3; }));
+    for (gint64 step : secondSteps) {
+        bool together = false;
+        for (gint64 other : firstSteps)
+            together = together || std::llabs(other - step) < 1000;
+        EXPECT_TRUE(together) << "a step of the second clock at " << step << " fell in no step of the first";
+    }
+}
 } // namespace
