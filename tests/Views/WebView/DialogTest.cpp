@@ -33,8 +33,8 @@ protected:
     }
 
     WindowPageDialogPresenter windowDialogs;
-    BrowserWebViewServices windowServices{
-        services.configuration, pool, windowDialogs, downloadList, savePanel, history, vault};
+    BrowserWebViewServices windowServices{services.configuration, pool,      firstTab, windowDialogs,
+                                          downloadList,           savePanel, history,  vault};
 };
 
 TEST_F(DialogTest, PageDialogsGetThePresentersAnswers) {
