@@ -10,6 +10,7 @@
 #include "Platform/Engine/EngineDataStores.h"
 #include "Platform/Preferences.h"
 #include "Views/WebView/BrowserWebView.h"
+#include "Views/WebView/FirstTab.h"
 #include "Views/WebView/PageDialog.h"
 #include "Views/WebView/SavePanel.h"
 #include "Views/WebView/WebViewPool.h"
@@ -106,6 +107,7 @@ int main() {
     EmptySource extensions, blocker;
     PageScripts scripts;
     WebViewPool pool;
+    FirstTab firstTab(pool);
     NoDialogs dialogs;
     DownloadManager downloads;
     NoSavePanel savePanel;
@@ -119,6 +121,7 @@ int main() {
     });
     BrowserWebViewServices services{{settings, profiles, extensions, blocker, scripts},
                                     pool,
+                                    firstTab,
                                     dialogs,
                                     downloads,
                                     savePanel,

@@ -10,16 +10,12 @@ AppServices::AppServices(Setup setup)
       m_contentBlocker(m_preferences, m_dirs, m_clock, std::move(setup.blocklistURL), m_contentFilters),
       m_webViewServices{{m_settings, m_profiles, m_extensions, m_contentBlocker, PageScripts::standard()},
                         m_webViewPool,
+                        m_firstTab,
                         m_dialogs,
                         m_downloads,
                         m_savePanel,
                         m_history,
                         m_vault} {}
-
-AppServices::~AppServices() {
-    // A tab's view made ahead of a window that never took it uses managers that go before the pool.
-    m_webViewPool.dropPrepared();
-}
 
 EncryptionManager& AppServices::encryption() {
     if (!m_encryption)

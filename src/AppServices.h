@@ -18,9 +18,10 @@
 #include "Platform/Preferences.h"
 #include "Views/WebView/BrowserWebView.h"
 #include "Views/WebView/FileChooserSavePanel.h"
-#include "Views/WebView/WindowPageDialogPresenter.h"
+#include "Views/WebView/FirstTab.h"
 #include "Views/WebView/PageScripts.h"
 #include "Views/WebView/WebViewPool.h"
+#include "Views/WebView/WindowPageDialogPresenter.h"
 
 #include <optional>
 #include <string>
@@ -39,7 +40,6 @@ public:
     };
 
     explicit AppServices(Setup setup);
-    ~AppServices();
     AppServices(const AppServices&) = delete;
     AppServices& operator=(const AppServices&) = delete;
 
@@ -55,6 +55,7 @@ public:
     AdBlockManager& contentBlocker() { return m_contentBlocker; }
     DownloadManager& downloads() { return m_downloads; }
     WebViewPool& webViewPool() { return m_webViewPool; }
+    FirstTab& firstTab() { return m_firstTab; }
     // What every tab's web view is built with.
     BrowserWebViewServices& webViewServices() { return m_webViewServices; }
     FileChooserSavePanel& savePanel() { return m_savePanel; }
@@ -84,5 +85,7 @@ private:
     WebViewPool m_webViewPool;
     WindowPageDialogPresenter m_dialogs;
     FileChooserSavePanel m_savePanel;
+    // A view made ahead of a window that never took it uses the managers above.
+    FirstTab m_firstTab{m_webViewPool};
     BrowserWebViewServices m_webViewServices;
 };

@@ -101,7 +101,7 @@ void OndrelApp::prepareFirstTab() {
     auto tab = profiles.viewModel(*first)->activeTab();
     if (!tab || !tab->url())
         return;
-    services.webViewPool().keepPrepared(
+    services.firstTab().keepPrepared(
         std::make_unique<BrowserWebView>(*first, tab, services.webViewServices()));
 }
 
@@ -140,11 +140,13 @@ void OndrelApp::makeMainWindow() {
 
     m_shortcutCommands = std::make_unique<ShortcutCommands>(m_mainWindow->windowState(), m_notifications);
     m_shortcuts = std::make_unique<ShortcutMonitor>(*this, *m_shortcutCommands);
-    services.webViewPool().clearWhenInactive(Glib::wrap(GTK_APPLICATION(gobj()), true));
+    // The idle web views go whenever the user goes to another application.
+    m_poolClearing = std::make_unique<InactiveApplicationWatch>(
+        *this, [&pool = services.webViewPool()] { pool.clearPool(); });
     m_mainWindow->present();
     // The window has taken the view made for its first tab, unless that tab is gone meanwhile.
-    services.webViewPool().dropPrepared();
-    services.webViewPool().afterFirstPage(m_life.guard([this] {
+    services.firstTab().dropPrepared();
+    services.firstTab().afterFirstPage(m_life.guard([this] {
         if (!m_warmup)
             m_warmup = std::make_unique<WarmUpWebView>();
     }));

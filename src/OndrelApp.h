@@ -2,6 +2,7 @@
 
 #include "AppServices.h"
 #include "Platform/LifeToken.h"
+#include "Views/Kit/InactiveApplicationWatch.h"
 #include "Views/State/NotificationCenter.h"
 #include "Views/WebView/WarmUpWebView.h"
 #include "Views/Window/MainWindow.h"
@@ -71,5 +72,6 @@ private:
     std::unique_ptr<MainWindow> m_mainWindow;
     std::unique_ptr<ShortcutCommands> m_shortcutCommands;
     std::unique_ptr<ShortcutMonitor> m_shortcuts;
+    std::unique_ptr<InactiveApplicationWatch> m_poolClearing;
     LifeToken m_life;
 };

@@ -57,6 +57,6 @@ TEST_F(FirstTabTest, TheFirstTabLoadsAheadOfTheWindowOnceUnderTheKeptLists) {
     WebViewPool& pool = app->services()->webViewPool();
     EXPECT_EQ(pool.idleCount(work), 0u) << "the view made ahead was taken, not dropped";
     EXPECT_EQ(pool.idleCount(other), 0u);
-    EXPECT_EQ(pool.takePrepared(work, *tab), nullptr);
+    EXPECT_EQ(app->services()->firstTab().takePrepared(work, *tab), nullptr);
 }
 } // namespace

@@ -3,7 +3,7 @@
 #include "Models/Spaces/ProfileManager.h"
 #include "Views/Canvas/SpaceRecord.h"
 #include "Views/WebView/BrowserWebView.h"
-#include "Views/WebView/WebViewPool.h"
+#include "Views/WebView/FirstTab.h"
 
 TabViewStack::TabViewStack(const Uuid& spaceID, std::shared_ptr<BrowserViewModel> viewModel,
                            BrowserWebViewServices& services)
@@ -13,7 +13,7 @@ TabViewStack::TabViewStack(const Uuid& spaceID, std::shared_ptr<BrowserViewModel
                           const Profile& space =
                               spaceRecord(m_services.configuration.profiles, m_spaceID, *m_viewModel);
                           // The view made for this tab before the window, its page on its way.
-                          if (auto prepared = m_services.pool.takePrepared(m_spaceID, *tab)) {
+                          if (auto prepared = m_services.firstTab.takePrepared(m_spaceID, *tab)) {
                               prepared->applyUserAgent(space);
                               return Gtk::manage(prepared.release());
                           }

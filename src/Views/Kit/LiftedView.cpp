@@ -1,7 +1,5 @@
 #include "Views/Kit/LiftedView.h"
 
-#include "Views/Kit/PictureLayer.h"
-
 LiftedView::LiftedView() {
     signal_map().connect(sigc::mem_fun(*this, &LiftedView::join));
     signal_unmap().connect(sigc::mem_fun(*this, &LiftedView::leave));
@@ -14,7 +12,7 @@ LiftedView::~LiftedView() {
 void LiftedView::join() {
     leave();
     for (Gtk::Widget* above = get_parent(); above; above = above->get_parent())
-        if (auto* layer = dynamic_cast<PictureLayer*>(above)) {
+        if (auto* layer = dynamic_cast<LiftingLayer*>(above)) {
             m_layer = layer;
             layer->lift(*this);
             break;
@@ -26,13 +24,13 @@ void LiftedView::leave() {
     if (!m_layer)
         return;
     m_layer->drop(*this);
-    m_layer->queue_draw();
+    m_layer->redrawLifted();
     m_layer = nullptr;
 }
 
 void LiftedView::redraw() {
     if (m_layer && m_layer->lifts())
-        m_layer->queue_draw();
+        m_layer->redrawLifted();
     else
         queue_draw();
 }

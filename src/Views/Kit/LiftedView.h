@@ -3,7 +3,23 @@
 #include <gtkmm/snapshot.h>
 #include <gtkmm/widget.h>
 
+class LiftedView;
 class PictureLayer;
+
+// What a layer that draws the lifted views inside it offers them (PictureLayer): a view lifts
+// itself into the nearest one above it while it is shown.
+class LiftingLayer {
+public:
+    // Whether it draws its lifted views itself, above its picture.
+    virtual bool lifts() const = 0;
+    virtual void lift(LiftedView& view) = 0;
+    virtual void drop(LiftedView& view) = 0;
+    // Asks for its drawing anew.
+    virtual void redrawLifted() = 0;
+
+protected:
+    ~LiftingLayer() = default;
+};
 
 // A small view whose drawing changes on its own (a pulse), drawn by the picture layer it lies in
 // above the layer's picture rather than in it: in the picture it would make the picture again at
@@ -30,5 +46,5 @@ private:
     void join();
     void leave();
 
-    PictureLayer* m_layer = nullptr;
+    LiftingLayer* m_layer = nullptr;
 };

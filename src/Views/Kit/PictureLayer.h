@@ -2,6 +2,7 @@
 
 #include "Platform/GOwned.h"
 #include "Views/Kit/ChildHost.h"
+#include "Views/Kit/LiftedView.h"
 
 #include <cairomm/surface.h>
 #include <gdkmm/rectangle.h>
@@ -11,8 +12,6 @@
 
 #include <vector>
 
-class LiftedView;
-
 // A bin that draws its child from one picture where the toolkit's processor renderer draws the
 // window. That renderer draws every node over the window's changed area at every frame, and the
 // backdrop beneath changes the whole window at each step of its animation: a layer of many nodes
@@ -21,13 +20,13 @@ class LiftedView;
 // which the toolkit tells by handing over other nodes: a child not redrawn hands over the very
 // nodes it drew last. The lifted views inside (`LiftedView`) are drawn above the picture, each
 // where it lies. Other renderers draw the child as it is.
-class PictureLayer : public ChildHost {
+class PictureLayer : public ChildHost, public LiftingLayer {
 public:
     PictureLayer();
     ~PictureLayer() override;
 
     // Whether the lifted views inside are drawn by the layer, above its picture.
-    bool lifts() const;
+    bool lifts() const override;
 
     // How many times the picture has been made, for tests.
     int pictures() const { return m_pictures; }
@@ -44,9 +43,9 @@ protected:
     void snapshot_vfunc(const Glib::RefPtr<Gtk::Snapshot>& snapshot) override;
 
 private:
-    friend class LiftedView;
-    void lift(LiftedView& view);
-    void drop(LiftedView& view);
+    void lift(LiftedView& view) override;
+    void drop(LiftedView& view) override;
+    void redrawLifted() override { queue_draw(); }
     void drawLifted(const Glib::RefPtr<Gtk::Snapshot>& snapshot);
 
     using Node = GOwned<GskRenderNode, gsk_render_node_unref>;

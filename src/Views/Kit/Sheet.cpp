@@ -5,15 +5,18 @@
 #include <gtkmm/application.h>
 #include <gtkmm/eventcontrollerkey.h>
 
-Sheet::Sheet(Gtk::Window& parent, const Style& style) {
+Sheet::Sheet(Gtk::Window* parent, const Style& style) {
     set_name(style.name);
     set_title(style.title);
-    set_transient_for(parent);
-    if (auto application = parent.get_application())
-        set_application(application);
+    if (parent) {
+        set_transient_for(*parent);
+        if (auto application = parent->get_application())
+            set_application(application);
+    }
     set_resizable(false);
     set_default_size(style.width, style.height);
-    add_css_class("mivo");
+    if (style.kind != Kind::dialog)
+        add_css_class("mivo");
     if (style.kind == Kind::sheet) {
         set_modal(true);
         set_decorated(false);

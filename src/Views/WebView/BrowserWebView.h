@@ -19,13 +19,16 @@ class PageBridges;
 class PasswordVault;
 class SavePanel;
 class EngineWebView;
+class FirstTab;
 class PageDialogPresenter;
 class WebViewPool;
 
-// What every tab web view is built with.
+// What every tab web view is built with, and where the first tab's view made ahead waits for the
+// stack that shows its tab.
 struct BrowserWebViewServices {
     WebViewConfigurationSources configuration;
     WebViewPool& pool;
+    FirstTab& firstTab;
     PageDialogPresenter& dialogs;
     DownloadManager& downloads;
     SavePanel& savePanel;

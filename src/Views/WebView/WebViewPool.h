@@ -1,40 +1,28 @@
 #pragma once
 
 #include "Models/Spaces/Profile.h"
-#include "Platform/LifeToken.h"
-#include "Platform/SignalConnection.h"
 #include "Platform/Uuid.h"
 #include "Views/WebView/ClosedPageWatch.h"
 #include "Views/WebView/EngineWebView.h"
 #include "Views/WebView/WebViewConfiguration.h"
 
-#include <glibmm/refptr.h>
-#include <sigc++/connection.h>
+#include <sigc++/signal.h>
 
 #include <cstddef>
-#include <functional>
 #include <map>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <vector>
-
-namespace Gtk {
-class Application;
-}
-class BrowserTab;
-class BrowserWebView;
 
 // Makes the web views of tabs and keeps those of closed tabs for reuse by new tabs of the same
 // space: at most three per space, the last one handed back handed out first. A new web view is
 // related to a live one of its space on the same session, so the tabs of a space share one web
-// process; spaces never share one.
+// process; spaces never share one. Used on the main thread only.
 class WebViewPool {
 public:
     static constexpr std::size_t maxPoolSizePerProfile = 3;
 
     WebViewPool();
-    ~WebViewPool();
     WebViewPool(const WebViewPool&) = delete;
     WebViewPool& operator=(const WebViewPool&) = delete;
 
@@ -54,43 +42,16 @@ public:
     void clearPool(const std::optional<Uuid>& profileID = std::nullopt);
     std::size_t idleCount(const Uuid& profileID) const;
 
-    // Empties the pool whenever no window of the application is active any more.
-    void clearWhenInactive(const Glib::RefPtr<Gtk::Application>& application);
-
-    // Runs `then` once the first web view this pool made has finished or failed its first page
-    // (or gone, or after a few seconds whatever it does); at once if it has none or has made none.
-    // What is not needed for the first page waits for it.
-    void afterFirstPage(std::function<void()> then);
-
-    // A tab's view made before there is a window to hold it (the first tab's, at start-up, so its
-    // page loads while the window is built), kept for the stack that shows that tab of that space:
-    // taken once, and only for the tab it was made for, so the tab neither makes a second view nor
-    // loads its page twice. One nobody takes is dropped as a closed tab's is, its web view pooled.
-    void keepPrepared(std::unique_ptr<BrowserWebView> view);
-    std::unique_ptr<BrowserWebView> takePrepared(const Uuid& profileID, const BrowserTab& tab);
-    void dropPrepared();
+    // Emitted with each web view the pool makes, as it is made.
+    sigc::signal<void(const std::shared_ptr<EngineWebView>&)> webViewMade;
 
 private:
-    static void onFirstLoadChanged(WebKitWebView* view, WebKitLoadEvent event, gpointer self);
-    static gboolean onFirstLoadFailed(WebKitWebView* view, WebKitLoadEvent event, gchar* uri, GError* error,
-                                      gpointer self);
-    void firstPageSettled();
-
     // A live web view of the space on the configuration's session, from those this pool made.
     WebKitWebView* relatedView(const Uuid& profileID, const WebViewConfiguration& configuration);
 
-    mutable std::mutex m_mutex;
     std::map<Uuid, std::vector<std::shared_ptr<EngineWebView>>> m_pool;
     // Every web view made for a space, in tabs or idle here, while it lives.
     std::map<Uuid, std::vector<std::weak_ptr<EngineWebView>>> m_made;
-    // The watches of clearWhenInactive, cut when the pool goes.
-    std::vector<sigc::connection> m_connections;
-    std::weak_ptr<EngineWebView> m_firstMade;
-    bool m_madeAny = false;
-    std::vector<std::function<void()>> m_afterFirstPage;
-    std::vector<SignalConnection> m_firstPageConnections;
-    std::vector<std::unique_ptr<BrowserWebView>> m_prepared;
     // The views of closed tabs whose page has not given way to the blank page yet.
     ClosedPageWatch m_closedPages;
-    LifeToken m_life;
 };

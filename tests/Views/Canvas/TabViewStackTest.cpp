@@ -161,7 +161,7 @@ TEST_F(TabViewStackTest, AViewMadeAheadIsTheOneItsTabGetsAndItsPageLoadsOnce) {
     auto active = list->activeTab();
     auto made = std::make_unique<BrowserWebView>(space, active, services);
     BrowserWebView* prepared = made.get();
-    pool.keepPrepared(std::move(made));
+    firstTab.keepPrepared(std::move(made));
     // Outside any window, the page loads and the tab follows it.
     ASSERT_TRUE(waitUntilShown(prepared->webView(), server.url("/count")));
     EXPECT_TRUE(runUntil([&] { return active->title() == "counting" && !active->isLoading(); }));
@@ -171,7 +171,7 @@ TEST_F(TabViewStackTest, AViewMadeAheadIsTheOneItsTabGetsAndItsPageLoadsOnce) {
     shelf->append(*stack);
     EXPECT_EQ(stack->viewOf(*active), prepared);
     EXPECT_EQ(stack->activeView(), prepared);
-    EXPECT_EQ(pool.takePrepared(space.id, *active), nullptr) << "taken once";
+    EXPECT_EQ(firstTab.takePrepared(space.id, *active), nullptr) << "taken once";
     ASSERT_TRUE(waitUntilShown(engineOf(0), server.url("/count")));
     drainMainLoop();
     EXPECT_EQ(server.hits("/count"), 2) << "one request per tab";
@@ -199,8 +199,8 @@ TEST_F(TabViewStackTest, AViewMadeAheadThatNoTabTakesIsPooledAndChangesNothing) 
     auto orphan = elsewhere.activeTab();
     auto made = std::make_unique<BrowserWebView>(space, orphan, services);
     WebKitWebView* orphanEngine = made->webView();
-    pool.keepPrepared(std::move(made));
-    EXPECT_EQ(pool.takePrepared(makeSpace().id, *orphan), nullptr) << "another space";
+    firstTab.keepPrepared(std::move(made));
+    EXPECT_EQ(firstTab.takePrepared(makeSpace().id, *orphan), nullptr) << "another space";
 
     list = std::make_shared<BrowserViewModel>(space);
     auto tab = list->activeTab();
@@ -211,10 +211,10 @@ TEST_F(TabViewStackTest, AViewMadeAheadThatNoTabTakesIsPooledAndChangesNothing) 
     EXPECT_TRUE(orphan->webView()) << "still the one made ahead";
     EXPECT_EQ(pool.idleCount(space.id), 0u);
 
-    pool.dropPrepared();
+    firstTab.dropPrepared();
     EXPECT_FALSE(orphan->webView());
     EXPECT_EQ(pool.idleCount(space.id), 1u);
-    EXPECT_EQ(pool.takePrepared(space.id, *orphan), nullptr);
+    EXPECT_EQ(firstTab.takePrepared(space.id, *orphan), nullptr);
     EXPECT_TRUE(waitUntilShown(orphanEngine, "about:blank"));
     // The shown tab keeps its own page, and the next new tab takes the pooled view.
     EXPECT_EQ(evaluate(engineOf(0), "document.title"), "counting");

@@ -142,4 +142,29 @@ TEST(Sheet, TheWindowKindStandsBesideItsParentAndEscapeLeavesItOpen) {
     window.close();
     EXPECT_EQ(requests, 1);
 }
+// A page's dialog: over its window but holding no grab, so the window can still be used and
+// closed; closing it asks as a sheet's does. One asked with no window to stand over stands alone.
+TEST(Sheet, TheDialogKindHoldsNoGrabAndStandsAloneWithoutAParent) {
+    GtkmmStarted started;
+    Gtk::Window parent;
+    parent.present();
+    Sheet dialog(parent, {"TestDialog", "example.org", -1, -1, Sheet::Kind::dialog});
+    int requests = 0;
+    dialog.closeRequested.connect([&] { ++requests; });
+    dialog.present();
+    EXPECT_FALSE(dialog.get_modal());
+    EXPECT_TRUE(dialog.get_decorated());
+    EXPECT_EQ(dialog.get_transient_for(), &parent);
+    EXPECT_FALSE(dialog.has_css_class("mivo")) << "in the toolkit's own style";
+    EXPECT_FALSE(pressKey(dialog, GDK_KEY_Escape));
+    dialog.close();
+    drainMainLoop();
+    EXPECT_EQ(requests, 1);
+    EXPECT_TRUE(dialog.get_visible());
+
+    Sheet alone(nullptr, {"TestDialog", "Page", -1, -1, Sheet::Kind::dialog});
+    alone.present();
+    EXPECT_EQ(alone.get_transient_for(), nullptr);
+    EXPECT_FALSE(alone.get_application());
+}
 } // namespace

@@ -10,6 +10,8 @@
 #include <gtkmm/label.h>
 
 #include <algorithm>
+#include <functional>
+#include <optional>
 
 namespace {
 class DialogTest : public WebViewFixture {
@@ -33,8 +35,8 @@ protected:
     }
 
     WindowPageDialogPresenter windowDialogs;
-    BrowserWebViewServices windowServices{
-        services.configuration, pool, windowDialogs, downloadList, savePanel, history, vault};
+    BrowserWebViewServices windowServices{services.configuration, pool,      firstTab, windowDialogs,
+                                          downloadList,           savePanel, history,  vault};
 };
 
 TEST_F(DialogTest, PageDialogsGetThePresentersAnswers) {
@@ -137,5 +139,68 @@ TEST_F(DialogTest, APromptShowsPlainTextAndAnswersWithTheField) {
     EXPECT_TRUE(answer->confirmed);
     EXPECT_EQ(answer->text, "typed");
     drainMainLoop();
+}
+// Every way a page dialog closes ends in one answer: "OK" (or Enter in the prompt's field) with
+// the field's text, Cancel's for everything else, the window's close request and the tab's own
+// closing included. Once answered it is hidden, and asking it to close again does nothing.
+TEST_F(DialogTest, EveryWayOfClosingAPageDialogAnswersOnce) {
+    using Kind = PageDialogRequest::Kind;
+    auto pressButton = [](const std::string& label) {
+        return [label](Gtk::Window& dialog, PageDialogPresenter::Close&) {
+            for (Gtk::Button* button : WidgetTree::all<Gtk::Button>(dialog))
+                if (button->get_label() == label.c_str())
+                    g_signal_emit_by_name(button->gobj(), "clicked");
+        };
+    };
+    struct Case {
+        const char* way;
+        Kind kind;
+        std::function<void(Gtk::Window&, PageDialogPresenter::Close&)> close;
+        bool confirmed;
+        std::optional<std::string> text;
+    };
+    const std::vector<Case> cases = {
+        {"OK on an alert", Kind::alert, pressButton("OK"), true, {}},
+        {"OK on a confirm", Kind::confirm, pressButton("OK"), true, {}},
+        {"Cancel on a confirm", Kind::confirm, pressButton("Cancel"), false, {}},
+        {"OK on a prompt", Kind::prompt, pressButton("OK"), true, "typed"},
+        {"Cancel on a prompt", Kind::prompt, pressButton("Cancel"), false, {}},
+        {"Enter in the prompt's field", Kind::prompt,
+         [](Gtk::Window& dialog, PageDialogPresenter::Close&) {
+             g_signal_emit_by_name(WidgetTree::all<Gtk::Entry>(dialog).at(0)->gobj(), "activate");
+         },
+         true, "typed"},
+        {"the close request",
+         Kind::confirm,
+         [](Gtk::Window& dialog, PageDialogPresenter::Close&) { dialog.close(); },
+         false,
+         {}},
+        {"the tab closing it",
+         Kind::prompt,
+         [](Gtk::Window&, PageDialogPresenter::Close& close) { close(); },
+         false,
+         {}},
+    };
+    for (const auto& c : cases) {
+        std::vector<PageDialogAnswer> answers;
+        PageDialogPresenter::Close close =
+            windowDialogs.present({c.kind, "127.0.0.1", "asked", "start"}, GTK_WIDGET(shelf->gobj()),
+                                  [&](const PageDialogAnswer& answer) { answers.push_back(answer); });
+        Gtk::Window* dialog = shownDialog();
+        ASSERT_NE(dialog, nullptr) << c.way;
+        EXPECT_EQ(dialog->get_transient_for(), window) << c.way;
+        EXPECT_FALSE(dialog->get_modal()) << c.way;
+        for (Gtk::Entry* entry : WidgetTree::all<Gtk::Entry>(*dialog))
+            entry->set_text("typed");
+        c.close(*dialog, close);
+        ASSERT_EQ(answers.size(), 1u) << c.way;
+        EXPECT_EQ(answers[0].confirmed, c.confirmed) << c.way;
+        EXPECT_EQ(answers[0].text, c.text) << c.way;
+        EXPECT_EQ(shownDialog(), nullptr) << c.way;
+        close();
+        dialog->close();
+        drainMainLoop();
+        EXPECT_EQ(answers.size(), 1u) << c.way << ": answered once";
+    }
 }
 } // namespace

@@ -143,7 +143,7 @@ TEST_F(PoolTest, ReusedViewServesTheNewTabOnly) {
 // while there is none, and once only.
 TEST_F(PoolTest, WorkAfterTheFirstPageRunsOnceItHasLoaded) {
     int early = 0;
-    pool.afterFirstPage([&] { ++early; });
+    firstTab.afterFirstPage([&] { ++early; });
     EXPECT_EQ(early, 1) << "no view made yet";
 
     server.page("/first", "<title>First</title>");
@@ -152,7 +152,7 @@ TEST_F(PoolTest, WorkAfterTheFirstPageRunsOnceItHasLoaded) {
     auto view = open(space, tab);
     int runs = 0;
     std::string whenRun;
-    pool.afterFirstPage([&] {
+    firstTab.afterFirstPage([&] {
         ++runs;
         const char* uri = webkit_web_view_get_uri(view->webView());
         whenRun = std::string(webkit_web_view_is_loading(view->webView()) ? "loading " : "loaded ") +

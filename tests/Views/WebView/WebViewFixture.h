@@ -10,6 +10,7 @@
 #include "Models/Vault/PasswordVault.h"
 #include "Platform/Engine/EngineDataStores.h"
 #include "Views/WebView/BrowserWebView.h"
+#include "Views/WebView/FirstTab.h"
 #include "Views/WebView/PageDialog.h"
 #include "Views/WebView/PageScripts.h"
 #include "Views/WebView/ScriptedSavePanel.h"
@@ -114,6 +115,7 @@ protected:
     FakeContentSource blocker;
     PageScripts scripts;
     WebViewPool pool;
+    FirstTab firstTab{pool};
     ScriptedDialogs dialogs;
     DownloadManager downloadList;
     ScriptedSavePanel savePanel;
@@ -124,6 +126,7 @@ protected:
                         [this]() -> EncryptionManager& { return encryption; }};
     BrowserWebViewServices services{{settings, profiles, extensions, blocker, scripts},
                                     pool,
+                                    firstTab,
                                     dialogs,
                                     downloadList,
                                     savePanel,
@@ -168,7 +171,7 @@ inline WebViewFixture::WebViewFixture() {
 
 inline WebViewFixture::~WebViewFixture() {
     // A view made ahead uses the dialogs and the save panel, which go before the pool.
-    pool.dropPrepared();
+    firstTab.dropPrepared();
     pool.clearPool();
     window->destroy();
     delete window;
