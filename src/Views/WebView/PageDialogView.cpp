@@ -57,6 +57,12 @@ Gtk::Widget* PageDialogView::makeButtons() {
     return buttons;
 }
 
+Gtk::Widget& PageDialogView::firstFocus() {
+    if (m_field)
+        return *m_field;
+    return *m_ok;
+}
+
 void PageDialogView::choose(bool confirmed) {
     m_confirmed = confirmed;
     closeRequested.emit();

@@ -21,6 +21,9 @@ public:
     PageDialogAnswer answer() const;
     // What Enter presses.
     Gtk::Button& defaultButton() { return *m_ok; }
+    // What takes the keys once the dialog is up: the prompt's field, else "OK" (the message can
+    // be selected, but typing into it would go nowhere).
+    Gtk::Widget& firstFocus();
 
     sigc::signal<void()> closeRequested;
 

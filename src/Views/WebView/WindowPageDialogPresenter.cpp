@@ -38,6 +38,7 @@ WindowPageDialogPresenter::present(const PageDialogRequest& request, GtkWidget* 
             answer(view.answer());
     });
     sheet.present();
+    view.firstFocus().grab_focus();
     return m_life.guard([this, id] {
         if (auto open = m_open.find(id); open != m_open.end())
             open->second->requestClose();

@@ -131,6 +131,13 @@ TEST_F(DialogTest, APromptShowsPlainTextAndAnswersWithTheField) {
     auto entries = WidgetTree::all<Gtk::Entry>(*dialog);
     ASSERT_EQ(entries.size(), 1u);
     EXPECT_EQ(entries[0]->get_text(), "start");
+    // The keys typed go into the field, not to the message.
+    EXPECT_TRUE(runUntil(
+        [&] {
+            Gtk::Widget* focus = dialog->get_focus();
+            return focus && (focus == entries[0] || focus->is_ancestor(*entries[0]));
+        },
+        5));
     entries[0]->set_text("typed");
     for (Gtk::Button* button : WidgetTree::all<Gtk::Button>(*dialog))
         if (button->get_label() == "OK")
