@@ -1,8 +1,6 @@
 #include "Views/WebView/BrowserWebView.h"
 
 #include "Models/Settings/UserAgents.h"
-#include "Views/Kit/Later.h"
-#include "Views/WebView/DrawingPolicy.h"
 #include "Views/WebView/EngineWebView.h"
 #include "Views/WebView/JscValue.h"
 #include "Views/WebView/PageBridges.h"
@@ -115,21 +113,6 @@ void BrowserWebView::unbind() {
 
 WebKitWebView* BrowserWebView::webView() const {
     return m_webView ? m_webView->view() : nullptr;
-}
-
-void BrowserWebView::snapshot_vfunc(const Glib::RefPtr<Gtk::Snapshot>& snapshot) {
-    Gtk::Box::snapshot_vfunc(snapshot);
-    // The toolkit draws no view at opacity 0: hidden tabs never get here. The web view is told
-    // after the frame, since the change makes the engine ask for another one.
-    if (m_drawnOnScreen)
-        return;
-    m_drawnOnScreen = true;
-    later(*this, [this] { drawnOnScreen(); });
-}
-
-void BrowserWebView::drawnOnScreen() {
-    if (WebKitWebView* view = webView())
-        applyShownDrawingPolicy(webkit_web_view_get_settings(view));
 }
 
 bool BrowserWebView::grab_focus_vfunc() {

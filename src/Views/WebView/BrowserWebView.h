@@ -62,7 +62,6 @@ public:
     WebKitWebView* webView() const;
 
 protected:
-    void snapshot_vfunc(const Glib::RefPtr<Gtk::Snapshot>& snapshot) override;
     // The focus goes to the page.
     bool grab_focus_vfunc() override;
 
@@ -75,15 +74,12 @@ private:
     // Replaces a web view whose process has ended, then loads the address, else the tab's page.
     void renew(const std::optional<std::string>& address, double timeoutSeconds);
 
-    void drawnOnScreen();
-
     std::shared_ptr<BrowserTab> m_browserTab;
     WebViewPool& m_pool;
     std::unique_ptr<Coordinator> m_coordinator;
     std::unique_ptr<PageBridges> m_bridges;
     std::shared_ptr<EngineWebView> m_webView;
     Gtk::Widget* m_hosted = nullptr;
-    bool m_drawnOnScreen = false;
     std::shared_ptr<WebViewLink> m_link;
     sigc::connection m_processEnded;
     LifeToken m_life;

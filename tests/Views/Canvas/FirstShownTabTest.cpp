@@ -7,9 +7,9 @@
 #include <cstdlib>
 
 namespace {
-// A tab's web view draws without GL until it is first shown, where the display's GL runs on the
-// processor, and switches to GL then: a tab first shown before it had a page of its own shows
-// the pages it loads afterwards all the same.
+// A tab's web view draws through GL from the start, also where the display's GL runs on the
+// processor: a tab first shown before it had a page of its own shows the pages it loads
+// afterwards all the same.
 class FirstShownTabTest : public BrowsingCanvasFixture {
 protected:
     void SetUp() override {
@@ -86,7 +86,7 @@ TEST_F(FirstShownTabTest, ATabFirstShownBeforeItHadAPageShowsItsLaterPages) {
         if (c.hidden) {
             ASSERT_TRUE(runUntil([&] { return !webkit_web_view_is_loading(view); }));
             drainMainLoop();
-            EXPECT_EQ(policy(view), WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER) << "not seen yet";
+            EXPECT_EQ(policy(view), WEBKIT_HARDWARE_ACCELERATION_POLICY_ALWAYS) << "before it is seen";
             list->setActiveTabId(tab->id());
         } else {
             ASSERT_TRUE(runUntil([&] { return !held.empty(); }));
