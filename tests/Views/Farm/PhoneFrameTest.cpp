@@ -1,12 +1,12 @@
 #include "Models/Extensions/ExtensionCoding.h"
 #include "Models/Extensions/TestExtension.h"
 #include "Models/Farm/FarmExtensionManager.h"
-#include "Views/Canvas/CanvasFixture.h"
 #include "Views/Farm/PhoneExtensionsList.h"
 #include "Views/Farm/PhoneFrameView.h"
 #include "Views/Farm/PhoneLoadingIndicator.h"
 #include "Views/Kit/Surface.h"
 #include "Views/Kit/SymbolView.h"
+#include "Views/WebView/CanvasFixture.h"
 #include "Views/WebView/PhoneWebView.h"
 
 #include <optional>

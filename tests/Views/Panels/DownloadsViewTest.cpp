@@ -1,4 +1,4 @@
-#include "Views/Canvas/CanvasFixture.h"
+#include "Views/WebView/CanvasFixture.h"
 
 #include "Views/Kit/Palette.h"
 #include "Views/Kit/SymbolView.h"

@@ -1,4 +1,4 @@
-#include "BrowsingCanvasFixture.h"
+#include "Views/Canvas/BrowsingCanvasFixture.h"
 
 #include "Models/Extensions/ExtensionCoding.h"
 
