@@ -1,5 +1,7 @@
 #include "Models/Extensions/PinnedExtensions.h"
 
+#include "Models/Extensions/TestExtension.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -8,13 +10,11 @@
 
 namespace {
 TEST(PinnedExtensionsTest, PinnedOnDemandOnesInListOrderWhateverTheirSwitch) {
-    auto make = [](std::string id, MivoExtension::RunAt runAt, std::optional<bool> pinned, bool enabled) {
-        MivoExtension extension;
-        extension.id = std::move(id);
-        extension.runAt = runAt;
-        extension.isPinned = pinned;
-        extension.isEnabled = enabled;
-        return extension;
+    auto make = [](const std::string& id, MivoExtension::RunAt runAt, std::optional<bool> pinned,
+                   bool enabled) {
+        MivoExtension record = extension(id, runAt, enabled);
+        record.isPinned = pinned;
+        return record;
     };
     using R = MivoExtension::RunAt;
     std::vector<MivoExtension> list = {

@@ -151,12 +151,7 @@ TEST_F(PhoneFrameTest, TheControlsDriveThePhone) {
 }
 
 TEST_F(PhoneFrameTest, ThePopoverSwitchesExtensionsForItsPhoneOnly) {
-    auto marking = [](const std::string& id, bool enabled = true) {
-        auto record = extension(id, MivoExtension::RunAt::documentEnd, enabled);
-        record.js = "document.documentElement.dataset['" + id + "'] = '1';";
-        return record;
-    };
-    useFarm({marking("a"), marking("b"), marking("off", false)});
+    useFarm({markingExtension("a"), markingExtension("b"), markingExtension("off", false)});
     server.page("/one", page("one"));
     server.page("/two", page("two"));
     auto& one = frameAt(server.url("/one"));
