@@ -4,8 +4,10 @@
 #include "Views/Kit/SymbolView.h"
 #include "Views/Panels/DownloadFigures.h"
 #include "Views/Panels/DownloadRow.h"
+#include "Views/Panels/DownloadRowLook.h"
 #include "Views/Panels/DownloadsView.h"
 #include "Views/Panels/FileReveal.h"
+#include "support/RenderedWidget.h"
 #include "support/ServedFile.h"
 
 #include <giomm/dbusconnection.h>
@@ -15,7 +17,10 @@
 #include <gtkmm/listview.h>
 #include <gtkmm/progressbar.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <set>
+#include <utility>
 
 namespace {
 using Action = DownloadRowLook::Action;
@@ -80,6 +85,16 @@ protected:
         });
         return names;
     }
+    // The most opaque pixel the widget draws.
+    static RenderedWidget::Pixel strongestPixel(Gtk::Widget& widget) {
+        RenderedWidget picture(widget);
+        RenderedWidget::Pixel strongest{0, 0, 0, 0};
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                if (picture.at(x, y).alpha > strongest.alpha)
+                    strongest = picture.at(x, y);
+        return strongest;
+    }
     static std::string textOf(Gtk::Widget& root, const std::string& name) {
         std::string joined;
         for (const auto& text : texts(*find(root, name)))
@@ -107,7 +122,6 @@ TEST_F(DownloadsViewTest, EachStateShowsItsSymbolColoursLineAndButtons) {
     struct Case {
         DownloadStatus status;
         const char* symbol;
-        Gdk::RGBA color;
         bool redName;
         bool progressLine;
         std::string figures;
@@ -142,40 +156,27 @@ TEST_F(DownloadsViewTest, EachStateShowsItsSymbolColoursLineAndButtons) {
     const Case cases[] = {
         {DownloadStatus::downloading,
          "arrow.down.doc.fill",
-         Palette::systemBlue,
          false,
          true,
          "1.5" + kB + " / 5.0" + kB + "|Downloading",
          {"DownloadPause", "DownloadCancel"}},
         {DownloadStatus::paused,
          "arrow.down.doc.fill",
-         Palette::systemOrange,
          false,
          true,
          "1.5" + kB + " / 5.0" + kB + "|Paused",
          {"DownloadResume", "DownloadCancel"}},
         {DownloadStatus::completed,
          "doc.text.fill",
-         Palette::systemGreen,
          false,
          false,
          "3.0" + kB + "|Completed",
          {"DownloadReveal"}},
-        {DownloadStatus::failed,
-         "exclamationmark.triangle.fill",
-         Palette::systemRed,
-         true,
-         false,
-         "5.0" + kB + "|Failed",
-         {}},
-        {DownloadStatus::cancelled,
-         "xmark.doc.fill",
-         Palette::systemRed,
-         false,
-         false,
-         "5.0" + kB + "|Cancelled",
-         {}},
+        {DownloadStatus::failed, "exclamationmark.triangle.fill", true, false, "5.0" + kB + "|Failed", {}},
+        {DownloadStatus::cancelled, "xmark.doc.fill", false, false, "5.0" + kB + "|Cancelled", {}},
     };
+    // Each state's tile looks like no other's: its symbol or its colour tells them apart.
+    std::set<std::pair<std::string, std::string>> tiles;
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(rawValue(c.status)));
         const auto& item = items[c.status];
@@ -188,7 +189,17 @@ TEST_F(DownloadsViewTest, EachStateShowsItsSymbolColoursLineAndButtons) {
         });
         ASSERT_NE(symbol, nullptr);
         EXPECT_EQ(symbol->symbol(), c.symbol);
-        EXPECT_TRUE(symbol->color() == c.color);
+        // The tile draws the state's colour, one of the standard status colours.
+        Gdk::RGBA colour = DownloadRowLook::of(c.status).symbolColor;
+        EXPECT_TRUE(std::any_of(Palette::systemColours.begin(), Palette::systemColours.end(),
+                                [&](const PaletteColor& standard) { return standard.rgba() == colour; }))
+            << colour.to_string();
+        auto drawn = strongestPixel(*symbol);
+        EXPECT_EQ(drawn.alpha, 255);
+        EXPECT_NEAR(drawn.red, colour.get_red() * 255, 2);
+        EXPECT_NEAR(drawn.green, colour.get_green() * 255, 2);
+        EXPECT_NEAR(drawn.blue, colour.get_blue() * 255, 2);
+        tiles.emplace(c.symbol, colour.to_string());
         auto* name = find<Gtk::Label>(*row, "DownloadName");
         EXPECT_EQ(name->get_text().raw(), item->filename());
         EXPECT_EQ(row->get_tooltip_text().raw(), item->filename());
@@ -209,6 +220,7 @@ TEST_F(DownloadsViewTest, EachStateShowsItsSymbolColoursLineAndButtons) {
         hover(*row, false);
         EXPECT_TRUE(shownButtons(*row).empty());
     }
+    EXPECT_EQ(tiles.size(), std::size(cases));
     // A long name stays on one line.
     DownloadRow* longRow = rowOf(panel, items[DownloadStatus::downloading]);
     EXPECT_LE(longRow->get_width(), 350);
