@@ -1,6 +1,7 @@
 #include "Models/Spaces/ProfileManager.h"
 #include "Models/Browsing/StartPage.h"
 #include "Models/Spaces/ProfileCoding.h"
+#include "Models/Spaces/TestSpace.h"
 #include "support/MainLoop.h"
 #include "support/TempHome.h"
 
@@ -24,16 +25,6 @@ struct FakeStores : WebsiteDataStoreProvider {
     }
     WebsiteDataStorePtr ephemeralStore() override { return std::make_shared<FakeStore>(false); }
 };
-
-Profile space(const std::string& name, bool sleeping = false) {
-    Profile p;
-    p.id = Uuid::random();
-    p.name = name;
-    p.icon = "globe";
-    p.isSleeping = sleeping;
-    p.tintColorHex = "#4C8BF5";
-    return p;
-}
 
 class ProfileManagerTest : public testing::Test {
 protected:
@@ -86,7 +77,8 @@ TEST_F(ProfileManagerTest, AnEmptyStoredListIsLikeNone) {
 
 TEST_F(ProfileManagerTest, StartUpWakesStoredAwakeSpacesAndWritesNothing) {
     // Stored with extra white space, so any rewrite would show.
-    std::string text = " " + *ProfileCoding::encodeProfiles({space("A"), space("B"), space("C", true)}) + " ";
+    std::string text =
+        " " + *ProfileCoding::encodeProfiles({space("A"), space("B"), space("C", "#4C8BF5", true)}) + " ";
     home.preferences().setData(ProfileManager::storageKey, text);
     auto manager = launch();
     EXPECT_EQ(manager->profiles().size(), 3u);
@@ -162,7 +154,7 @@ TEST_F(ProfileManagerTest, SleepStoresTheSnapshotAndWakeAndRelaunchRestoreIt) {
 }
 
 TEST_F(ProfileManagerTest, StoringOpenTabsSnapshotsEveryAwakeSpaceAndLeavesSleepingOnes) {
-    Profile asleep = space("Asleep", true);
+    Profile asleep = space("Asleep", "#4C8BF5", true);
     asleep.savedTabs = {{Uuid::random(), "https://kept.example/", "Kept"}};
     store({space("Work"), asleep});
     auto manager = launch();

@@ -7,6 +7,7 @@
 #include "Views/Panels/DownloadRowLook.h"
 #include "Views/Panels/DownloadsView.h"
 #include "Views/Panels/FileReveal.h"
+#include "Views/WebView/SavedDownload.h"
 #include "support/RenderedWidget.h"
 #include "support/ServedFile.h"
 
@@ -49,18 +50,7 @@ protected:
 
     // Starts the file's download and answers the save panel with a file in the folder.
     std::shared_ptr<DownloadItem> download(ServedFile& file, const std::string& name) {
-        std::size_t asked = savePanel.requests.size();
-        std::size_t listed = downloadList.downloads().size();
-        webkit_web_view_load_uri(loader->webView(), file.url().c_str());
-        if (!runUntil([&] { return savePanel.requests.size() > asked; }))
-            return nullptr;
-        savePanel.requests.back().answer(folder + "/" + name);
-        if (!runUntil([&] { return downloadList.downloads().size() > listed; }))
-            return nullptr;
-        return downloadList.downloads().front();
-    }
-    static bool settlesAs(const std::shared_ptr<DownloadItem>& item, DownloadStatus status) {
-        return runUntil([&] { return item->status() == status; });
+        return downloadTo(loader->webView(), file.url(), savePanel, downloadList, folder + "/" + name);
     }
 
     // The row showing the item, once the list has laid it out.

@@ -4,6 +4,7 @@
 #include "Models/Settings/AppState.h"
 #include "Models/Spaces/ProfileCoding.h"
 #include "Models/Spaces/ProfileManager.h"
+#include "Models/Spaces/TestSpace.h"
 #include "Platform/Engine/EngineDataStores.h"
 #include "Views/Kit/Stylesheet.h"
 #include "Views/Sidebar/SidebarView.h"
@@ -28,16 +29,10 @@
 #include <string>
 #include <vector>
 
+// The sidebar tests' stored space.
 inline Profile sidebarSpace(const std::string& name, const std::string& tint = "#22B8CF",
                             bool sleeping = false, bool persistent = true) {
-    Profile p;
-    p.id = Uuid::random();
-    p.name = name;
-    p.icon = "globe";
-    p.isSleeping = sleeping;
-    p.isPersistent = persistent;
-    p.tintColorHex = tint;
-    return p;
+    return space(name, tint, sleeping, persistent);
 }
 
 inline ProfileGroup sidebarGroup(const std::string& name, const std::string& icon = "folder.fill") {

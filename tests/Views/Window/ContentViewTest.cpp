@@ -4,6 +4,7 @@
 #include "Models/Settings/AppState.h"
 #include "Models/Spaces/ProfileCoding.h"
 #include "Models/Spaces/ProfileManager.h"
+#include "Models/Spaces/TestSpace.h"
 #include "Platform/Engine/EngineDataStores.h"
 #include "Views/Kit/Stylesheet.h"
 #include "Views/State/WindowState.h"
@@ -36,16 +37,6 @@ protected:
     // Its focus goes to its field, as a canvas's goes to its page.
     bool grab_focus_vfunc() override { return entry.grab_focus(); }
 };
-
-Profile space(const std::string& name, const std::string& tint, bool sleeping = false) {
-    Profile p;
-    p.id = Uuid::random();
-    p.name = name;
-    p.icon = "globe";
-    p.isSleeping = sleeping;
-    p.tintColorHex = tint;
-    return p;
-}
 
 // The root view of a window on stored spaces in a temporary home, with the application stylesheet
 // and animations off.
