@@ -1,6 +1,7 @@
 #include "ShownSpaceFixture.h"
 
 #include "Models/Extensions/ExtensionManager.h"
+#include "Models/Extensions/TestExtension.h"
 #include "Models/Settings/AppState.h"
 #include "Views/Canvas/PinnedExtensionButton.h"
 #include "Views/Canvas/PinnedRow.h"
@@ -103,15 +104,10 @@ TEST_F(ShortcutsKeyboardTest, TheyActWithAPageDialogShown) {
 }
 
 TEST_F(ShortcutsKeyboardTest, TheyActWithAPinnedExtensionsPopupShown) {
-    MivoExtension extension;
-    extension.id = "popup";
-    extension.name = "Popup";
-    extension.icon = "bolt.fill";
-    extension.accentHex = "#22B8CF";
-    extension.popupHTML = "<input autofocus>";
-    extension.runAt = MivoExtension::RunAt::onDemand;
-    extension.isPinned = true;
-    app->services()->extensions().install(extension);
+    MivoExtension popup = extension("popup", MivoExtension::RunAt::onDemand, false);
+    popup.popupHTML = "<input autofocus>";
+    popup.isPinned = true;
+    app->services()->extensions().install(popup);
     TabStrip& strip = canvasOf(work).tabStrip();
     ASSERT_EQ(strip.pinnedRow().buttons().size(), 1u);
     PinnedExtensionButton& button = *strip.pinnedRow().buttons().front();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Models/Spaces/Profile.h"
+#include "Platform/Uuid.h"
 
 #include <string>
 

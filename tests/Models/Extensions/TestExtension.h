@@ -14,10 +14,17 @@ inline MivoExtension extension(const std::string& id,
     e.name = id;
     e.version = "1";
     e.author = "Test";
-    e.icon = "star";
+    e.icon = "star.fill";
     e.accentHex = "#000";
     e.runAt = runAt;
     e.isEnabled = isEnabled;
+    return e;
+}
+
+// An extension whose script marks the page's root element with its id (dataset[id] is "1").
+inline MivoExtension markingExtension(const std::string& id, bool isEnabled = true) {
+    MivoExtension e = extension(id, MivoExtension::RunAt::documentEnd, isEnabled);
+    e.js = "document.documentElement.dataset['" + id + "'] = '1';";
     return e;
 }
 

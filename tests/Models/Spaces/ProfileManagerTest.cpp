@@ -1,6 +1,7 @@
 #include "Models/Spaces/ProfileManager.h"
 #include "Models/Browsing/StartPage.h"
 #include "Models/Spaces/ProfileCoding.h"
+#include "support/StoredSpace.h"
 #include "support/MainLoop.h"
 #include "support/TempHome.h"
 
@@ -24,16 +25,6 @@ struct FakeStores : WebsiteDataStoreProvider {
     }
     WebsiteDataStorePtr ephemeralStore() override { return std::make_shared<FakeStore>(false); }
 };
-
-Profile space(const std::string& name, bool sleeping = false) {
-    Profile p;
-    p.id = Uuid::random();
-    p.name = name;
-    p.icon = "globe";
-    p.isSleeping = sleeping;
-    p.tintColorHex = "#4C8BF5";
-    return p;
-}
 
 class ProfileManagerTest : public testing::Test {
 protected:
@@ -86,7 +77,8 @@ TEST_F(ProfileManagerTest, AnEmptyStoredListIsLikeNone) {
 
 TEST_F(ProfileManagerTest, StartUpWakesStoredAwakeSpacesAndWritesNothing) {
     // Stored with extra white space, so any rewrite would show.
-    std::string text = " " + *ProfileCoding::encodeProfiles({space("A"), space("B"), space("C", true)}) + " ";
+    std::string text =
+        " " + *ProfileCoding::encodeProfiles({storedSpace("A"), storedSpace("B"), storedSpace("C", "#4C8BF5", true)}) + " ";
     home.preferences().setData(ProfileManager::storageKey, text);
     auto manager = launch();
     EXPECT_EQ(manager->profiles().size(), 3u);
@@ -162,9 +154,9 @@ TEST_F(ProfileManagerTest, SleepStoresTheSnapshotAndWakeAndRelaunchRestoreIt) {
 }
 
 TEST_F(ProfileManagerTest, StoringOpenTabsSnapshotsEveryAwakeSpaceAndLeavesSleepingOnes) {
-    Profile asleep = space("Asleep", true);
+    Profile asleep = storedSpace("Asleep", "#4C8BF5", true);
     asleep.savedTabs = {{Uuid::random(), "https://kept.example/", "Kept"}};
-    store({space("Work"), asleep});
+    store({storedSpace("Work"), asleep});
     auto manager = launch();
     Uuid work = byName(*manager, "Work").id;
     auto model = manager->viewModels().at(work);
@@ -231,7 +223,7 @@ TEST_F(ProfileManagerTest, OperationsOnUnknownIdsOrPositionsDoNothing) {
     home.preferences().setData(ProfileManager::groupsKey, groups + " ");
 
     manager->toggleSleep(Uuid::random());
-    manager->updateProfile(space("nobody"));
+    manager->updateProfile(storedSpace("nobody"));
     manager->updateGroup({Uuid::random(), "x", "y", true});
     manager->removeProfile({1});
     manager->removeProfile({0, 5});
@@ -246,7 +238,7 @@ TEST_F(ProfileManagerTest, OperationsOnUnknownIdsOrPositionsDoNothing) {
 }
 
 TEST_F(ProfileManagerTest, ALookupByIdFindsTheFirstRecordWithItAndNoneOnceItIsGone) {
-    Profile other = space("Other"), first = space("First"), again = first;
+    Profile other = storedSpace("Other"), first = storedSpace("First"), again = first;
     again.name = "Again";
     store({other, first, again});
     auto manager = launch();
@@ -308,7 +300,7 @@ TEST_F(ProfileManagerTest, UpdateKeepsTheViewModelsCopyAndRemoveDropsTheViewMode
 TEST_F(ProfileManagerTest, AMissedLookupMakesOneListAndNeverWakesASleepingSpace) {
     auto manager = launch();
     Profile awake = manager->profiles()[0];
-    Profile other = space("Other");
+    Profile other = storedSpace("Other");
     // A record the manager has no list for: the same list on every miss until the queued store.
     auto first = manager->viewModel(other);
     EXPECT_EQ(manager->viewModel(other), first);
@@ -358,8 +350,8 @@ TEST_F(ProfileManagerTest, MovingSpacesStoresTheNewOrderAndToldHandlersReadIt) {
 }
 
 TEST_F(ProfileManagerTest, SpacesOfNoExistingGroupAreUnfiledAndKeepTheirStoredGroup) {
-    Profile loose = space("Loose"), filed = space("Filed"), dangling = space("Dangling"),
-            orphan = space("Orphan");
+    Profile loose = storedSpace("Loose"), filed = storedSpace("Filed"), dangling = storedSpace("Dangling"),
+            orphan = storedSpace("Orphan");
     ProfileGroup clients{Uuid::random(), "Clients", "folder", true};
     filed.groupID = clients.id;
     dangling.groupID = Uuid::random();

@@ -1,6 +1,6 @@
-#include "CanvasFixture.h"
 #include "Views/Canvas/CredentialBanner.h"
 #include "Views/Canvas/PopupBanner.h"
+#include "Views/WebView/CanvasFixture.h"
 
 #include <gtkmm/button.h>
 

@@ -6,7 +6,6 @@
 #include "Models/Settings/AppState.h"
 #include "PageShown.h"
 #include "Platform/Engine/ContentFilterStore.h"
-#include "Views/Canvas/CanvasFixture.h"
 #include "Views/Canvas/FloatingWebCanvas.h"
 #include "Views/Canvas/TabStrip.h"
 #include "Views/Canvas/TabViewStack.h"
@@ -14,6 +13,7 @@
 #include "Views/Kit/SharedPanel.h"
 #include "Views/State/NotificationCenter.h"
 #include "Views/State/WindowState.h"
+#include "Views/WebView/CanvasFixture.h"
 #include "Views/Window/WindowPresenter.h"
 
 #include <gtkmm/button.h>

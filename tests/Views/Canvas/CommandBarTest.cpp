@@ -1,7 +1,7 @@
-#include "CanvasFixture.h"
 #include "Views/Canvas/CommandBarOverlay.h"
 #include "Views/Kit/Surface.h"
 #include "Views/Kit/SymbolView.h"
+#include "Views/WebView/CanvasFixture.h"
 
 #include <gtkmm/eventcontrollerkey.h>
 

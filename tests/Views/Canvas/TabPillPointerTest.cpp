@@ -1,4 +1,4 @@
-#include "CanvasFixture.h"
+#include "Views/WebView/CanvasFixture.h"
 
 #include "Views/Canvas/TabPill.h"
 #include "support/PointerDrag.h"

@@ -1,7 +1,7 @@
 #include "Views/Canvas/TabPill.h"
-#include "CanvasFixture.h"
 #include "Views/Kit/LoadIndicator.h"
 #include "Views/Kit/ToolbarButton.h"
+#include "Views/WebView/CanvasFixture.h"
 
 #include <gtkmm/dragsource.h>
 #include <gtkmm/droptarget.h>

@@ -1,6 +1,7 @@
 #include "BrowsingCanvasFixture.h"
 
 #include "Models/Extensions/PinnedExtensions.h"
+#include "Models/Extensions/TestExtension.h"
 #include "Views/Canvas/AddressChip.h"
 #include "Views/Canvas/PinnedExtensionButton.h"
 #include "Views/Canvas/PinnedRow.h"
@@ -18,16 +19,11 @@
 
 namespace {
 MivoExtension onDemand(const std::string& id, bool pinned, std::optional<std::string> popup = std::nullopt) {
-    MivoExtension extension;
-    extension.id = id;
-    extension.name = "Ext " + id;
-    extension.icon = "bolt.fill";
-    extension.accentHex = "#22B8CF";
-    extension.js = "document.title = 'ran " + id + "';";
-    extension.popupHTML = std::move(popup);
-    extension.runAt = MivoExtension::RunAt::onDemand;
-    extension.isPinned = pinned;
-    return extension;
+    MivoExtension record = extension(id, MivoExtension::RunAt::onDemand, false);
+    record.js = "document.title = 'ran " + id + "';";
+    record.popupHTML = std::move(popup);
+    record.isPinned = pinned;
+    return record;
 }
 
 class TabStripTest : public BrowsingCanvasFixture {

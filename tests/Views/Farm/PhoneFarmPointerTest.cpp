@@ -1,9 +1,9 @@
 #include "Models/Extensions/ExtensionCoding.h"
 #include "Models/Farm/FarmExtensionManager.h"
 #include "Models/Settings/AppState.h"
-#include "Views/Canvas/CanvasFixture.h"
 #include "Views/Farm/PhoneFarmView.h"
 #include "Views/State/WindowState.h"
+#include "Views/WebView/CanvasFixture.h"
 #include "support/PointerInput.h"
 #include "support/XDisplay.h"
 

@@ -3,9 +3,9 @@
 #include "Models/Extensions/TestExtension.h"
 #include "Models/Farm/FarmExtensionManager.h"
 #include "Models/Settings/AppState.h"
-#include "Views/Canvas/CanvasFixture.h"
 #include "Views/Farm/BroadcastBar.h"
 #include "Views/State/WindowState.h"
+#include "Views/WebView/CanvasFixture.h"
 #include "Views/WebView/PhoneWebView.h"
 #include "support/Frames.h"
 

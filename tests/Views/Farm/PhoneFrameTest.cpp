@@ -1,12 +1,12 @@
 #include "Models/Extensions/ExtensionCoding.h"
 #include "Models/Extensions/TestExtension.h"
 #include "Models/Farm/FarmExtensionManager.h"
-#include "Views/Canvas/CanvasFixture.h"
 #include "Views/Farm/PhoneExtensionsList.h"
 #include "Views/Farm/PhoneFrameView.h"
 #include "Views/Farm/PhoneLoadingIndicator.h"
 #include "Views/Kit/Surface.h"
 #include "Views/Kit/SymbolView.h"
+#include "Views/WebView/CanvasFixture.h"
 #include "Views/WebView/PhoneWebView.h"
 
 #include <optional>
@@ -151,12 +151,7 @@ TEST_F(PhoneFrameTest, TheControlsDriveThePhone) {
 }
 
 TEST_F(PhoneFrameTest, ThePopoverSwitchesExtensionsForItsPhoneOnly) {
-    auto marking = [](const std::string& id, bool enabled = true) {
-        auto record = extension(id, MivoExtension::RunAt::documentEnd, enabled);
-        record.js = "document.documentElement.dataset['" + id + "'] = '1';";
-        return record;
-    };
-    useFarm({marking("a"), marking("b"), marking("off", false)});
+    useFarm({markingExtension("a"), markingExtension("b"), markingExtension("off", false)});
     server.page("/one", page("one"));
     server.page("/two", page("two"));
     auto& one = frameAt(server.url("/one"));

@@ -1,11 +1,14 @@
-#include "Views/Canvas/CanvasFixture.h"
+#include "Views/WebView/CanvasFixture.h"
 
 #include "Views/Kit/Palette.h"
 #include "Views/Kit/SymbolView.h"
 #include "Views/Panels/DownloadFigures.h"
 #include "Views/Panels/DownloadRow.h"
+#include "Views/Panels/DownloadRowLook.h"
 #include "Views/Panels/DownloadsView.h"
 #include "Views/Panels/FileReveal.h"
+#include "Views/WebView/SavedDownload.h"
+#include "support/RenderedWidget.h"
 #include "support/ServedFile.h"
 
 #include <giomm/dbusconnection.h>
@@ -15,7 +18,10 @@
 #include <gtkmm/listview.h>
 #include <gtkmm/progressbar.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <set>
+#include <utility>
 
 namespace {
 using Action = DownloadRowLook::Action;
@@ -44,18 +50,7 @@ protected:
 
     // Starts the file's download and answers the save panel with a file in the folder.
     std::shared_ptr<DownloadItem> download(ServedFile& file, const std::string& name) {
-        std::size_t asked = savePanel.requests.size();
-        std::size_t listed = downloadList.downloads().size();
-        webkit_web_view_load_uri(loader->webView(), file.url().c_str());
-        if (!runUntil([&] { return savePanel.requests.size() > asked; }))
-            return nullptr;
-        savePanel.requests.back().answer(folder + "/" + name);
-        if (!runUntil([&] { return downloadList.downloads().size() > listed; }))
-            return nullptr;
-        return downloadList.downloads().front();
-    }
-    static bool settlesAs(const std::shared_ptr<DownloadItem>& item, DownloadStatus status) {
-        return runUntil([&] { return item->status() == status; });
+        return downloadTo(loader->webView(), file.url(), savePanel, downloadList, folder + "/" + name);
     }
 
     // The row showing the item, once the list has laid it out.
@@ -79,6 +74,16 @@ protected:
                 names.push_back(widget.get_name());
         });
         return names;
+    }
+    // The most opaque pixel the widget draws.
+    static RenderedWidget::Pixel strongestPixel(Gtk::Widget& widget) {
+        RenderedWidget picture(widget);
+        RenderedWidget::Pixel strongest{0, 0, 0, 0};
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                if (picture.at(x, y).alpha > strongest.alpha)
+                    strongest = picture.at(x, y);
+        return strongest;
     }
     static std::string textOf(Gtk::Widget& root, const std::string& name) {
         std::string joined;
@@ -107,7 +112,6 @@ TEST_F(DownloadsViewTest, EachStateShowsItsSymbolColoursLineAndButtons) {
     struct Case {
         DownloadStatus status;
         const char* symbol;
-        Gdk::RGBA color;
         bool redName;
         bool progressLine;
         std::string figures;
@@ -142,40 +146,27 @@ TEST_F(DownloadsViewTest, EachStateShowsItsSymbolColoursLineAndButtons) {
     const Case cases[] = {
         {DownloadStatus::downloading,
          "arrow.down.doc.fill",
-         Palette::systemBlue,
          false,
          true,
          "1.5" + kB + " / 5.0" + kB + "|Downloading",
          {"DownloadPause", "DownloadCancel"}},
         {DownloadStatus::paused,
          "arrow.down.doc.fill",
-         Palette::systemOrange,
          false,
          true,
          "1.5" + kB + " / 5.0" + kB + "|Paused",
          {"DownloadResume", "DownloadCancel"}},
         {DownloadStatus::completed,
          "doc.text.fill",
-         Palette::systemGreen,
          false,
          false,
          "3.0" + kB + "|Completed",
          {"DownloadReveal"}},
-        {DownloadStatus::failed,
-         "exclamationmark.triangle.fill",
-         Palette::systemRed,
-         true,
-         false,
-         "5.0" + kB + "|Failed",
-         {}},
-        {DownloadStatus::cancelled,
-         "xmark.doc.fill",
-         Palette::systemRed,
-         false,
-         false,
-         "5.0" + kB + "|Cancelled",
-         {}},
+        {DownloadStatus::failed, "exclamationmark.triangle.fill", true, false, "5.0" + kB + "|Failed", {}},
+        {DownloadStatus::cancelled, "xmark.doc.fill", false, false, "5.0" + kB + "|Cancelled", {}},
     };
+    // Each state's tile looks like no other's: its symbol or its colour tells them apart.
+    std::set<std::pair<std::string, std::string>> tiles;
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(rawValue(c.status)));
         const auto& item = items[c.status];
@@ -188,7 +179,17 @@ TEST_F(DownloadsViewTest, EachStateShowsItsSymbolColoursLineAndButtons) {
         });
         ASSERT_NE(symbol, nullptr);
         EXPECT_EQ(symbol->symbol(), c.symbol);
-        EXPECT_TRUE(symbol->color() == c.color);
+        // The tile draws the state's colour, one of the standard status colours.
+        Gdk::RGBA colour = DownloadRowLook::of(c.status).symbolColor;
+        EXPECT_TRUE(std::any_of(Palette::systemColours.begin(), Palette::systemColours.end(),
+                                [&](const PaletteColor& standard) { return standard.rgba() == colour; }))
+            << colour.to_string();
+        auto drawn = strongestPixel(*symbol);
+        EXPECT_EQ(drawn.alpha, 255);
+        EXPECT_NEAR(drawn.red, colour.get_red() * 255, 2);
+        EXPECT_NEAR(drawn.green, colour.get_green() * 255, 2);
+        EXPECT_NEAR(drawn.blue, colour.get_blue() * 255, 2);
+        tiles.emplace(c.symbol, colour.to_string());
         auto* name = find<Gtk::Label>(*row, "DownloadName");
         EXPECT_EQ(name->get_text().raw(), item->filename());
         EXPECT_EQ(row->get_tooltip_text().raw(), item->filename());
@@ -209,6 +210,7 @@ TEST_F(DownloadsViewTest, EachStateShowsItsSymbolColoursLineAndButtons) {
         hover(*row, false);
         EXPECT_TRUE(shownButtons(*row).empty());
     }
+    EXPECT_EQ(tiles.size(), std::size(cases));
     // A long name stays on one line.
     DownloadRow* longRow = rowOf(panel, items[DownloadStatus::downloading]);
     EXPECT_LE(longRow->get_width(), 350);

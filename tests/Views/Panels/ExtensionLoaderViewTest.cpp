@@ -12,21 +12,6 @@
 namespace {
 const char* const kFocus = "mivo.ext.focus";
 
-MivoExtension package(const std::string& id, const std::string& name) {
-    MivoExtension extension;
-    extension.id = id;
-    extension.name = name;
-    extension.version = "2.0";
-    extension.author = "Someone Else";
-    extension.tagline = "Does things";
-    extension.icon = "bolt.fill";
-    extension.accentHex = "#22B8CF";
-    extension.js = "document.title = 'imported';";
-    extension.runAt = MivoExtension::RunAt::documentEnd;
-    extension.isEnabled = true;
-    return extension;
-}
-
 class ExtensionLoaderViewTest : public ExtensionsPanelFixture {
 protected:
     ExtensionLoaderView& openPanel() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Models/Extensions/ExtensionCoding.h"
+#include "Models/Extensions/TestExtension.h"
 #include "PanelsFixture.h"
 #include "Views/Kit/RootWindow.h"
 #include "Views/Panels/ExtensionGalleryCard.h"
@@ -15,6 +16,19 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+// A package as another author writes one: a script, and a version, author and tagline to show.
+inline MivoExtension package(const std::string& id, const std::string& name,
+                             MivoExtension::RunAt runAt = MivoExtension::RunAt::documentEnd,
+                             bool isEnabled = true) {
+    MivoExtension record = extension(id, runAt, isEnabled);
+    record.name = name;
+    record.version = "2.0";
+    record.author = "Someone Else";
+    record.tagline = "Does things";
+    record.js = "document.title = 'imported';";
+    return record;
+}
 
 // An extensions panel as the window presents it, with package files in the temporary home and
 // an open dialog that answers what the test says.

@@ -9,18 +9,9 @@ namespace {
 const char* const kRefresh = "mivo.farm.autorefresh";
 const char* const kEngagement = "mivo.farm.engagement";
 
+// An on-demand package, switched off as written.
 MivoExtension farmPackage(const std::string& id, const std::string& name) {
-    MivoExtension extension;
-    extension.id = id;
-    extension.name = name;
-    extension.version = "3";
-    extension.author = "Ops";
-    extension.tagline = "Taps";
-    extension.icon = "hand.tap.fill";
-    extension.accentHex = "#BF5AF2";
-    extension.js = "window.__tapped = true;";
-    extension.runAt = MivoExtension::RunAt::onDemand;
-    return extension;
+    return package(id, name, MivoExtension::RunAt::onDemand, false);
 }
 
 class FarmExtensionLoaderViewTest : public ExtensionsPanelFixture {

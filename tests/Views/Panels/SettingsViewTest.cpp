@@ -1,4 +1,4 @@
-#include "Views/Canvas/CanvasFixture.h"
+#include "Views/WebView/CanvasFixture.h"
 
 #include "Models/Settings/UserAgents.h"
 #include "Views/Panels/LineLimitedField.h"

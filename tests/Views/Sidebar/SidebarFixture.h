@@ -29,6 +29,7 @@
 #include <string>
 #include <vector>
 
+// The sidebar tests' stored space.
 inline Profile sidebarSpace(const std::string& name, const std::string& tint = "#22B8CF",
                             bool sleeping = false, bool persistent = true) {
     return storedSpace(name, tint, sleeping, persistent);

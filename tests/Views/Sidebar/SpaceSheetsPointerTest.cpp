@@ -1,4 +1,4 @@
-#include "../Panels/PanelsFixture.h"
+#include "Views/Panels/PanelsFixture.h"
 
 #include "Models/Settings/UserAgents.h"
 #include "Views/Sidebar/AddGroupSheet.h"

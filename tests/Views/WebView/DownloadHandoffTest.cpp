@@ -1,4 +1,5 @@
 #include "Views/WebView/DownloadHandoff.h"
+#include "Views/WebView/SavedDownload.h"
 #include "Views/WebView/ScriptedSavePanel.h"
 
 #include "Platform/SignalConnection.h"
@@ -63,19 +64,7 @@ protected:
 
     // Loads the address and answers the save panel with a file in the downloads folder.
     std::shared_ptr<DownloadItem> download(const std::string& url, const std::string& name = "file.bin") {
-        std::size_t asked = panel.requests.size();
-        std::size_t listed = manager.downloads().size();
-        webkit_web_view_load_uri(view, url.c_str());
-        if (!runUntil([&] { return panel.requests.size() > asked; }))
-            return nullptr;
-        panel.requests.back().answer(folder + "/" + name);
-        if (!runUntil([&] { return manager.downloads().size() > listed; }))
-            return nullptr;
-        return manager.downloads().front();
-    }
-
-    static bool settlesAs(const std::shared_ptr<DownloadItem>& item, DownloadStatus status) {
-        return runUntil([&] { return item->status() == status; });
+        return downloadTo(view, url, panel, manager, folder + "/" + name);
     }
 
     TempHome home;

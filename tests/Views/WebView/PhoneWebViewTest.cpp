@@ -165,12 +165,7 @@ TEST_F(PhoneWebViewTest, APageIsLaidOutAtPhoneWidthAndHearsThePhonesUserAgent) {
 }
 
 TEST_F(PhoneWebViewTest, OnlyTheExtensionsAPhoneHasNotSwitchedOffRunInIt) {
-    auto marking = [](const std::string& id, bool enabled = true) {
-        auto record = extension(id, MivoExtension::RunAt::documentEnd, enabled);
-        record.js = "document.documentElement.dataset['" + id + "'] = '1';";
-        return record;
-    };
-    useFarm({marking("a"), marking("b"), marking("off", false)});
+    useFarm({markingExtension("a"), markingExtension("b"), markingExtension("off", false)});
     server.page("/", page("p"));
     auto marks = [&](PhoneWebView& view) {
         return evaluate(view.webView(), "Object.keys(document.documentElement.dataset).sort().join()");

@@ -1,60 +1,11 @@
-#include "Views/Window/ShortcutCommands.h"
-#include "Views/State/NotificationCenter.h"
+#include "ShortcutEffects.h"
 
-#include "Models/Browsing/BrowserViewModel.h"
-#include "Views/State/WindowStateHome.h"
-#include "support/MainLoop.h"
-
-#include <gtest/gtest.h>
-
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace {
-class RecordingWebView final : public WebViewLink {
-public:
-    void goBack() override { calls.push_back("back"); }
-    void goForward() override { calls.push_back("forward"); }
-    void reload() override { calls.push_back("reload"); }
-    void stopLoading() override { calls.push_back("stop"); }
-    void load(const Url&, double) override { calls.push_back("load"); }
-    std::vector<std::string> calls;
-};
-
-// The window state of a home with its one default space selected, and one that selects nothing.
-class ShortcutEffects : public WindowStateHome, public testing::Test {
-protected:
-    ShortcutEffects() {
-        state.switchTo(profiles.profiles().front().id);
-        EXPECT_TRUE(runUntil([&] { return state.selectedTabList() != nullptr; }));
-        tabs = state.selectedTabList();
-        tabs->activeTab()->setWebView(webView);
-        notifications.openCommandBar.connect([this] { ++commandBarOpened; });
-    }
-
-    WindowState unselected{profiles, appState, downloads};
-    NotificationCenter notifications;
-    ShortcutCommands commands{state, notifications};
-    ShortcutCommands commandsWithoutSelection{unselected, notifications};
-    std::shared_ptr<BrowserViewModel> tabs;
-    std::shared_ptr<RecordingWebView> webView = std::make_shared<RecordingWebView>();
-    int commandBarOpened = 0;
-};
-
-TEST_F(ShortcutEffects, TabCommandsActOnTheSelectedSpacesActiveTab) {
-    commands.perform(Shortcut::refresh);
-    commands.perform(Shortcut::back);
-    commands.perform(Shortcut::forward);
-    EXPECT_EQ(webView->calls, (std::vector<std::string>{"reload", "back", "forward"}));
-
-    commands.perform(Shortcut::newTab);
-    ASSERT_EQ(tabs->tabs().size(), 2u);
-    auto added = tabs->activeTabId();
-    commands.perform(Shortcut::closeTab);
-    ASSERT_EQ(tabs->tabs().size(), 1u);
-    EXPECT_NE(tabs->tabs().front()->id(), *added) << "the active tab closed";
-}
-
+// What each shortcut does when its keys are pressed is ShortcutCommandsKeyboardTest's.
 TEST_F(ShortcutEffects, MissingTargetsDoNothing) {
     // An active tab whose web view is gone.
     webView.reset();

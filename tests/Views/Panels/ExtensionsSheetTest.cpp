@@ -1,6 +1,7 @@
-#include "BrowsingCanvasFixture.h"
+#include "Views/Canvas/BrowsingCanvasFixture.h"
 
 #include "Models/Extensions/ExtensionCoding.h"
+#include "Models/Extensions/TestExtension.h"
 
 #include "Views/Canvas/PinnedExtensionButton.h"
 #include "Views/Canvas/PinnedRow.h"
@@ -34,13 +35,8 @@ protected:
 };
 
 TEST_F(ExtensionsSheetTest, PinningAndSwitchingInThePanelChangeTheStoredListAndTheStripAtOnce) {
-    MivoExtension tool;
-    tool.id = "x.tool";
-    tool.name = "Tool";
-    tool.icon = "bolt.fill";
-    tool.accentHex = "#22B8CF";
+    MivoExtension tool = extension("x.tool", MivoExtension::RunAt::onDemand, false);
     tool.js = "document.title = 'ran';";
-    tool.runAt = MivoExtension::RunAt::onDemand;
     extensionManager.install(tool);
     server.page("/a", "<title>Alpha</title>");
     FloatingWebCanvas& canvas = openCanvas({server.url("/a")});
