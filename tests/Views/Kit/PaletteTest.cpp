@@ -74,13 +74,18 @@ TEST(Palette, EachColourIsTheOneTheStylesheetNamesItBy) {
 }
 
 // A rule of the stylesheet that names a colour nobody defines paints nothing: every @name it
-// uses is a constant's.
+// uses is a palette constant's or a material's, as the application's stylesheet defines them.
 TEST(Palette, EveryColourTheStylesheetUsesIsDefined) {
     auto css = resourceText("styles/mivo.css");
     ASSERT_TRUE(css);
     std::set<std::string> defined;
+    const std::string application = applicationStylesheet();
+    std::regex definition(R"(@define-color\s+([A-Za-z_][A-Za-z0-9_-]*))");
+    for (auto it = std::sregex_iterator(application.begin(), application.end(), definition);
+         it != std::sregex_iterator(); ++it)
+        defined.emplace((*it)[1]);
     for (const auto& colour : namedColours())
-        defined.emplace(colour.name);
+        EXPECT_TRUE(defined.contains(std::string(colour.name))) << colour.name;
     // Comments say what they like.
     std::string rules = std::regex_replace(*css, std::regex(R"(/\*[\s\S]*?\*/)"), "");
     const std::set<std::string> atRules = {"define-color", "import", "keyframes"};
