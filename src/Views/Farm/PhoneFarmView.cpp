@@ -4,6 +4,7 @@
 #include "Views/Farm/BroadcastBar.h"
 #include "Views/Kit/Color.h"
 #include "Views/Kit/Later.h"
+#include "Views/Kit/MotionScope.h"
 #include "Views/Kit/NonDraggableBackground.h"
 #include "Views/Kit/SymbolView.h"
 #include "Views/State/WindowState.h"
@@ -41,7 +42,8 @@ void pad(Gtk::Widget& widget, int horizontal, int vertical) {
     widget.set_margin_bottom(vertical);
 }
 
-// Phones come and go inside this spring; turning a page is not animated.
+// Phones come and go inside this spring, and the others glide to their new places; turning a
+// page is not animated.
 constexpr Motion phoneSpring = Motion::spring(0.28, 0.8);
 
 // The header's count: "1 device", "2 devices".
@@ -182,8 +184,7 @@ Gtk::Widget* PhoneFarmView::makeHeader() {
     addRow->append(*label("Add Device", "mivo-farm-add"));
     addFace->setChild(addRow);
     m_add = borderless("AddDeviceButton", *addFace);
-    m_add->signal_clicked().connect(
-        [this] { m_gridRow->withMotion(phoneSpring, [this] { m_farm.addPhone(); }); });
+    m_add->signal_clicked().connect([this] { withMotion(phoneSpring, [this] { m_farm.addPhone(); }); });
     controls->append(*m_add);
 
     m_close = borderless("PhoneFarmCloseButton",
@@ -259,8 +260,7 @@ PhoneFrameView* PhoneFarmView::makeFrame(const std::shared_ptr<PhoneSlot>& slot)
     frame->selectRequested.connect([this, id] { m_farm.select(id); });
     // Not inside the frame's own button's handler: removing the phone takes its frame down.
     frame->removeRequested.connect([this, id] {
-        later(*this,
-              [this, id] { m_gridRow->withMotion(phoneSpring, [this, id] { m_farm.removePhone(id); }); });
+        later(*this, [this, id] { withMotion(phoneSpring, [this, id] { m_farm.removePhone(id); }); });
     });
     return frame;
 }

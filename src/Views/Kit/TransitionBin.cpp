@@ -79,7 +79,9 @@ void TransitionBin::size_allocate_vfunc(int width, int height, int baseline) {
         double dx = -width, dy = 0;
         if (m_slideOffset)
             std::tie(dx, dy) = *m_slideOffset;
-        if (get_direction() == Gtk::TextDirection::RTL && !m_slideOffset)
+        else if (m_slidesFromTop)
+            std::tie(dx, dy) = std::pair(0.0, -static_cast<double>(height));
+        else if (get_direction() == Gtk::TextDirection::RTL)
             dx = width;
         graphene_point_t offset =
             GRAPHENE_POINT_INIT(static_cast<float>(dx * hidden), static_cast<float>(dy * hidden));

@@ -21,8 +21,9 @@ public:
 
     void setMotion(Motion motion) { m_motion = motion; }
     // Where a slide starts and ends, as an offset from the shown place; unset, the bin's own
-    // width towards the leading edge.
+    // width towards the leading edge, or its own height upwards once it slides from the top.
     void setSlideOffset(double dx, double dy) { m_slideOffset = {dx, dy}; }
+    void setSlidesFromTop(bool fromTop) { m_slidesFromTop = fromTop; }
     // The scale a scale transition starts and ends at.
     void setScaleFrom(double scale) { m_scaleFrom = scale; }
 
@@ -61,6 +62,7 @@ private:
     Kind m_kind;
     Motion m_motion;
     std::optional<std::pair<double, double>> m_slideOffset;
+    bool m_slidesFromTop = false;
     double m_scaleFrom = 0.01; // all but nothing, yet invertible for picking
     Animator m_progress{*this, 1};
     std::function<void()> m_done;

@@ -1,44 +1,167 @@
 #include "Views/Kit/TransitionRowBox.h"
 
-#include "Views/Kit/TransitionBin.h"
+#include "Views/Kit/MotionScope.h"
 
-TransitionRowBox::TransitionRowBox(Gtk::Orientation orientation, int spacing)
-    : Gtk::Box(orientation, spacing) {}
+#include <algorithm>
+#include <cmath>
 
-void TransitionRowBox::withMotion(Motion motion, const std::function<void()>& change) {
-    auto outer = m_motion;
-    m_motion = motion;
-    change();
-    m_motion = outer;
+namespace {
+// How much of its room a child takes: all of it while shown, part on its way in or out.
+double share(const Gtk::Widget& child) {
+    auto* bin = dynamic_cast<const TransitionBin*>(&child);
+    return bin ? std::max(0.0, bin->progress()) : 1;
 }
 
-TransitionBin* TransitionRowBox::binOf(const Gtk::Widget& row) const {
-    auto* bin = dynamic_cast<TransitionBin*>(const_cast<Gtk::Widget&>(row).get_parent());
+// A child's room and the gap after it grow and shrink together; the line has one gap fewer than
+// children, the last one's taken off once there is a whole child's worth of them.
+double lineLength(double sumOfRooms, double shares, int spacing) {
+    return sumOfRooms - spacing * std::min(1.0, shares);
+}
+
+// Whether a bin has already come to rest hidden: the motion jumped (animations off, the window
+// not in use).
+bool restsHidden(const TransitionBin& bin) {
+    return !bin.moving() && bin.progress() <= 0;
+}
+} // namespace
+
+TransitionRowBox::TransitionRowBox(Gtk::Orientation orientation, int spacing)
+    : m_orientation(orientation), m_spacing(spacing) {}
+
+TransitionBin* TransitionRowBox::binOf(const Gtk::Widget& child) const {
+    auto* bin = dynamic_cast<TransitionBin*>(const_cast<Gtk::Widget&>(child).get_parent());
     return bin && bin->get_parent() == this ? bin : nullptr;
+}
+
+TransitionBin& TransitionRowBox::makeBin(Gtk::Widget& child, TransitionBin::Kind kind, Gtk::Widget* after) {
+    auto* bin = Gtk::make_managed<TransitionBin>(kind, currentMotion().value_or(Motion::none()));
+    bin->setChild(&child);
+    adopt(*bin, after);
+    // Each step of its way in or out moves what lies after it.
+    bin->progressed.connect(sigc::mem_fun(*this, &Gtk::Widget::queue_resize));
+    return *bin;
+}
+
+TransitionBin& TransitionRowBox::append(Gtk::Widget& child, TransitionBin::Kind kind) {
+    return makeBin(child, kind, get_last_child());
+}
+
+void TransitionRowBox::setShown(Gtk::Widget& child, bool shown) {
+    TransitionBin* bin = binOf(child);
+    if (!bin || shows(child) == shown)
+        return;
+    auto motion = currentMotion();
+    if (shown) {
+        bin->set_visible(true);
+        // From hidden, or back from where a leave has brought it.
+        bin->setMotion(motion.value_or(Motion::none()));
+        bin->enter();
+        return;
+    }
+    if (!motion) {
+        bin->set_visible(false);
+        return;
+    }
+    bin->setMotion(*motion);
+    bin->leave([bin] { bin->set_visible(false); });
+    if (restsHidden(*bin))
+        bin->set_visible(false);
+}
+
+bool TransitionRowBox::shows(const Gtk::Widget& child) const {
+    TransitionBin* bin = binOf(child);
+    return bin && bin->get_visible() && !bin->isLeaving();
 }
 
 void TransitionRowBox::placeRow(Gtk::Widget& row, Gtk::Widget* after) {
     TransitionBin* afterBin = after ? binOf(*after) : nullptr;
     if (TransitionBin* bin = binOf(row)) {
-        afterBin ? reorder_child_after(*bin, *afterBin) : reorder_child_at_start(*bin);
+        // Rows on their way out keep their places among the others: a row whose predecessor,
+        // passing over them, is already the one asked for stays, and does not jump over a gap
+        // that is still closing.
+        Gtk::Widget* previous = bin->get_prev_sibling();
+        while (previous && dynamic_cast<TransitionBin&>(*previous).isLeaving())
+            previous = previous->get_prev_sibling();
+        if (previous != afterBin)
+            adopt(*bin, afterBin);
         return;
     }
-    auto* bin =
-        Gtk::make_managed<TransitionBin>(TransitionBin::Kind::fade, m_motion.value_or(Motion::none()));
-    bin->setChild(&row);
-    afterBin ? insert_child_after(*bin, *afterBin) : insert_child_at_start(*bin);
-    if (m_motion)
-        bin->enter();
+    TransitionBin& bin = makeBin(row, TransitionBin::Kind::fade, afterBin);
+    if (currentMotion())
+        bin.enter();
 }
 
 void TransitionRowBox::removeRow(Gtk::Widget& row) {
     TransitionBin* bin = binOf(row);
     if (!bin)
         return;
-    if (!m_motion) {
-        remove(*bin); // the row goes with it
+    auto motion = currentMotion();
+    if (!motion) {
+        release(*bin); // the row goes with it
         return;
     }
-    bin->setMotion(*m_motion);
-    bin->leave([this, bin] { remove(*bin); });
+    bin->setMotion(*motion);
+    bin->leave([this, bin] { release(*bin); });
+    if (restsHidden(*bin))
+        release(*bin);
+}
+
+Gtk::SizeRequestMode TransitionRowBox::get_request_mode_vfunc() const {
+    // A column's children may be taller when narrower; a line's lie at their natural widths.
+    return m_orientation == Gtk::Orientation::VERTICAL ? Gtk::SizeRequestMode::HEIGHT_FOR_WIDTH
+                                                       : Gtk::SizeRequestMode::CONSTANT_SIZE;
+}
+
+void TransitionRowBox::measure_vfunc(Gtk::Orientation orientation, int forSize, int& minimum, int& natural,
+                                     int& minimumBaseline, int& naturalBaseline) const {
+    minimumBaseline = naturalBaseline = -1;
+    bool along = orientation == m_orientation;
+    // Only a column's heights depend on the width it is given.
+    int childForSize = along && m_orientation == Gtk::Orientation::VERTICAL ? forSize : -1;
+    double minimumRooms = 0, naturalRooms = 0, shares = 0;
+    int widestMinimum = 0, widestNatural = 0;
+    for (const Gtk::Widget* child = get_first_child(); child; child = child->get_next_sibling()) {
+        if (!child->get_visible())
+            continue;
+        int childMinimum = 0, childNatural = 0, ignored = 0;
+        child->measure(orientation, childForSize, childMinimum, childNatural, ignored, ignored);
+        double part = share(*child);
+        minimumRooms += part * (childMinimum + m_spacing);
+        naturalRooms += part * (childNatural + m_spacing);
+        shares += part;
+        widestMinimum = std::max(widestMinimum, childMinimum);
+        widestNatural = std::max(widestNatural, childNatural);
+    }
+    if (along) {
+        minimum = static_cast<int>(std::ceil(lineLength(minimumRooms, shares, m_spacing)));
+        natural = static_cast<int>(std::ceil(lineLength(naturalRooms, shares, m_spacing)));
+        natural = std::max(natural, minimum);
+    } else {
+        minimum = widestMinimum;
+        natural = widestNatural;
+    }
+}
+
+void TransitionRowBox::size_allocate_vfunc(int width, int height, int) {
+    bool column = m_orientation == Gtk::Orientation::VERTICAL;
+    bool mirrored = !column && get_direction() == Gtk::TextDirection::RTL;
+    double position = 0;
+    for (Gtk::Widget* child = get_first_child(); child; child = child->get_next_sibling()) {
+        if (!child->get_visible())
+            continue;
+        int childMinimum = 0, extent = 0, ignored = 0;
+        child->measure(m_orientation, column ? width : -1, childMinimum, extent, ignored, ignored);
+        double part = share(*child);
+        // A child keeps its whole size while its room opens or closes: in a column it lies at the
+        // room's top, in a line in its middle, so a phone leaving the middle of a centred row
+        // stays where it stood.
+        double start = column ? position : position + (part - 1) * extent / 2;
+        if (mirrored)
+            start = width - start - extent;
+        graphene_point_t offset = column ? GRAPHENE_POINT_INIT(0.f, static_cast<float>(start))
+                                         : GRAPHENE_POINT_INIT(static_cast<float>(start), 0.f);
+        gtk_widget_allocate(child->gobj(), column ? width : extent, column ? extent : height, -1,
+                            gsk_transform_translate(nullptr, &offset));
+        position += part * (extent + m_spacing);
+    }
 }

@@ -1,31 +1,42 @@
 #pragma once
 
+#include "Views/Kit/ChildHost.h"
 #include "Views/Kit/ListReconciler.h"
-#include "Views/Kit/Motion.h"
+#include "Views/Kit/TransitionBin.h"
 
-#include <gtkmm/box.h>
-
-#include <functional>
-#include <optional>
-
-class TransitionBin;
-
-// A box for a reconciler's rows that lets them enter and leave through transition bins (a fade):
-// a row placed or removed during `withMotion` comes in or goes out along that motion, the
-// leaving one drawn and untargetable until it is gone; at any other time rows come and go at
-// once (a page turned, a list first shown).
-class TransitionRowBox : public Gtk::Box, public RowHost {
+// A box of children in a line, each in a transition bin, for a reconciler's rows and for
+// children of the owner's own (sections, messages). A child placed, removed, shown or hidden
+// inside a motion (`withMotion`, Kit/MotionScope.h) comes in or goes out along it: it fades (or
+// slides, or scales) while the room it takes opens or closes with it, so the children after it
+// glide to their new places; a leaving one is drawn and untargetable until it is gone. At any
+// other time (a page turned, a list first shown) children come and go at once. Children lie at
+// their natural size along the line, from its start; across it they fill the box.
+class TransitionRowBox : public ChildHost, public RowHost {
 public:
     TransitionRowBox(Gtk::Orientation orientation, int spacing);
 
-    // Runs the change, moving the rows it places or removes along the motion.
-    void withMotion(Motion motion, const std::function<void()>& change);
-    // The bin the row is shown in; none for a row not placed here.
-    TransitionBin* binOf(const Gtk::Widget& row) const;
+    // The bin the child is shown in; none for a child not placed here.
+    TransitionBin* binOf(const Gtk::Widget& child) const;
+
+    // A child of the owner's own, after all the others, shown at once; `setShown` shows or hides
+    // it from then on.
+    TransitionBin& append(Gtk::Widget& child, TransitionBin::Kind kind = TransitionBin::Kind::fade);
+    void setShown(Gtk::Widget& child, bool shown);
+    // Whether the child shows and is not on its way out.
+    bool shows(const Gtk::Widget& child) const;
 
     void placeRow(Gtk::Widget& row, Gtk::Widget* after) override;
     void removeRow(Gtk::Widget& row) override;
 
+protected:
+    Gtk::SizeRequestMode get_request_mode_vfunc() const override;
+    void measure_vfunc(Gtk::Orientation orientation, int forSize, int& minimum, int& natural,
+                       int& minimumBaseline, int& naturalBaseline) const override;
+    void size_allocate_vfunc(int width, int height, int baseline) override;
+
 private:
-    std::optional<Motion> m_motion;
+    TransitionBin& makeBin(Gtk::Widget& child, TransitionBin::Kind kind, Gtk::Widget* after);
+
+    Gtk::Orientation m_orientation;
+    int m_spacing;
 };
