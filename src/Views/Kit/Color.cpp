@@ -6,6 +6,7 @@
 #include <glib.h>
 #include <pango/pango.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -73,4 +74,16 @@ Gdk::RGBA hexToColor(const std::string& text) {
     unsigned long value = scanHex(digits);
     return Gdk::RGBA(((value >> 16) & 0xFF) / 255.0, ((value >> 8) & 0xFF) / 255.0, (value & 0xFF) / 255.0,
                      1.0);
+}
+
+Gdk::RGBA mix(const Gdk::RGBA& from, const Gdk::RGBA& to, double part) {
+    double t = std::clamp(part, 0.0, 1.0);
+    double alpha = from.get_alpha() + (to.get_alpha() - from.get_alpha()) * t;
+    if (alpha <= 0)
+        return Gdk::RGBA(0, 0, 0, 0);
+    auto channel = [&](double a, double b) {
+        return (a * from.get_alpha() + (b * to.get_alpha() - a * from.get_alpha()) * t) / alpha;
+    };
+    return Gdk::RGBA(channel(from.get_red(), to.get_red()), channel(from.get_green(), to.get_green()),
+                     channel(from.get_blue(), to.get_blue()), alpha);
 }

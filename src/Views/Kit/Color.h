@@ -28,3 +28,8 @@ inline Gdk::RGBA atOpacity(const Gdk::RGBA& color, double opacity) {
 inline Gdk::RGBA white(double opacity) {
     return atOpacity(Gdk::RGBA(1, 1, 1, 1), opacity);
 }
+
+// The colour part of the way from one to the other (0 the first, 1 the second), mixed as a
+// transition mixes them, opacity weighing each colour; a part beyond either end stays at it, so
+// a spring's swing past its end does not overshoot the colour.
+Gdk::RGBA mix(const Gdk::RGBA& from, const Gdk::RGBA& to, double part);
