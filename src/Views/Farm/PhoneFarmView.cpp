@@ -3,6 +3,7 @@
 #include "Models/Farm/FarmExtensionManager.h"
 #include "Views/Farm/BroadcastBar.h"
 #include "Views/Kit/Color.h"
+#include "Views/Kit/GradientFill.h"
 #include "Views/Kit/Later.h"
 #include "Views/Kit/MotionScope.h"
 #include "Views/Kit/NonDraggableBackground.h"
@@ -100,7 +101,12 @@ Gtk::Widget* PhoneFarmView::makeHeader() {
 
     auto* title = Gtk::make_managed<Gtk::Box>(Gtk::Orientation::HORIZONTAL, 7);
     title->set_valign(Gtk::Align::CENTER);
-    title->append(*Gtk::make_managed<SymbolView>("iphone", 14, Gdk::RGBA(0.55, 0.25, 1.0, 1)));
+    auto* phone = Gtk::make_managed<GradientFill>(
+        Gradient::diagonal({Gdk::RGBA(0.55, 0.25, 1.0, 1), Gdk::RGBA(0.25, 0.55, 1.0, 1)}));
+    phone->set_name("PhoneFarmSymbol");
+    phone->set_valign(Gtk::Align::CENTER);
+    phone->setChild(Gtk::make_managed<SymbolView>("iphone", 14, white(1)));
+    title->append(*phone);
     title->append(*label("PHONE FARM", "mivo-farm-title"));
     auto* countCapsule = Gtk::make_managed<Surface>();
     countCapsule->setShape(Squircle(100));

@@ -26,3 +26,12 @@ graphene_point_t Gradient::start(const graphene_rect_t& bounds) const {
 graphene_point_t Gradient::end(const graphene_rect_t& bounds) const {
     return {bounds.origin.x + to.x * bounds.size.width, bounds.origin.y + to.y * bounds.size.height};
 }
+
+Cairo::RefPtr<Cairo::LinearGradient> Gradient::cairoPattern(const graphene_rect_t& bounds) const {
+    graphene_point_t first = start(bounds), last = end(bounds);
+    auto pattern = Cairo::LinearGradient::create(first.x, first.y, last.x, last.y);
+    for (const auto& stop : stops)
+        pattern->add_color_stop_rgba(stop.offset, stop.color.get_red(), stop.color.get_green(),
+                                     stop.color.get_blue(), stop.color.get_alpha());
+    return pattern;
+}

@@ -2,6 +2,7 @@
 
 #include "Views/Kit/Material.h"
 
+#include <cairomm/pattern.h>
 #include <gdkmm/rgba.h>
 #include <graphene.h>
 
@@ -31,6 +32,8 @@ struct Gradient {
     // The end points in the rectangle.
     graphene_point_t start(const graphene_rect_t& bounds) const;
     graphene_point_t end(const graphene_rect_t& bounds) const;
+    // The gradient over the rectangle, for drawing through cairo.
+    Cairo::RefPtr<Cairo::LinearGradient> cairoPattern(const graphene_rect_t& bounds) const;
 };
 
 // What fills a shape: a colour, a gradient or a material.
