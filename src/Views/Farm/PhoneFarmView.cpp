@@ -201,8 +201,10 @@ Gtk::Widget* PhoneFarmView::makeHeader() {
 }
 
 Gtk::Widget* PhoneFarmView::makeGrid() {
-    auto* area = Gtk::make_managed<Gtk::Box>(Gtk::Orientation::VERTICAL, 0);
+    // The page bar comes and goes with the phones, inside their spring.
+    auto* area = Gtk::make_managed<TransitionRowBox>(Gtk::Orientation::VERTICAL, 0);
     area->set_vexpand(true);
+    m_gridArea = area;
     auto* scroller = Gtk::make_managed<Gtk::ScrolledWindow>();
     scroller->set_name("PhoneGrid");
     // Scrolls both ways by wheel and touchpad, without scroll bars; the window's edges cut the
@@ -221,7 +223,8 @@ Gtk::Widget* PhoneFarmView::makeGrid() {
     m_gridRow->set_margin_bottom(28 + 20);
     scroller->set_child(*m_gridRow);
     area->append(*scroller);
-    area->append(*makePageBar());
+    // The bar's bin stands for it: it is shown while the bin is.
+    m_pageBar = &area->append(*makePageBar());
     return area;
 }
 
@@ -254,7 +257,6 @@ Gtk::Widget* PhoneFarmView::makePageBar() {
     m_next->signal_clicked().connect([this] { m_farm.nextPage(); });
     row->append(*m_next);
     bar->setChild(row);
-    m_pageBar = bar;
     return bar;
 }
 
@@ -309,7 +311,7 @@ void PhoneFarmView::refreshExtensionsButton() {
 
 void PhoneFarmView::refreshPageBar() {
     int pages = static_cast<int>(m_farm.pageCount());
-    m_pageBar->set_visible(pages > 1);
+    m_gridArea->setShown(*m_pageBar->child(), pages > 1);
     m_pageText->set_text("PAGE " + std::to_string(m_farm.shownPage() + 1) + " OF " + std::to_string(pages));
     m_previousSymbol->setColor(m_farm.currentPage() < 1 ? white(0.2) : white(1));
     m_nextSymbol->setColor(m_farm.currentPage() >= pages - 1 ? white(0.2) : white(1));

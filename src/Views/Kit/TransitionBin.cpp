@@ -97,6 +97,11 @@ void TransitionBin::size_allocate_vfunc(int width, int height, int baseline) {
     gtk_widget_allocate(child()->gobj(), width, height, baseline, transform);
 }
 
+void TransitionBin::compute_expand_vfunc(bool& hexpand, bool& vexpand) {
+    hexpand = child() && child()->compute_expand(Gtk::Orientation::HORIZONTAL);
+    vexpand = child() && child()->compute_expand(Gtk::Orientation::VERTICAL);
+}
+
 void TransitionBin::snapshot_vfunc(const Glib::RefPtr<Gtk::Snapshot>& snapshot) {
     if (!child() || progress() <= 0)
         return;

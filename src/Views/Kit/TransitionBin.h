@@ -51,6 +51,8 @@ protected:
                        int& minimumBaseline, int& naturalBaseline) const override;
     void size_allocate_vfunc(int width, int height, int baseline) override;
     void snapshot_vfunc(const Glib::RefPtr<Gtk::Snapshot>& snapshot) override;
+    // It asks for the room its child asks for, an expanding child's included.
+    void compute_expand_vfunc(bool& hexpand, bool& vexpand) override;
     // It draws nothing of its own: a press on its child's margin reaches what lies behind.
     bool contains_vfunc(double, double) const override { return false; }
 

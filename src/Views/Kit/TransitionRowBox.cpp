@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 // How much of its room a child takes: all of it while shown, part on its way in or out.
@@ -142,16 +143,51 @@ void TransitionRowBox::measure_vfunc(Gtk::Orientation orientation, int forSize, 
     }
 }
 
+void TransitionRowBox::compute_expand_vfunc(bool& hexpand, bool& vexpand) {
+    // It expands where one of its children does, as a box does.
+    hexpand = vexpand = false;
+    for (Gtk::Widget* child = get_first_child(); child; child = child->get_next_sibling()) {
+        hexpand = hexpand || child->compute_expand(Gtk::Orientation::HORIZONTAL);
+        vexpand = vexpand || child->compute_expand(Gtk::Orientation::VERTICAL);
+    }
+}
+
 void TransitionRowBox::size_allocate_vfunc(int width, int height, int) {
     bool column = m_orientation == Gtk::Orientation::VERTICAL;
     bool mirrored = !column && get_direction() == Gtk::TextDirection::RTL;
-    double position = 0;
+    struct Placed {
+        Gtk::Widget* child;
+        int minimum, natural;
+        double part;
+        bool expands;
+    };
+    std::vector<Placed> placed;
+    double rooms = 0, shares = 0, expanding = 0, giving = 0;
     for (Gtk::Widget* child = get_first_child(); child; child = child->get_next_sibling()) {
         if (!child->get_visible())
             continue;
-        int childMinimum = 0, extent = 0, ignored = 0;
-        child->measure(m_orientation, column ? width : -1, childMinimum, extent, ignored, ignored);
+        int minimum = 0, natural = 0, ignored = 0;
+        child->measure(m_orientation, column ? width : -1, minimum, natural, ignored, ignored);
         double part = share(*child);
+        auto* bin = dynamic_cast<TransitionBin*>(child);
+        bool expands = child->compute_expand(m_orientation) && !(bin && bin->isLeaving());
+        placed.push_back({child, minimum, natural, part, expands});
+        rooms += part * (natural + m_spacing);
+        shares += part;
+        expanding += expands ? part : 0;
+        giving += part * (natural - minimum);
+    }
+    // What the line leaves over goes to the children that expand, as their rooms stand; what it
+    // lacks is taken from those above their minimum, as much as each has to give.
+    double spare = (column ? height : width) - lineLength(rooms, shares, m_spacing);
+    double position = 0;
+    for (const auto& [child, minimum, natural, part, expands] : placed) {
+        double change = 0;
+        if (spare > 0 && expands)
+            change = spare * part / expanding;
+        else if (spare < 0 && giving > 0)
+            change = std::max(spare * (natural - minimum) / giving, static_cast<double>(minimum - natural));
+        int extent = natural + static_cast<int>(std::lround(change));
         // A child keeps its whole size while its room opens or closes: in a column it lies at the
         // room's top, in a line in its middle, so a phone leaving the middle of a centred row
         // stays where it stood.

@@ -10,7 +10,8 @@
 // slides, or scales) while the room it takes opens or closes with it, so the children after it
 // glide to their new places; a leaving one is drawn and untargetable until it is gone. At any
 // other time (a page turned, a list first shown) children come and go at once. Children lie at
-// their natural size along the line, from its start; across it they fill the box.
+// their natural size along the line, from its start, those that expand sharing what is left
+// over; across it they fill the box.
 class TransitionRowBox : public ChildHost, public RowHost {
 public:
     TransitionRowBox(Gtk::Orientation orientation, int spacing);
@@ -33,6 +34,7 @@ protected:
     void measure_vfunc(Gtk::Orientation orientation, int forSize, int& minimum, int& natural,
                        int& minimumBaseline, int& naturalBaseline) const override;
     void size_allocate_vfunc(int width, int height, int baseline) override;
+    void compute_expand_vfunc(bool& hexpand, bool& vexpand) override;
 
 private:
     TransitionBin& makeBin(Gtk::Widget& child, TransitionBin::Kind kind, Gtk::Widget* after);

@@ -204,6 +204,16 @@ TEST_F(PanelMotionKeyboardTest, EachMotionRunsAlongItsCurveJumpsWithoutAnimation
                           [line, leaving] { return holds(*line, leaving); }};
          },
          false},
+        {"a fifth phone: the page bar comes in under the grid", Motion::spring(0.28, 0.8),
+         [this] {
+             auto& farm = show(Gtk::make_managed<PhoneFarmView>(farmExtensions, state, "about:blank"));
+             farm.farm().addPhone();
+             farm.farm().addPhone();
+             drawFrames(window, 2);
+             return Probe{[&farm] { click(&farm.addButton()); },
+                          [&farm] { return static_cast<double>(farm.grid().get_height()); },
+                          [&farm] { return dynamic_cast<TransitionBin&>(farm.pageBar()).moving(); }};
+         }},
     };
     auto settings = Gtk::Settings::get_default();
     for (const auto& row : cases) {
