@@ -3,7 +3,9 @@
 #include "Models/Farm/FarmExtensionManager.h"
 #include "Views/Farm/BroadcastBar.h"
 #include "Views/Kit/Color.h"
+#include "Views/Kit/GradientFill.h"
 #include "Views/Kit/Later.h"
+#include "Views/Kit/MotionScope.h"
 #include "Views/Kit/NonDraggableBackground.h"
 #include "Views/Kit/SymbolView.h"
 #include "Views/State/WindowState.h"
@@ -41,7 +43,8 @@ void pad(Gtk::Widget& widget, int horizontal, int vertical) {
     widget.set_margin_bottom(vertical);
 }
 
-// Phones come and go inside this spring; turning a page is not animated.
+// Phones come and go inside this spring, and the others glide to their new places; turning a
+// page is not animated.
 constexpr Motion phoneSpring = Motion::spring(0.28, 0.8);
 
 // The header's count: "1 device", "2 devices".
@@ -98,7 +101,12 @@ Gtk::Widget* PhoneFarmView::makeHeader() {
 
     auto* title = Gtk::make_managed<Gtk::Box>(Gtk::Orientation::HORIZONTAL, 7);
     title->set_valign(Gtk::Align::CENTER);
-    title->append(*Gtk::make_managed<SymbolView>("iphone", 14, Gdk::RGBA(0.55, 0.25, 1.0, 1)));
+    auto* phone = Gtk::make_managed<GradientFill>(
+        Gradient::diagonal({Gdk::RGBA(0.55, 0.25, 1.0, 1), Gdk::RGBA(0.25, 0.55, 1.0, 1)}));
+    phone->set_name("PhoneFarmSymbol");
+    phone->set_valign(Gtk::Align::CENTER);
+    phone->setChild(Gtk::make_managed<SymbolView>("iphone", 14, white(1)));
+    title->append(*phone);
     title->append(*label("PHONE FARM", "mivo-farm-title"));
     auto* countCapsule = Gtk::make_managed<Surface>();
     countCapsule->setShape(Squircle(100));
@@ -182,8 +190,7 @@ Gtk::Widget* PhoneFarmView::makeHeader() {
     addRow->append(*label("Add Device", "mivo-farm-add"));
     addFace->setChild(addRow);
     m_add = borderless("AddDeviceButton", *addFace);
-    m_add->signal_clicked().connect(
-        [this] { m_gridRow->withMotion(phoneSpring, [this] { m_farm.addPhone(); }); });
+    m_add->signal_clicked().connect([this] { withMotion(phoneSpring, [this] { m_farm.addPhone(); }); });
     controls->append(*m_add);
 
     m_close = borderless("PhoneFarmCloseButton",
@@ -194,8 +201,10 @@ Gtk::Widget* PhoneFarmView::makeHeader() {
 }
 
 Gtk::Widget* PhoneFarmView::makeGrid() {
-    auto* area = Gtk::make_managed<Gtk::Box>(Gtk::Orientation::VERTICAL, 0);
+    // The page bar comes and goes with the phones, inside their spring.
+    auto* area = Gtk::make_managed<TransitionRowBox>(Gtk::Orientation::VERTICAL, 0);
     area->set_vexpand(true);
+    m_gridArea = area;
     auto* scroller = Gtk::make_managed<Gtk::ScrolledWindow>();
     scroller->set_name("PhoneGrid");
     // Scrolls both ways by wheel and touchpad, without scroll bars; the window's edges cut the
@@ -214,7 +223,8 @@ Gtk::Widget* PhoneFarmView::makeGrid() {
     m_gridRow->set_margin_bottom(28 + 20);
     scroller->set_child(*m_gridRow);
     area->append(*scroller);
-    area->append(*makePageBar());
+    // The bar's bin stands for it: it is shown while the bin is.
+    m_pageBar = &area->append(*makePageBar());
     return area;
 }
 
@@ -247,7 +257,6 @@ Gtk::Widget* PhoneFarmView::makePageBar() {
     m_next->signal_clicked().connect([this] { m_farm.nextPage(); });
     row->append(*m_next);
     bar->setChild(row);
-    m_pageBar = bar;
     return bar;
 }
 
@@ -259,8 +268,7 @@ PhoneFrameView* PhoneFarmView::makeFrame(const std::shared_ptr<PhoneSlot>& slot)
     frame->selectRequested.connect([this, id] { m_farm.select(id); });
     // Not inside the frame's own button's handler: removing the phone takes its frame down.
     frame->removeRequested.connect([this, id] {
-        later(*this,
-              [this, id] { m_gridRow->withMotion(phoneSpring, [this, id] { m_farm.removePhone(id); }); });
+        later(*this, [this, id] { withMotion(phoneSpring, [this, id] { m_farm.removePhone(id); }); });
     });
     return frame;
 }
@@ -303,7 +311,7 @@ void PhoneFarmView::refreshExtensionsButton() {
 
 void PhoneFarmView::refreshPageBar() {
     int pages = static_cast<int>(m_farm.pageCount());
-    m_pageBar->set_visible(pages > 1);
+    m_gridArea->setShown(*m_pageBar->child(), pages > 1);
     m_pageText->set_text("PAGE " + std::to_string(m_farm.shownPage() + 1) + " OF " + std::to_string(pages));
     m_previousSymbol->setColor(m_farm.currentPage() < 1 ? white(0.2) : white(1));
     m_nextSymbol->setColor(m_farm.currentPage() >= pages - 1 ? white(0.2) : white(1));

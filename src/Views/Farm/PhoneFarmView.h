@@ -89,7 +89,8 @@ private:
     Gtk::Button* m_close = nullptr;
     Gtk::ScrolledWindow* m_scroller = nullptr;
     TransitionRowBox* m_gridRow;
-    Gtk::Widget* m_pageBar = nullptr;
+    TransitionRowBox* m_gridArea = nullptr;
+    TransitionBin* m_pageBar = nullptr;
     Gtk::Label* m_pageText = nullptr;
     Gtk::Button* m_previous = nullptr;
     Gtk::Button* m_next = nullptr;

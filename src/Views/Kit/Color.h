@@ -26,7 +26,8 @@ inline Gdk::RGBA atOpacity(const Gdk::RGBA& color, double opacity) {
 
 // The colour a fraction of the way from one to the other, as a fade from one to the other shows
 // it: blended premultiplied, so a fade to clear keeps the colour it fades and only loses its
-// opacity.
+// opacity. A fraction beyond either end stays at it, so a spring's swing past its end does not
+// overshoot the colour.
 Gdk::RGBA mix(const Gdk::RGBA& from, const Gdk::RGBA& to, double fraction);
 
 // White at an opacity, the colour of the lines, faint fills and quiet symbols.

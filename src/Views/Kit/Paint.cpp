@@ -59,6 +59,15 @@ Gradient Gradient::mix(const Gradient& from, const Gradient& to, double fraction
     return mixed;
 }
 
+Cairo::RefPtr<Cairo::LinearGradient> Gradient::cairoPattern(const graphene_rect_t& bounds) const {
+    graphene_point_t first = start(bounds), last = end(bounds);
+    auto pattern = Cairo::LinearGradient::create(first.x, first.y, last.x, last.y);
+    for (const auto& stop : stops)
+        pattern->add_color_stop_rgba(stop.offset, stop.color.get_red(), stop.color.get_green(),
+                                     stop.color.get_blue(), stop.color.get_alpha());
+    return pattern;
+}
+
 namespace {
 std::vector<ColorStop> fadedStops(std::vector<ColorStop> stops, double opacity) {
     for (auto& stop : stops)

@@ -2,6 +2,7 @@
 
 #include "Views/Kit/Material.h"
 
+#include <cairomm/pattern.h>
 #include <gdkmm/rgba.h>
 #include <graphene.h>
 #include <gtk/gtk.h>
@@ -39,6 +40,8 @@ struct Gradient {
     static Gradient mix(const Gradient& from, const Gradient& to, double fraction);
     // Its colour at an offset along it.
     Gdk::RGBA at(float offset) const;
+    // The gradient over the rectangle, for drawing through cairo.
+    Cairo::RefPtr<Cairo::LinearGradient> cairoPattern(const graphene_rect_t& bounds) const;
 };
 
 // A circular gradient out from a centre (a fraction of the rectangle it paints) to a radius in

@@ -3,23 +3,11 @@
 #include "Platform/GOwned.h"
 #include "Views/Kit/Pixels.h"
 
-#include <cairomm/pattern.h>
 #include <gtkmm/binlayout.h>
 #include <gtkmm/snapshot.h>
 
 #include <algorithm>
 #include <cmath>
-
-namespace {
-Cairo::RefPtr<Cairo::LinearGradient> cairoGradient(const graphene_rect_t& bounds, const Gradient& gradient) {
-    graphene_point_t start = gradient.start(bounds), end = gradient.end(bounds);
-    auto pattern = Cairo::LinearGradient::create(start.x, start.y, end.x, end.y);
-    for (const auto& stop : gradient.stops)
-        pattern->add_color_stop_rgba(stop.offset, stop.color.get_red(), stop.color.get_green(),
-                                     stop.color.get_blue(), stop.color.get_alpha());
-    return pattern;
-}
-} // namespace
 
 Surface::Surface() {
     set_layout_manager(Gtk::BinLayout::create());
@@ -156,7 +144,7 @@ void Surface::appendHairline(const Glib::RefPtr<Gtk::Snapshot>& snapshot, const 
             context->translate(-area.origin.x, -area.origin.y);
             m_shape.addPath(context, bounds);
             context->set_line_width(m_hairline->width);
-            context->set_source(cairoGradient(bounds, m_hairline->gradient));
+            context->set_source(m_hairline->gradient.cairoPattern(bounds));
             context->stroke();
         }
         m_hairlinePicture->flush();

@@ -151,7 +151,9 @@ void TransitionBin::size_allocate_vfunc(int width, int height, int baseline) {
         double dx = -width, dy = 0;
         if (m_slideOffset)
             std::tie(dx, dy) = *m_slideOffset;
-        if (get_direction() == Gtk::TextDirection::RTL && !m_slideOffset)
+        else if (m_slidesFromTop)
+            std::tie(dx, dy) = std::pair(0.0, -static_cast<double>(height));
+        else if (get_direction() == Gtk::TextDirection::RTL)
             dx = width;
         graphene_point_t offset =
             GRAPHENE_POINT_INIT(static_cast<float>(dx * hidden), static_cast<float>(dy * hidden));
@@ -165,6 +167,11 @@ void TransitionBin::size_allocate_vfunc(int width, int height, int baseline) {
         transform = gsk_transform_translate(transform, &back);
     }
     gtk_widget_allocate(child()->gobj(), width, height, baseline, transform);
+}
+
+void TransitionBin::compute_expand_vfunc(bool& hexpand, bool& vexpand) {
+    hexpand = child() && child()->compute_expand(Gtk::Orientation::HORIZONTAL);
+    vexpand = child() && child()->compute_expand(Gtk::Orientation::VERTICAL);
 }
 
 void TransitionBin::snapshot_vfunc(const Glib::RefPtr<Gtk::Snapshot>& snapshot) {

@@ -25,8 +25,9 @@ public:
 
     void setMotion(Motion motion) { m_motion = motion; }
     // Where a slide starts and ends, as an offset from the shown place; unset, the bin's own
-    // width towards the leading edge.
+    // width towards the leading edge, or its own height upwards once it slides from the top.
     void setSlideOffset(double dx, double dy) { m_slideOffset = {dx, dy}; }
+    void setSlidesFromTop(bool fromTop) { m_slidesFromTop = fromTop; }
     // The scale a scale transition starts and ends at.
     void setScaleFrom(double scale) { m_scaleFrom = scale; }
     // While not shown whole, takes only the shown part of the child's size along the orientation.
@@ -65,6 +66,8 @@ protected:
                        int& minimumBaseline, int& naturalBaseline) const override;
     void size_allocate_vfunc(int width, int height, int baseline) override;
     void snapshot_vfunc(const Glib::RefPtr<Gtk::Snapshot>& snapshot) override;
+    // It asks for the room its child asks for, an expanding child's included.
+    void compute_expand_vfunc(bool& hexpand, bool& vexpand) override;
     // It draws nothing of its own: a press on its child's margin reaches what lies behind.
     bool contains_vfunc(double, double) const override { return false; }
 
@@ -80,6 +83,7 @@ private:
     Motion m_motion;
     std::optional<Gtk::Orientation> m_collapses;
     std::optional<std::pair<double, double>> m_slideOffset;
+    bool m_slidesFromTop = false;
     double m_scaleFrom = 0.01; // all but nothing, yet invertible for picking
     Animator m_progress{*this, 1};
     // A move runs its share of the offset from 1 (where it was seen) to 0.

@@ -2,6 +2,7 @@
 
 #include "Platform/Diagnostics.h"
 #include "Views/Kit/Color.h"
+#include "Views/Kit/GradientFill.h"
 #include "Views/Kit/Palette.h"
 #include "Views/Kit/Surface.h"
 #include "Views/Kit/SymbolView.h"
@@ -60,7 +61,10 @@ Gtk::Widget* privacyBox() {
     box->set_margin_end(24);
     box->set_margin_top(20);
     box->set_margin_bottom(20);
-    auto* shield = Gtk::make_managed<SymbolView>("shield.lefthalf.filled", 24, Palette::mivoGreen.rgba());
+    auto* shield = Gtk::make_managed<GradientFill>(
+        Gradient::diagonal({Palette::mivoGreen.rgba(), Palette::mivoCyan.rgba()}));
+    shield->set_name("AboutShield");
+    shield->setChild(Gtk::make_managed<SymbolView>("shield.lefthalf.filled", 24, white(1)));
     shield->set_halign(Gtk::Align::CENTER);
     box->append(*shield);
     auto* slogan = label("No Telemetry. No Tracking.", "mivo-about-slogan");
@@ -162,7 +166,10 @@ Gtk::Widget* AboutView::head() {
     auto* titles = Gtk::make_managed<Gtk::Box>(Gtk::Orientation::VERTICAL, 4);
     auto* title = label("MIVO BROWSER", "mivo-about-title");
     title->set_name("AboutTitle");
-    titles->append(*title);
+    auto* titleFill = Gtk::make_managed<GradientFill>(Gradient::vertical({{0, white(1)}, {1, white(0.7)}}));
+    titleFill->set_name("AboutTitleFill");
+    titleFill->setChild(title);
+    titles->append(*titleFill);
     titles->append(*badge());
     box->append(*titles);
     return box;

@@ -51,9 +51,10 @@ ExtensionGalleryCard::ExtensionGalleryCard(const MivoExtension& extension) : m_i
     m_installFace->setChild(label);
     install->set_child(*m_installFace);
     install->signal_clicked().connect([this] { installRequested.emit(); });
+    m_installLook.changed.connect(sigc::mem_fun(*this, &ExtensionGalleryCard::refreshInstall));
     trackHover(*install, [this](bool inside) {
         m_h = inside;
-        refreshInstall();
+        m_installLook.animateTo(inside ? 1 : 0, installHoverMotion);
     });
     row->append(*install);
     setChild(row);
@@ -72,8 +73,9 @@ void ExtensionGalleryCard::update(const MivoExtension& extension) {
 }
 
 void ExtensionGalleryCard::refreshInstall() {
-    Gdk::RGBA ink = m_h ? Gdk::RGBA(1, 1, 1, 1) : m_accent;
-    m_installFace->setFills({m_h ? m_accent : atOpacity(m_accent, 0.12)});
+    double filled = m_installLook.value();
+    Gdk::RGBA ink = mix(m_accent, Gdk::RGBA(1, 1, 1, 1), filled);
+    m_installFace->setFills({mix(atOpacity(m_accent, 0.12), m_accent, filled)});
     m_installFace->setHairline(Hairline{0.5, Gradient::solid(atOpacity(m_accent, 0.3))});
     m_plus->setColor(ink);
     // The colour comes from the record, so it is an attribute of the label, not a style rule.

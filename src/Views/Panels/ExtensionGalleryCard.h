@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Models/Extensions/MivoExtension.h"
+#include "Views/Kit/Animator.h"
 #include "Views/Kit/Surface.h"
 
 #include <gtkmm/button.h>
@@ -13,7 +14,7 @@ class ExtensionTile;
 class SymbolView;
 
 // One catalogue extension that is not installed: its tile, name, tagline and author, and an
-// Install button that fills with the accent while the pointer is over it.
+// Install button that fills with the accent while the pointer is over it, easing in and out.
 class ExtensionGalleryCard : public Surface {
 public:
     explicit ExtensionGalleryCard(const MivoExtension& extension);
@@ -21,6 +22,9 @@ public:
     void update(const MivoExtension& extension);
     const std::string& extensionId() const { return m_id; }
     bool installHovered() const { return m_h; }
+    // From the resting Install button (0) to the filled one (1), in the frame drawn.
+    const Animator& installLook() const { return m_installLook; }
+    static constexpr Motion installHoverMotion = Motion::easeOut(0.12);
 
     sigc::signal<void()> installRequested;
 
@@ -37,4 +41,5 @@ private:
     Surface* m_installFace;
     SymbolView* m_plus;
     Gtk::Label* m_installText;
+    Animator m_installLook{*this, 0};
 };

@@ -21,6 +21,8 @@ ExtensionPanel::Look look() {
         .edgeOpacity = 0.15,
         .pillFill = Gdk::RGBA(0.15, 0.55, 0.3, 0.15),
         .restingRowFill = 0.025,
+        .rowEnabledMotion = Motion::easeOut(0.2),
+        .rowHoverMotion = Motion::easeOut(0.15),
         .import = {"Import a custom extension package", "Extension installed!"},
         .note = {},
         .footer =

@@ -1,6 +1,7 @@
 #include "Views/Panels/ExtensionPanel.h"
 
 #include "Views/Kit/Color.h"
+#include "Views/Kit/MotionScope.h"
 #include "Views/Kit/PanelHeader.h"
 #include "Views/Kit/Surface.h"
 #include "Views/Kit/SymbolView.h"
@@ -60,7 +61,7 @@ Gtk::Label* label(const char* text, const char* cssClass, const char* name = nul
 }
 
 // A section of the panel: its header over its rows.
-Gtk::Box* section(const char* name, SectionHeader& header, Gtk::Box& rows) {
+Gtk::Box* section(const char* name, SectionHeader& header, Gtk::Widget& rows) {
     auto* box = Gtk::make_managed<Gtk::Box>(Gtk::Orientation::VERTICAL, 10);
     box->set_name(name);
     box->append(header);
@@ -71,11 +72,11 @@ Gtk::Box* section(const char* name, SectionHeader& header, Gtk::Box& rows) {
 
 ExtensionPanel::ExtensionPanel(ExtensionShelf shelf, Look look)
     : m_shelf(shelf), m_look(std::move(look)),
-      m_rows(*m_installedRows,
+      m_rows(static_cast<RowHost&>(*m_installedRows),
              {.key = [](const MivoExtension& extension) { return extension.id; },
               .make = [this](const MivoExtension& extension) { return makeRow(extension); },
               .update = [](ExtensionRow& row, const MivoExtension& extension) { row.update(extension); }}),
-      m_cards(*m_availableCards,
+      m_cards(static_cast<RowHost&>(*m_availableCards),
               {.key = [](const MivoExtension& extension) { return extension.id; },
                .make = [this](const MivoExtension& extension) { return makeCard(extension); },
                .update = [](ExtensionGalleryCard& card,
@@ -189,7 +190,9 @@ Gtk::Widget* ExtensionPanel::makeActivePill() {
 }
 
 Gtk::Widget* ExtensionPanel::makeContent() {
-    auto* content = Gtk::make_managed<Gtk::Box>(Gtk::Orientation::VERTICAL, 24);
+    // Sections come and go with the lists, inside the install's spring.
+    auto* content = Gtk::make_managed<TransitionRowBox>(Gtk::Orientation::VERTICAL, 24);
+    m_sections = content;
     content->set_margin_start(24);
     content->set_margin_end(24);
     content->set_margin_top(m_look.note ? 18 : 20);
@@ -215,7 +218,7 @@ void ExtensionPanel::refresh() {
     m_pill->set_visible(active >= 1);
     m_pillText->set_text(std::to_string(active) + " active");
 
-    m_installed->set_visible(!installed.empty());
+    m_sections->setShown(*m_installed, !installed.empty());
     m_installedHeader->setCount(static_cast<int>(installed.size()));
     m_rows.reconcile(installed);
     // A row that went cannot stay hovered.
@@ -225,14 +228,15 @@ void ExtensionPanel::refresh() {
         row->setHovered(m_hoveredID == row->extensionId());
 
     auto available = m_shelf.available();
-    m_available->set_visible(!available.empty());
+    m_sections->setShown(*m_available, !available.empty());
     m_availableHeader->setCount(static_cast<int>(available.size()));
     m_cards.reconcile(available);
 }
 
 ExtensionRow* ExtensionPanel::makeRow(const MivoExtension& extension) {
     auto* row = Gtk::make_managed<ExtensionRow>(
-        extension, ExtensionRow::Style{m_shelf.pinsOnDemand, m_look.restingRowFill});
+        extension, ExtensionRow::Style{m_shelf.pinsOnDemand, m_look.restingRowFill, m_look.rowEnabledMotion,
+                                       m_look.rowHoverMotion});
     // Each action names the row's id and reaches the list as it is then.
     std::string id = extension.id;
     row->toggleRequested.connect([this, id] { m_shelf.list.toggleEnabled(id); });
@@ -251,7 +255,7 @@ ExtensionGalleryCard* ExtensionPanel::makeCard(const MivoExtension& extension) {
     card->installRequested.connect([this, id] {
         for (const auto& entry : m_shelf.catalogue)
             if (entry.id == id) {
-                m_shelf.install(entry);
+                withMotion(installSpring, [&] { m_shelf.install(entry); });
                 return;
             }
     });

@@ -2,6 +2,7 @@
 
 #include "Models/Extensions/MivoExtension.h"
 #include "Views/Kit/ListReconciler.h"
+#include "Views/Kit/TransitionRowBox.h"
 #include "Views/Panels/ExtensionShelf.h"
 #include "Views/Panels/PackageImport.h"
 
@@ -51,11 +52,17 @@ public:
         Gdk::RGBA pillFill;
         // Rows of a switched-off extension.
         double restingRowFill;
+        // How a row's tint follows its switch, and its trash the hover.
+        Motion rowEnabledMotion;
+        Motion rowHoverMotion;
         PackageImport::Texts import;
         // A note over the sections; none when null.
         std::function<Gtk::Widget*()> note;
         std::function<Gtk::Widget*()> footer;
     };
+
+    // A card's install moves the rows, the cards and the sections inside this spring.
+    static constexpr Motion installSpring = Motion::spring(0.3, 0.8);
 
     ExtensionPanel(ExtensionShelf shelf, Look look);
 
@@ -87,12 +94,13 @@ private:
     std::optional<std::string> m_hoveredID;
     Gtk::Widget* m_pill = nullptr;
     Gtk::Label* m_pillText = nullptr;
+    TransitionRowBox* m_sections = nullptr;
     Gtk::Box* m_installed = nullptr;
     SectionHeader* m_installedHeader = nullptr;
-    Gtk::Box* m_installedRows = Gtk::make_managed<Gtk::Box>(Gtk::Orientation::VERTICAL, 10);
+    TransitionRowBox* m_installedRows = Gtk::make_managed<TransitionRowBox>(Gtk::Orientation::VERTICAL, 10);
     Gtk::Box* m_available = nullptr;
     SectionHeader* m_availableHeader = nullptr;
-    Gtk::Box* m_availableCards = Gtk::make_managed<Gtk::Box>(Gtk::Orientation::VERTICAL, 10);
+    TransitionRowBox* m_availableCards = Gtk::make_managed<TransitionRowBox>(Gtk::Orientation::VERTICAL, 10);
     PackageImport* m_import = nullptr;
     ListReconciler<MivoExtension, std::string, ExtensionRow> m_rows;
     ListReconciler<MivoExtension, std::string, ExtensionGalleryCard> m_cards;

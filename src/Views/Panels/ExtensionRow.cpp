@@ -5,6 +5,7 @@
 #include "Views/Kit/RootWindow.h"
 #include "Views/Kit/SymbolView.h"
 #include "Views/Kit/TextLine.h"
+#include "Views/Kit/TransitionBin.h"
 #include "Views/Panels/ExtensionTile.h"
 #include "Views/Panels/MivoToggleStyle.h"
 
@@ -55,7 +56,12 @@ ExtensionRow::ExtensionRow(const MivoExtension& extension, Style style) : m_styl
         if (showsTrash())
             removeRequested.emit();
     });
-    row->append(*m_trash);
+    // It comes from nothing at its centre, and goes back there.
+    m_trashBin = Gtk::make_managed<TransitionBin>(TransitionBin::Kind::scaleAndFade, m_style.hoverMotion);
+    m_trashBin->set_valign(Gtk::Align::CENTER);
+    m_trashBin->setChild(m_trash);
+    m_trashBin->leave({});
+    row->append(*m_trashBin);
 
     m_pin = Gtk::make_managed<Gtk::Button>();
     m_pin->set_name("ExtensionRowPin");
@@ -77,6 +83,7 @@ ExtensionRow::ExtensionRow(const MivoExtension& extension, Style style) : m_styl
     row->append(*m_switch);
     setChild(row);
 
+    m_enabledLook.changed.connect(sigc::mem_fun(*this, &ExtensionRow::refreshTint));
     trackHover(*this, [this](bool inside) { hoverChanged.emit(inside); });
     // The keyboard reaches the trash button too: it shows while a focus the keyboard brought is
     // anywhere in the row, whether the window is active or not. A press in the row hands the
@@ -136,13 +143,15 @@ void ExtensionRow::update(const MivoExtension& extension) {
     m_switch->setAccent(accent);
     m_switch->setOn(extension.isEnabled);
 
-    if (extension.isEnabled) {
-        setFills({atOpacity(accent, 0.05)});
-        setHairline(Hairline{0.5, Gradient::solid(atOpacity(accent, 0.18))});
-    } else {
-        setFills({white(m_style.restingFill)});
-        setHairline(Hairline{0.5, Gradient::solid(white(0.05))});
-    }
+    m_accent = accent;
+    refreshTint();
+    m_enabledLook.animateTo(extension.isEnabled ? 1 : 0, m_style.enabledMotion);
+}
+
+void ExtensionRow::refreshTint() {
+    double on = m_enabledLook.value();
+    setFills({mix(white(m_style.restingFill), atOpacity(m_accent, 0.05), on)});
+    setHairline(Hairline{0.5, Gradient::solid(mix(white(0.05), atOpacity(m_accent, 0.18), on))});
 }
 
 void ExtensionRow::setHovered(bool hovered) {
@@ -178,6 +187,13 @@ void ExtensionRow::refreshTrash() {
         m_pointerFocus = false;
     // Hidden, it keeps its place and stays in the focus chain, but the pointer cannot reach it.
     bool shown = showsTrash();
-    m_trash->set_opacity(shown ? 1 : 0);
     m_trash->set_can_target(shown);
+    if (shown == m_trashShown)
+        return;
+    m_trashShown = shown;
+    m_trashBin->setMotion(m_style.hoverMotion);
+    if (shown)
+        m_trashBin->enter();
+    else
+        m_trashBin->leave({});
 }

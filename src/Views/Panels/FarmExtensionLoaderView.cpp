@@ -74,6 +74,8 @@ ExtensionPanel::Look look() {
         .edgeOpacity = 0.14,
         .pillFill = Gdk::RGBA(0.1, 0.5, 0.25, 0.18),
         .restingRowFill = 0.022,
+        .rowEnabledMotion = Motion::easeOut(0.18),
+        .rowHoverMotion = Motion::easeOut(0.14),
         .import = {"Import a farm-specific extension package", "Farm extension installed!"},
         .note = note,
         .footer = footer,

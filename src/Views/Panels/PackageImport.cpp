@@ -3,6 +3,7 @@
 #include "Models/Extensions/ExtensionCoding.h"
 #include "Models/Extensions/PackageSummary.h"
 #include "Views/Kit/Color.h"
+#include "Views/Kit/MotionScope.h"
 #include "Views/Kit/Sheet.h"
 #include "Views/Kit/Surface.h"
 #include "Views/Kit/SymbolView.h"
@@ -38,7 +39,7 @@ Gtk::Widget* tile() {
 } // namespace
 
 PackageImport::PackageImport(ExtensionShelf shelf, Texts texts)
-    : Gtk::Box(Gtk::Orientation::VERTICAL, 10), m_shelf(shelf), m_texts(texts),
+    : TransitionRowBox(Gtk::Orientation::VERTICAL, 10), m_shelf(shelf), m_texts(texts),
       m_openPanel(std::make_unique<FileChooserOpenPanel>()) {
     set_name("PackageImport");
     append(*Gtk::make_managed<SectionHeader>("IMPORT"));
@@ -46,11 +47,11 @@ PackageImport::PackageImport(ExtensionShelf shelf, Texts texts)
 
     // Success above error; both can show at once.
     m_success = Gtk::make_managed<FeedbackBanner>(FeedbackBanner::Kind::success);
-    m_success->set_visible(false);
-    append(*m_success);
     m_error = Gtk::make_managed<FeedbackBanner>(FeedbackBanner::Kind::error);
-    m_error->set_visible(false);
-    append(*m_error);
+    for (FeedbackBanner* line : {m_success, m_error}) {
+        append(*line, TransitionBin::Kind::slideAndFade).setSlidesFromTop(true);
+        setShown(*line, false);
+    }
 }
 
 PackageImport::~PackageImport() = default;
@@ -143,31 +144,31 @@ void PackageImport::answered(bool install) {
 
 void PackageImport::showSuccess(const std::string& text) {
     m_success->setText(text);
-    m_success->set_visible(true);
+    withMotion(lineMotion, [this] { setShown(*m_success, true); });
     // Each message clears whatever shows when its time is up; the timers are the import's.
     Glib::signal_timeout().connect(sigc::mem_fun(*this, &PackageImport::clearSuccess), successMilliseconds);
 }
 
 void PackageImport::showError(const std::string& text) {
     m_error->setText(text);
-    m_error->set_visible(true);
+    withMotion(lineMotion, [this] { setShown(*m_error, true); });
     Glib::signal_timeout().connect(sigc::mem_fun(*this, &PackageImport::clearError), errorMilliseconds);
 }
 
 bool PackageImport::clearSuccess() {
-    m_success->set_visible(false);
+    withMotion(lineMotion, [this] { setShown(*m_success, false); });
     return false;
 }
 
 bool PackageImport::clearError() {
-    m_error->set_visible(false);
+    withMotion(lineMotion, [this] { setShown(*m_error, false); });
     return false;
 }
 
 std::optional<std::string> PackageImport::importSuccess() const {
-    return m_success->get_visible() ? std::optional(m_success->text()) : std::nullopt;
+    return shows(*m_success) ? std::optional(m_success->text()) : std::nullopt;
 }
 
 std::optional<std::string> PackageImport::importError() const {
-    return m_error->get_visible() ? std::optional(m_error->text()) : std::nullopt;
+    return shows(*m_error) ? std::optional(m_error->text()) : std::nullopt;
 }

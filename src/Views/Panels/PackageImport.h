@@ -1,9 +1,9 @@
 #pragma once
 
 #include "Models/Extensions/MivoExtension.h"
+#include "Views/Kit/TransitionRowBox.h"
 #include "Views/Panels/ExtensionShelf.h"
 
-#include <gtkmm/box.h>
 #include <gtkmm/button.h>
 
 #include <memory>
@@ -19,13 +19,17 @@ struct PackageSummary;
 // The import section of an extensions panel: its button opens the open dialog; a chosen package
 // is read (refused unread when it is no regular file or too large) and, once the user confirms
 // what it is and carries in a sheet stacked over the panel's, installed by the panel's list. How
-// it went shows for a few seconds in a line under the button. Its dialog and timers are its own
-// and go with it; outside a sheet it cannot ask, and installs nothing.
-class PackageImport : public Gtk::Box {
+// it went shows for a few seconds in a line under the button, which comes down from above it
+// with a fade, and goes back up. Its dialog and timers are its own and go with it; outside a
+// sheet it cannot ask, and installs nothing.
+class PackageImport : public TransitionRowBox {
 public:
     // How long the lines show, in milliseconds.
     inline static unsigned successMilliseconds = 2500;
     inline static unsigned errorMilliseconds = 3000;
+    // The lines are set without a motion of their own: they come and go as a change moves by
+    // default.
+    static constexpr Motion lineMotion = Motion::easeInOut(0.35);
 
     struct Texts {
         const char* buttonSubtitle;

@@ -2,10 +2,12 @@
 // the focus to windows of their own, so they run where nothing else takes it. Time is the test's
 // own (FakeFrameTime): each sample is drawn at an exact moment of the run.
 #include "Views/Kit/Animator.h"
+#include "Views/Kit/MotionScope.h"
 #include "Views/Kit/TransitionBin.h"
 #include "Views/Kit/TransitionRowBox.h"
 
 #include "support/FakeFrameTime.h"
+#include "support/Frames.h"
 #include "support/Gtkmm.h"
 #include "support/MainLoop.h"
 #include "support/XDisplay.h"
@@ -280,7 +282,7 @@ TEST_F(AnimatorKeyboardTest, RowsChangedWithAMotionComeAndGoAlongIt) {
     EXPECT_EQ(box.binOf(*rows.rowOf(1))->progress(), 1);
 
     Motion spring = Motion::spring(0.28, 0.8);
-    box.withMotion(spring, [&] { rows.reconcile(std::vector<int>{1, 2}); });
+    withMotion(spring, [&] { rows.reconcile(std::vector<int>{1, 2}); });
     TransitionBin* entering = box.binOf(*rows.rowOf(2));
     ASSERT_TRUE(entering);
     EXPECT_TRUE(entering->moving());
@@ -291,7 +293,7 @@ TEST_F(AnimatorKeyboardTest, RowsChangedWithAMotionComeAndGoAlongIt) {
 
     // Removed inside the motion, the row stays drawn and untargetable until it has faded.
     Gtk::Label* leavingRow = rows.rowOf(1);
-    box.withMotion(spring, [&] { rows.reconcile(std::vector<int>{2}); });
+    withMotion(spring, [&] { rows.reconcile(std::vector<int>{2}); });
     TransitionBin* leaving = box.binOf(*leavingRow);
     ASSERT_TRUE(leaving);
     EXPECT_FALSE(leaving->get_can_target());
@@ -303,5 +305,101 @@ TEST_F(AnimatorKeyboardTest, RowsChangedWithAMotionComeAndGoAlongIt) {
     rows.reconcile(std::vector<int>{});
     EXPECT_EQ(box.get_first_child(), nullptr);
     view.remove(box);
+}
+
+// A child coming or going opens or closes its room along the motion, so what follows moves there
+// with it instead of jumping; the child itself keeps its size.
+TEST_F(AnimatorKeyboardTest, WhatFollowsAComingOrGoingChildGlidesToItsPlace) {
+    window.set_default_size(400, 300);
+    TransitionRowBox line(Gtk::Orientation::HORIZONTAL, 10);
+    line.set_halign(Gtk::Align::START);
+    ListReconciler<int, int, Gtk::Box> rows(static_cast<RowHost&>(line),
+                                            {.key = [](int n) { return n; },
+                                             .make =
+                                                 [](int) {
+                                                     auto* row = Gtk::make_managed<Gtk::Box>();
+                                                     row->set_size_request(50, 20);
+                                                     return row;
+                                                 }});
+    view.append(line);
+    rows.reconcile(std::vector<int>{1, 2});
+    auto xOf = [&](int key) {
+        graphene_rect_t bounds{};
+        EXPECT_TRUE(gtk_widget_compute_bounds(rows.rowOf(key)->Gtk::Widget::gobj(), line.gobj(), &bounds));
+        return static_cast<double>(bounds.origin.x);
+    };
+    ASSERT_TRUE(runUntil([&] { return rows.rowOf(2)->get_mapped() && xOf(2) == 60; }));
+
+    // The time stands at each moment while a frame lays the line out.
+    auto frameAt = [&](gint64 from, double seconds) {
+        time.microseconds = from + std::llround(seconds * 1e6);
+        EXPECT_TRUE(drawFrames(line, 2));
+    };
+    Motion spring = Motion::spring(0.28, 0.8);
+    gint64 from = time.microseconds;
+    withMotion(spring, [&] { rows.reconcile(std::vector<int>{1, 3, 2}); });
+    TransitionBin* entering = line.binOf(*rows.rowOf(3));
+    MotionRun run(0, 1, 0, spring);
+    for (double t : {0.03, 0.08, 0.14}) {
+        frameAt(from, t);
+        double room = entering->progress();
+        EXPECT_NEAR(room, run.valueAt(t), 1e-3) << t;
+        EXPECT_GT(xOf(2), 60) << t;
+        EXPECT_LT(xOf(2), 120) << t;
+        EXPECT_NEAR(xOf(2), 60 + 60 * room, 0.01) << t << ": it moves as the room opens";
+        EXPECT_EQ(rows.rowOf(3)->get_width(), 50) << "the coming child keeps its size";
+    }
+    frameAt(from, 3);
+    EXPECT_FALSE(entering->moving());
+    EXPECT_EQ(xOf(2), 120);
+
+    // Closing: the leaving child stays drawn in its narrowing room, the one after it glides back.
+    Gtk::Box* leavingRow = rows.rowOf(3);
+    from = time.microseconds;
+    withMotion(spring, [&] { rows.reconcile(std::vector<int>{1, 2}); });
+    TransitionBin* leaving = line.binOf(*leavingRow);
+    ASSERT_NE(leaving, nullptr);
+    frameAt(from, 0.08);
+    EXPECT_GT(xOf(2), 60);
+    EXPECT_LT(xOf(2), 120);
+    EXPECT_EQ(leavingRow->get_width(), 50);
+    // Gone with its bin: only the address is compared.
+    auto holds = [](Gtk::Widget& box, const Gtk::Widget* child) {
+        for (Gtk::Widget* each = box.get_first_child(); each; each = each->get_next_sibling())
+            if (each == child)
+                return true;
+        return false;
+    };
+    ASSERT_TRUE(stepUntil([&] { return !holds(line, leaving); }, 0.01));
+    EXPECT_TRUE(runUntil([&] { return xOf(2) == 60; }));
+
+    // A child of the owner's own, hidden and shown inside a motion, opens and closes its room too.
+    TransitionRowBox column(Gtk::Orientation::VERTICAL, 10);
+    Gtk::Box section, after;
+    section.set_size_request(50, 30);
+    after.set_size_request(50, 30);
+    column.append(section);
+    column.append(after);
+    view.append(column);
+    auto yOf = [&] {
+        graphene_rect_t bounds{};
+        EXPECT_TRUE(gtk_widget_compute_bounds(after.Gtk::Widget::gobj(), column.gobj(), &bounds));
+        return static_cast<double>(bounds.origin.y);
+    };
+    ASSERT_TRUE(runUntil([&] { return after.get_mapped() && yOf() == 40; }));
+    Motion ease = Motion::easeOut(0.2);
+    from = time.microseconds;
+    withMotion(ease, [&] { column.setShown(section, false); });
+    EXPECT_FALSE(column.shows(section)) << "on its way out it no longer counts as shown";
+    frameAt(from, 0.1);
+    double part = MotionRun(1, 0, 0, ease).valueAt(0.1);
+    EXPECT_NEAR(yOf(), 40 * part, 0.01);
+    ASSERT_TRUE(stepUntil([&] { return !column.binOf(section)->get_visible(); }, 0.01));
+    EXPECT_TRUE(runUntil([&] { return yOf() == 0; }));
+    column.setShown(section, true);
+    EXPECT_TRUE(column.shows(section));
+    EXPECT_TRUE(runUntil([&] { return yOf() == 40; })) << "outside a motion it comes back at once";
+    view.remove(column);
+    view.remove(line);
 }
 } // namespace

@@ -275,8 +275,7 @@ TEST_F(SidebarMotionKeyboardTest, EveryViewRunsWhatItMovesAlongItsCurve) {
              order({work.id, home.id, notes.id});
          },
          [&] { dropOn(notes.id, work.id); }, [&] { return top(row(work.id), ungrouped); }, [] { return 0.0; },
-         [&] { return 2.0 * (ungrouped.rowOf(home.id)->get_height() + ungrouped.get_spacing()); },
-         listMoving},
+         [&] { return 2.0 * (ungrouped.rowOf(home.id)->get_height() + ungrouped.spacing()); }, listMoving},
         {"an action pill's hovered face", LiquidActionPill::hoverMotion,
          [&] { SimulatedInput::hover(pill, false); }, [&] { SimulatedInput::hover(pill, true); },
          [&] { return std::get<Gdk::RGBA>(pill.face().fills()[1]).get_alpha(); }, [] { return 0.0; },
