@@ -89,11 +89,13 @@ private:
     // The space's record as it is now.
     const Profile& space() const;
     Gdk::RGBA spaceTint() const;
+    // The motion, for a layer of the shown canvas; a hidden one's jump.
+    Motion motionIfShown(Motion motion) const;
     // Puts a banner into the column at the position, entering from the top.
     TransitionBin* addBanner(Gtk::Widget& banner, bool first, Motion motion);
-    // Lets a banner, or the command bar's layer, leave; it is taken out of its place on a later
-    // turn.
-    void dismissBanner(TransitionBin*& banner);
+    // Lets a banner leave along the motion, or the command bar's layer; it is taken out of its
+    // place on a later turn.
+    void dismissBanner(TransitionBin*& banner, Motion motion);
     void dismissCommandBar();
 
     Uuid m_spaceID;
@@ -107,7 +109,7 @@ private:
     // The strip and the panel, drawn as one picture where that pays.
     PictureLayer* m_layer;
     TabStrip* m_strip;
-    Gtk::Widget* m_downloadsLayer = nullptr;
+    TransitionBin* m_downloadsLayer = nullptr;
     SharedPanel::Slot* m_downloadsSlot = nullptr;
     Gtk::Box* m_bannerColumn = nullptr;
     TransitionBin* m_popupBanner = nullptr;

@@ -12,6 +12,8 @@
 struct ColorStop {
     float offset;
     Gdk::RGBA color;
+
+    bool operator==(const ColorStop& other) const { return offset == other.offset && color == other.color; }
 };
 
 // A linear gradient between two points given as fractions of the rectangle it paints.
@@ -31,6 +33,11 @@ struct Gradient {
     // The end points in the rectangle.
     graphene_point_t start(const graphene_rect_t& bounds) const;
     graphene_point_t end(const graphene_rect_t& bounds) const;
+
+    bool operator==(const Gradient& other) const {
+        return stops == other.stops && graphene_point_equal(&from, &other.from) &&
+               graphene_point_equal(&to, &other.to);
+    }
 };
 
 // What fills a shape: a colour, a gradient or a material.

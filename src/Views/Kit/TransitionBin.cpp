@@ -5,6 +5,7 @@
 #include <gtkmm/snapshot.h>
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 TransitionBin::TransitionBin(Kind kind, Motion motion) : m_kind(kind), m_motion(motion) {
@@ -27,6 +28,17 @@ void TransitionBin::enter() {
     m_progress.animateTo(1, m_motion);
 }
 
+void TransitionBin::setShown(bool shown) {
+    if (shown == this->shown())
+        return;
+    if (shown) {
+        set_visible(true);
+        enter();
+    } else {
+        leave([this] { set_visible(false); });
+    }
+}
+
 void TransitionBin::leave(std::function<void()> done) {
     m_done = done ? std::move(done) : [] {};
     set_can_target(false);
@@ -41,7 +53,11 @@ void TransitionBin::moved() {
         m_progress.jumpTo(0);
         return;
     }
-    queue_allocate();
+    // Its room in a column changes with the progress: the column is laid out again.
+    if (m_heightFollows)
+        queue_resize();
+    else
+        queue_allocate();
     queue_draw();
     progressed.emit();
 }
@@ -58,6 +74,21 @@ void TransitionBin::finishLeaving() {
     progressed.emit();
     done(); // may destroy this bin: nothing follows
 }
+std::pair<double, double> TransitionBin::edgeOffset(int width, int height) const {
+    bool rtl = get_direction() == Gtk::TextDirection::RTL;
+    switch (m_edge) {
+    case Edge::leading:
+        return {rtl ? width : -width, 0};
+    case Edge::trailing:
+        return {rtl ? -width : width, 0};
+    case Edge::top:
+        return {0, -height};
+    case Edge::bottom:
+        return {0, height};
+    }
+    return {0, 0};
+}
+
 Gtk::SizeRequestMode TransitionBin::get_request_mode_vfunc() const {
     return child() ? child()->get_request_mode() : Gtk::SizeRequestMode::CONSTANT_SIZE;
 }
@@ -66,21 +97,31 @@ void TransitionBin::measure_vfunc(Gtk::Orientation orientation, int forSize, int
                                   int& minimumBaseline, int& naturalBaseline) const {
     minimum = natural = 0;
     minimumBaseline = naturalBaseline = -1;
-    if (child() && child()->get_visible())
-        child()->measure(orientation, forSize, minimum, natural, minimumBaseline, naturalBaseline);
+    if (!child() || !child()->get_visible())
+        return;
+    child()->measure(orientation, forSize, minimum, natural, minimumBaseline, naturalBaseline);
+    if (m_heightFollows && orientation == Gtk::Orientation::VERTICAL) {
+        double room = std::max(0.0, progress());
+        minimum = static_cast<int>(std::lround(minimum * room));
+        natural = static_cast<int>(std::lround(natural * room));
+        minimumBaseline = naturalBaseline = -1;
+    }
 }
 
 void TransitionBin::size_allocate_vfunc(int width, int height, int baseline) {
     if (!child() || !child()->get_visible())
         return;
     double hidden = 1 - progress();
+    if (m_heightFollows) {
+        // The child keeps its own height for the width, however little room the bin has now.
+        int minimum = 0, natural = 0, ignored = 0;
+        child()->measure(Gtk::Orientation::VERTICAL, width, minimum, natural, ignored, ignored);
+        height = std::max(height, natural);
+        baseline = -1;
+    }
     GskTransform* transform = nullptr;
     if (m_kind == Kind::slideAndFade) {
-        double dx = -width, dy = 0;
-        if (m_slideOffset)
-            std::tie(dx, dy) = *m_slideOffset;
-        if (get_direction() == Gtk::TextDirection::RTL && !m_slideOffset)
-            dx = width;
+        auto [dx, dy] = m_slideOffset ? *m_slideOffset : edgeOffset(width, height);
         graphene_point_t offset =
             GRAPHENE_POINT_INIT(static_cast<float>(dx * hidden), static_cast<float>(dy * hidden));
         transform = gsk_transform_translate(nullptr, &offset);

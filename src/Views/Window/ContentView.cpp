@@ -26,21 +26,6 @@ constexpr Presentation sheetsOverTheWindow[] = {
     Presentation::about,      Presentation::extensions, Presentation::history,       Presentation::vault,
     Presentation::addProfile, Presentation::addGroup,   Presentation::farmExtensions};
 
-// A layer present only while its flag holds: it enters when the flag is set, and once it has
-// left it is not drawn (nor, in a row, laid out) at all.
-void present(TransitionBin& bin, bool shown) {
-    if (shown) {
-        if (bin.get_visible() && !bin.isLeaving())
-            return;
-        bin.set_visible(true);
-        bin.enter();
-    } else {
-        if (!bin.get_visible() || bin.isLeaving())
-            return;
-        bin.leave([&bin] { bin.set_visible(false); });
-    }
-}
-
 // Starts a layer absent, with no transition to get there.
 void startAbsent(TransitionBin& bin, Motion motion) {
     bin.setMotion(Motion::none());
@@ -199,9 +184,9 @@ Gdk::Rectangle ContentView::coveredPlasma() {
 void ContentView::refresh() {
     // The dim comes in with the switch and goes when it has been applied.
     bool dimmed = m_window.transitionPhase();
-    if (dimmed != (m_dimBin.get_visible() && !m_dimBin.isLeaving())) {
+    if (dimmed != m_dimBin.shown()) {
         m_dimBin.setMotion(dimmed ? dimIn : dimOut);
-        present(m_dimBin, dimmed);
+        m_dimBin.setShown(dimmed);
     }
     if (m_window.selectedProfileID() != m_shownProfileID) {
         m_shownProfileID = m_window.selectedProfileID();
@@ -257,9 +242,9 @@ void ContentView::refreshSidebar() {
     bool floating = mode == SidebarMode::overlay;
     if (!floating)
         m_dockedSidebar.set_size_request(static_cast<int>(SidebarModes::width(mode)), -1);
-    present(m_dockedBin, visible && !floating);
-    present(m_scrimBin, visible && floating);
-    present(m_floatingBin, visible && floating);
+    m_dockedBin.setShown(visible && !floating);
+    m_scrimBin.setShown(visible && floating);
+    m_floatingBin.setShown(visible && floating);
 }
 
 Gdk::RGBA ContentView::activeTint() const {
@@ -318,6 +303,6 @@ void ContentView::refreshLightMode() {
     if (lightMode == m_lightMode)
         return;
     m_lightMode = lightMode;
-    present(m_plasmaBin, !lightMode);
-    present(m_lightBin, lightMode);
+    m_plasmaBin.setShown(!lightMode);
+    m_lightBin.setShown(lightMode);
 }
