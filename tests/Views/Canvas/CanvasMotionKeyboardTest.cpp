@@ -126,8 +126,7 @@ TEST_F(CanvasMotionKeyboardTest, EachViewRunsItsOwnCurveOnItsWayAndJumpsWithoutA
         {"the downloads panel comes in from the trailing edge",
          [&] { windowState.dismiss(Presentation::downloads); },
          [&] { windowState.present(Presentation::downloads); },
-         [&] { return runOf(find<TransitionBin>(*canvas, "DownloadsLayer")); }, Motion::easeInOut(0.35),
-         0, 1,
+         [&] { return runOf(find<TransitionBin>(*canvas, "DownloadsLayer")); }, Motion::easeInOut(0.35), 0, 1,
          [&] {
              double x = drawn(*find(*canvas, "DownloadsView")).origin.x;
              double rest = canvas->get_width() - 12 - 350;
@@ -136,8 +135,7 @@ TEST_F(CanvasMotionKeyboardTest, EachViewRunsItsOwnCurveOnItsWayAndJumpsWithoutA
          }},
         {"the downloads panel leaves as it was drawn", [&] { windowState.present(Presentation::downloads); },
          [&] { windowState.dismiss(Presentation::downloads); },
-         [&] { return runOf(find<TransitionBin>(*canvas, "DownloadsLayer")); }, Motion::easeInOut(0.35),
-         1, 0,
+         [&] { return runOf(find<TransitionBin>(*canvas, "DownloadsLayer")); }, Motion::easeInOut(0.35), 1, 0,
          [&] {
              EXPECT_EQ(find(*canvas, "DownloadsView"), nullptr) << "the panel itself is gone";
              auto* layer = find<TransitionBin>(*canvas, "DownloadsLayer");
@@ -160,16 +158,16 @@ TEST_F(CanvasMotionKeyboardTest, EachViewRunsItsOwnCurveOnItsWayAndJumpsWithoutA
              EXPECT_GT(y, banner.get_margin_top() - room);
          }},
         {"the banner leaves when the login is settled", [&] { vault.setPendingCredential(login); },
-         [&] { vault.setPendingCredential(std::nullopt); },
-         [&] { return runOf(binOf("CredentialBanner")); }, Motion::spring(0.3, 0.8), 1, 0},
+         [&] { vault.setPendingCredential(std::nullopt); }, [&] { return runOf(binOf("CredentialBanner")); },
+         Motion::spring(0.3, 0.8), 1, 0},
         {"the command bar grows in", [&] { canvas->setShowCommandBar(false); },
          [&] { canvas->setShowCommandBar(true); },
-         [&] { return runOf(find<TransitionBin>(*canvas, "CommandBarLayer")); },
-         Motion::easeInOut(0.15), 0, 1},
+         [&] { return runOf(find<TransitionBin>(*canvas, "CommandBarLayer")); }, Motion::easeInOut(0.15), 0,
+         1},
         {"the command bar shrinks away", [&] { canvas->setShowCommandBar(true); },
          [&] { canvas->setShowCommandBar(false); },
-         [&] { return runOf(find<TransitionBin>(*canvas, "CommandBarLayer")); },
-         Motion::easeInOut(0.15), 1, 0},
+         [&] { return runOf(find<TransitionBin>(*canvas, "CommandBarLayer")); }, Motion::easeInOut(0.15), 1,
+         0},
         {"a pill's hover fades in", [&] { hover(pill(2), false); }, [&] { hover(pill(2), true); },
          [&] { return &pill(2).hover(); }, Motion::easeOut(0.06), 0, 1,
          [&] {
