@@ -69,6 +69,7 @@ FloatingWebCanvas::FloatingWebCanvas(const Uuid& spaceID, std::shared_ptr<Browse
         TabStripServices{services.profiles, services.downloads, services.extensions, services.adBlock},
         window);
     m_strip->commandBarRequested.connect([this] { setShowCommandBar(true); });
+    m_strip->downloadsCloseRequested.connect(sigc::mem_fun(*this, &FloatingWebCanvas::closeDownloadsAtOnce));
     column->append(*m_strip);
     m_tabViews = Gtk::make_managed<TabViewStack>(m_spaceID, m_viewModel, services.webViews);
     m_panel = Gtk::make_managed<WebPanel>(*m_tabViews);
@@ -88,8 +89,7 @@ FloatingWebCanvas::FloatingWebCanvas(const Uuid& spaceID, std::shared_ptr<Browse
     catcher->set_hexpand(true);
     catcher->set_vexpand(true);
     auto click = Gtk::GestureClick::create();
-    click->signal_released().connect(
-        [this](int, double, double) { m_window.dismiss(Presentation::downloads); });
+    click->signal_released().connect([this](int, double, double) { closeDownloadsAtOnce(); });
     catcher->add_controller(click);
     downloads->set_child(*catcher);
     m_downloadsSlot = Gtk::make_managed<SharedPanel::Slot>(downloadsPanel);
@@ -366,8 +366,14 @@ void FloatingWebCanvas::refreshUnsavedChanges() {
         addBanner(*Gtk::make_managed<UnsavedChangesBanner>(), true, motionIfShown(bannerMotion));
 }
 
+void FloatingWebCanvas::closeDownloadsAtOnce() {
+    m_closingDownloadsAtOnce = true;
+    m_window.dismiss(Presentation::downloads);
+    m_closingDownloadsAtOnce = false;
+}
+
 void FloatingWebCanvas::refreshDownloads() {
-    m_downloadsLayer->setMotion(motionIfShown(downloadsMotion));
+    m_downloadsLayer->setMotion(m_closingDownloadsAtOnce ? Motion::none() : motionIfShown(downloadsMotion));
     m_downloadsLayer->setShown(m_window.isPresented(Presentation::downloads));
     // The selected space's canvas, the one shown, holds the window's downloads panel.
     if (isSelected())

@@ -27,9 +27,9 @@ class WindowState;
 // The browsing area of one awake space: the tab strip over the web panel with one live web view
 // per tab, the downloads layer while downloads are presented (a click catcher over the canvas and
 // the place where the selected space's canvas holds the window's one downloads panel, in its
-// corner), the pop-up and credential banners, the notice that changes could not be stored while
-// that holds, and the command bar while it is open. The root view keeps one per awake space
-// mounted and shows only the selected one; a hidden canvas's pages keep running, and it can take
+// corner; it comes in from the trailing edge), the pop-up and credential banners, the notice that changes
+// could not be stored while that holds, and the command bar while it is open. The root view keeps one per
+// awake space mounted and shows only the selected one; a hidden canvas's pages keep running, and it can take
 // no focus. It keeps its space's id and reads the space's current record from the space manager
 // (the tab list's own copy once the space is gone). It tells the root view the part of the
 // backdrop its panel covers whole.
@@ -82,6 +82,8 @@ private:
     void refreshCredentialBanner();
     void refreshUnsavedChanges();
     void refreshDownloads();
+    // The catcher and a tab picked close the downloads panel without its motion.
+    void closeDownloadsAtOnce();
     void spaceChanged();
     void refreshCommandBar();
     void activeViewChanged();
@@ -103,6 +105,7 @@ private:
     CanvasServices& m_services;
     WindowState& m_window;
     bool m_showCommandBar = false;
+    bool m_closingDownloadsAtOnce = false;
 
     TabViewStack* m_tabViews;
     WebPanel* m_panel;

@@ -274,7 +274,7 @@ TabPill* TabStrip::makePill(const std::shared_ptr<BrowserTab>& tab) {
     pill->selected.connect([this, weak] {
         if (auto selected = weak.lock())
             m_viewModel->setActiveTabId(selected->id());
-        m_window.dismiss(Presentation::downloads);
+        downloadsCloseRequested.emit();
     });
     pill->closeRequested.connect([this, weak] {
         if (auto closed = weak.lock())

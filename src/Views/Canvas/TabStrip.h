@@ -53,6 +53,8 @@ public:
 
     // The address chip was clicked.
     sigc::signal<void()> commandBarRequested;
+    // A tab was picked, which closes the downloads panel at once.
+    sigc::signal<void()> downloadsCloseRequested;
 
     // Its parts, for the canvas and for tests.
     ToolbarButton& sidebarToggle() { return *m_sidebarToggle; }

@@ -11,6 +11,7 @@
 #include "Views/Kit/Animator.h"
 #include "Views/Kit/MovingRow.h"
 #include "Views/Kit/PictureLayer.h"
+#include "Views/Kit/ToolbarButton.h"
 #include "Views/Kit/TransitionBin.h"
 #include "Views/Panels/AboutView.h"
 #include "support/FakeFrameTime.h"
@@ -265,6 +266,30 @@ TEST_F(CanvasMotionKeyboardTest, AnotherLoginReplacingThePendingOneShowsInItsPla
     EXPECT_FALSE(bin->moving());
     EXPECT_EQ(bin->progress(), 1);
     EXPECT_EQ(std::string(find<Gtk::Label>(*bin, "CredentialBannerDomain")->get_text()), "two.example");
+}
+
+TEST_F(CanvasMotionKeyboardTest, TheDownloadsButtonMovesThePanelAndAClickBesideItOrAPickedTabCloseItAtOnce) {
+    auto* layer = find<TransitionBin>(*canvas, "DownloadsLayer");
+    ASSERT_TRUE(layer);
+    const std::vector<std::pair<const char*, std::function<void()>>> closings = {
+        {"the catcher", [&] { click(*find(*canvas, "DownloadsClickCatcher")); }},
+        {"a picked tab", [&] { click(pill(1)); }},
+    };
+    for (const auto& [name, close] : closings) {
+        SCOPED_TRACE(name);
+        clickButton(&canvas->tabStrip().downloadsButton());
+        EXPECT_TRUE(layer->moving()) << "it comes in";
+        rest();
+        close();
+        EXPECT_FALSE(downloadList.showPanel());
+        EXPECT_FALSE(layer->moving());
+        EXPECT_EQ(layer->progress(), 0);
+        ASSERT_TRUE(runUntil([&] { return !layer->get_visible(); }));
+    }
+    clickButton(&canvas->tabStrip().downloadsButton());
+    rest();
+    clickButton(&canvas->tabStrip().downloadsButton());
+    EXPECT_TRUE(layer->moving()) << "the button lets it leave with its motion";
 }
 
 TEST_F(CanvasMotionKeyboardTest, AHiddenCanvasChangesWithoutMotion) {
