@@ -27,12 +27,12 @@ class WindowState;
 // The browsing area of one awake space: the tab strip over the web panel with one live web view
 // per tab, the downloads layer while downloads are presented (a click catcher over the canvas and
 // the place where the selected space's canvas holds the window's one downloads panel, in its
-// corner; it comes in from the trailing edge), the pop-up and credential banners, the notice that changes
-// could not be stored while that holds, and the command bar while it is open. The root view keeps one per
-// awake space mounted and shows only the selected one; a hidden canvas's pages keep running, and it can take
-// no focus. It keeps its space's id and reads the space's current record from the space manager
-// (the tab list's own copy once the space is gone). It tells the root view the part of the
-// backdrop its panel covers whole.
+// corner; it comes in from the trailing edge), the pop-up and credential banners, the notice that
+// changes could not be stored while that holds, and the command bar while it is open. The root
+// view keeps one per awake space mounted and shows only the selected one; a hidden canvas's pages
+// keep running, it can take no focus, and its layers change without motion. It keeps its space's
+// id and reads the space's current record from the space manager (the tab list's own copy once
+// the space is gone). It tells the root view the part of the backdrop its panel covers whole.
 class FloatingWebCanvas : public Gtk::Overlay, public Covering {
 public:
     FloatingWebCanvas(const Uuid& spaceID, std::shared_ptr<BrowserViewModel> viewModel,

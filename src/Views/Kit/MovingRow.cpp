@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 MovingRow::MovingRow() {
     m_progress.changed.connect(sigc::mem_fun(*this, &MovingRow::stepped));
@@ -69,6 +71,7 @@ void MovingRow::measure_vfunc(Gtk::Orientation orientation, int, int& minimum, i
 
 void MovingRow::size_allocate_vfunc(int, int height, int baseline) {
     m_allocating = true;
+    std::vector<std::pair<Gtk::Widget*, int>> widths;
     std::map<const Gtk::Widget*, int> places;
     int x = 0;
     for (auto* child = get_first_child(); child; child = child->get_next_sibling()) {
@@ -76,12 +79,14 @@ void MovingRow::size_allocate_vfunc(int, int height, int baseline) {
             continue;
         int minimum = 0, natural = 0, ignored = 0;
         child->measure(Gtk::Orientation::HORIZONTAL, -1, minimum, natural, ignored, ignored);
+        widths.emplace_back(child, natural);
         places[child] = x;
         x += natural;
     }
     m_places = std::move(places);
 
-    // A change announced: each child that stays sets off from where it was drawn.
+    // A change announced: each child that stays and has another place sets off from where it was
+    // drawn.
     if (m_coming) {
         Motion motion = *m_coming;
         m_coming.reset();
@@ -99,14 +104,10 @@ void MovingRow::size_allocate_vfunc(int, int height, int baseline) {
         }
     }
 
-    for (auto* child = get_first_child(); child; child = child->get_next_sibling()) {
-        if (!child->get_visible())
-            continue;
-        int minimum = 0, natural = 0, ignored = 0;
-        child->measure(Gtk::Orientation::HORIZONTAL, -1, minimum, natural, ignored, ignored);
+    for (const auto& [child, width] : widths) {
         graphene_point_t at =
             GRAPHENE_POINT_INIT(static_cast<float>(m_places[child] + offsetOf(*child)), 0.0f);
-        gtk_widget_allocate(child->gobj(), natural, height, baseline, gsk_transform_translate(nullptr, &at));
+        gtk_widget_allocate(child->gobj(), width, height, baseline, gsk_transform_translate(nullptr, &at));
     }
     // Arrived, nothing is offset any more.
     if (!m_progress.moving())
