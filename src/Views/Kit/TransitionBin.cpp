@@ -116,7 +116,7 @@ void TransitionBin::size_allocate_vfunc(int width, int height, int baseline) {
         // The child keeps its own height for the width, however little room the bin has now.
         int minimum = 0, natural = 0, ignored = 0;
         child()->measure(Gtk::Orientation::VERTICAL, width, minimum, natural, ignored, ignored);
-        height = std::max(height, natural);
+        height = natural;
         baseline = -1;
     }
     GskTransform* transform = nullptr;
