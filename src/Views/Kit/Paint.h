@@ -13,6 +13,8 @@
 struct ColorStop {
     float offset;
     Gdk::RGBA color;
+
+    bool operator==(const ColorStop& other) const { return offset == other.offset && color == other.color; }
 };
 
 // A linear gradient between two points given as fractions of the rectangle it paints.
@@ -39,6 +41,11 @@ struct Gradient {
     static Gradient mix(const Gradient& from, const Gradient& to, double fraction);
     // Its colour at an offset along it.
     Gdk::RGBA at(float offset) const;
+
+    bool operator==(const Gradient& other) const {
+        return stops == other.stops && graphene_point_equal(&from, &other.from) &&
+               graphene_point_equal(&to, &other.to);
+    }
 };
 
 // A circular gradient out from a centre (a fraction of the rectangle it paints) to a radius in
@@ -47,6 +54,10 @@ struct RadialGradient {
     std::vector<ColorStop> stops;
     graphene_point_t centre{0.5, 0.5};
     double radius = 100;
+
+    bool operator==(const RadialGradient& other) const {
+        return stops == other.stops && graphene_point_equal(&centre, &other.centre) && radius == other.radius;
+    }
 };
 
 // What fills a shape: a colour, a gradient or a material.

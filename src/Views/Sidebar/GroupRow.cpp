@@ -105,7 +105,7 @@ GroupRow::GroupRow(const Uuid& id, ProfileManager& profiles, WindowState& window
 void GroupRow::toggle() {
     m_expanded = !m_expanded;
     m_turn.animateTo(m_expanded ? 1 : 0, foldMotion);
-    m_fold->present(m_expanded);
+    m_fold->setShown(m_expanded);
     refresh();
 }
 
