@@ -1,8 +1,8 @@
 #include "Models/Spaces/ProfileManager.h"
 #include "Models/Browsing/StartPage.h"
 #include "Models/Spaces/ProfileCoding.h"
-#include "support/StoredSpace.h"
 #include "support/MainLoop.h"
+#include "support/StoredSpace.h"
 #include "support/TempHome.h"
 
 #include <gtest/gtest.h>
@@ -77,8 +77,10 @@ TEST_F(ProfileManagerTest, AnEmptyStoredListIsLikeNone) {
 
 TEST_F(ProfileManagerTest, StartUpWakesStoredAwakeSpacesAndWritesNothing) {
     // Stored with extra white space, so any rewrite would show.
-    std::string text =
-        " " + *ProfileCoding::encodeProfiles({storedSpace("A"), storedSpace("B"), storedSpace("C", "#4C8BF5", true)}) + " ";
+    std::string text = " " +
+                       *ProfileCoding::encodeProfiles(
+                           {storedSpace("A"), storedSpace("B"), storedSpace("C", "#4C8BF5", true)}) +
+                       " ";
     home.preferences().setData(ProfileManager::storageKey, text);
     auto manager = launch();
     EXPECT_EQ(manager->profiles().size(), 3u);
