@@ -161,12 +161,6 @@ void GroupRow::openMenu(double x, double y) {
     m_popover->popupAt(x, y);
 }
 
-void GroupRow::size_allocate_vfunc(int width, int height, int baseline) {
-    Gtk::Box::size_allocate_vfunc(width, height, baseline);
-    if (m_popover && m_popover->get_visible())
-        m_popover->present();
-}
-
 void GroupRow::showRenameField() {
     if (const ProfileGroup* group = m_profiles.group(m_id))
         m_renameField->set_text(group->name);
