@@ -32,9 +32,14 @@ namespace {
 // The banner column sits this far below the middle of the canvas.
 constexpr int bannerDrop = 82;
 // The banner column animates with a spring when a login is captured or settled.
-constexpr Motion bannerMotion = Motion::spring(0.3);
+constexpr Motion bannerMotion = Motion::spring(0.3, 0.8);
+// Half the room between two banners, above and below each, so a banner's room grows and
+// shrinks with its motion whole.
+constexpr int bannerGap = 3;
 // The whole canvas animates the command bar's opening and closing.
 constexpr Motion commandBarMotion = Motion::easeInOut(0.15);
+// The downloads layer comes and goes with the toolkit's default animation.
+constexpr Motion downloadsMotion = Motion::easeInOut(0.35);
 
 // What the credential banner shows of a pending login; its password is not kept here.
 std::optional<PendingCredential> shownPart(const std::optional<PendingCredential>& pending) {
@@ -64,6 +69,7 @@ FloatingWebCanvas::FloatingWebCanvas(const Uuid& spaceID, std::shared_ptr<Browse
         TabStripServices{services.profiles, services.downloads, services.extensions, services.adBlock},
         window);
     m_strip->commandBarRequested.connect([this] { setShowCommandBar(true); });
+    m_strip->downloadsCloseRequested.connect(sigc::mem_fun(*this, &FloatingWebCanvas::closeDownloadsAtOnce));
     column->append(*m_strip);
     m_tabViews = Gtk::make_managed<TabViewStack>(m_spaceID, m_viewModel, services.webViews);
     m_panel = Gtk::make_managed<WebPanel>(*m_tabViews);
@@ -83,23 +89,34 @@ FloatingWebCanvas::FloatingWebCanvas(const Uuid& spaceID, std::shared_ptr<Browse
     catcher->set_hexpand(true);
     catcher->set_vexpand(true);
     auto click = Gtk::GestureClick::create();
-    click->signal_released().connect(
-        [this](int, double, double) { m_window.dismiss(Presentation::downloads); });
+    click->signal_released().connect([this](int, double, double) { closeDownloadsAtOnce(); });
     catcher->add_controller(click);
     downloads->set_child(*catcher);
     m_downloadsSlot = Gtk::make_managed<SharedPanel::Slot>(downloadsPanel);
+    m_downloadsSlot->set_name("DownloadsSlot");
     m_downloadsSlot->set_halign(Gtk::Align::END);
     m_downloadsSlot->set_valign(Gtk::Align::END);
     m_downloadsSlot->set_margin(12);
     downloads->add_overlay(*m_downloadsSlot);
-    m_downloadsLayer = downloads;
-    add_overlay(*downloads);
+    // It comes in from the trailing edge, fading, and leaves the same way; a panel taken down
+    // leaves as it was last drawn.
+    m_downloadsLayer = Gtk::make_managed<TransitionBin>(TransitionBin::Kind::slideAndFade, downloadsMotion);
+    m_downloadsLayer->set_name("DownloadsLayer");
+    m_downloadsLayer->setSlideEdge(TransitionBin::Edge::trailing);
+    m_downloadsLayer->setChild(downloads);
+    m_downloadsLayer->set_visible(false);
+    m_downloadsLayer->progressed.connect([this] {
+        if (!m_downloadsLayer->get_visible())
+            m_downloadsSlot->forgetDrawing();
+    });
+    add_overlay(*m_downloadsLayer);
 
     // Banner column, just below the middle of the canvas.
-    m_bannerColumn = Gtk::make_managed<ClickThroughBox>(Gtk::Orientation::VERTICAL, 6);
+    m_bannerColumn = Gtk::make_managed<ClickThroughBox>(Gtk::Orientation::VERTICAL, 0);
     m_bannerColumn->set_name("BannerColumn");
     m_bannerColumn->set_valign(Gtk::Align::CENTER);
     m_bannerColumn->set_halign(Gtk::Align::FILL);
+    // The gaps around the first and last banner add as much above as below: the middle stays.
     m_bannerColumn->set_margin_top(bannerDrop + WindowState::titleBarHeight);
     add_overlay(*m_bannerColumn);
 
@@ -184,7 +201,8 @@ void FloatingWebCanvas::refreshCommandBar() {
                                                         m_services.webViews.configuration.settings);
     m_commandBar->setTopInset(WindowState::titleBarHeight);
     m_commandBar->closeRequested.connect([this] { setShowCommandBar(false); });
-    m_commandBarLayer = Gtk::make_managed<TransitionBin>(TransitionBin::Kind::scaleAndFade, commandBarMotion);
+    m_commandBarLayer =
+        Gtk::make_managed<TransitionBin>(TransitionBin::Kind::scaleAndFade, motionIfShown(commandBarMotion));
     m_commandBarLayer->set_name("CommandBarLayer");
     m_commandBarLayer->setScaleFrom(0.95);
     m_commandBarLayer->setChild(m_commandBar);
@@ -194,11 +212,12 @@ void FloatingWebCanvas::refreshCommandBar() {
     moveFocusIn();
 }
 
-void FloatingWebCanvas::dismissBanner(TransitionBin*& banner) {
+void FloatingWebCanvas::dismissBanner(TransitionBin*& banner, Motion motion) {
     if (!banner)
         return;
     TransitionBin* leaving = banner;
     banner = nullptr;
+    leaving->setMotion(motion);
     leaving->leave([this, leaving] { m_bannerColumn->remove(*leaving); });
 }
 
@@ -207,12 +226,21 @@ void FloatingWebCanvas::dismissCommandBar() {
         return;
     TransitionBin* leaving = m_commandBarLayer;
     m_commandBarLayer = nullptr;
+    leaving->setMotion(motionIfShown(commandBarMotion));
     leaving->leave([this, leaving] { remove_overlay(*leaving); });
+}
+
+Motion FloatingWebCanvas::motionIfShown(Motion motion) const {
+    // A hidden canvas's layers change where nobody sees them.
+    return isSelected() ? motion : Motion::none();
 }
 
 TransitionBin* FloatingWebCanvas::addBanner(Gtk::Widget& banner, bool first, Motion motion) {
     auto* bin = Gtk::make_managed<TransitionBin>(TransitionBin::Kind::slideAndFade, motion);
-    bin->setSlideOffset(0, -40);
+    bin->setSlideEdge(TransitionBin::Edge::top);
+    bin->setCollapses(Gtk::Orientation::VERTICAL, true);
+    banner.set_margin_top(bannerGap);
+    banner.set_margin_bottom(bannerGap);
     bin->setChild(&banner);
     if (first)
         m_bannerColumn->prepend(*bin);
@@ -279,7 +307,7 @@ void FloatingWebCanvas::refreshPopupBanner() {
                 m_popupBannerTab == m_activeTab.get();
     if (same || (!request && !m_popupBannerRequest))
         return;
-    dismissBanner(m_popupBanner);
+    dismissBanner(m_popupBanner, Motion::none());
     m_popupBannerTab = request ? m_activeTab.get() : nullptr;
     m_popupBannerRequest = request;
     if (!request)
@@ -288,7 +316,7 @@ void FloatingWebCanvas::refreshPopupBanner() {
     banner->allowed.connect(sigc::mem_fun(*this, &FloatingWebCanvas::allowPopup));
     banner->blocked.connect(sigc::mem_fun(*this, &FloatingWebCanvas::blockPopup));
     // Only a captured or settled login animates the column; a pop-up banner comes and goes at once.
-    m_popupBanner = addBanner(*banner, true, Motion::linear(0));
+    m_popupBanner = addBanner(*banner, true, Motion::none());
 }
 
 void FloatingWebCanvas::allowPopup() {
@@ -313,13 +341,16 @@ void FloatingWebCanvas::refreshCredentialBanner() {
     auto shown = show ? shownPart(pending) : std::nullopt;
     if (shown == m_credentialBannerFor)
         return;
+    // Only a login captured or settled moves the column; one login replacing another is shown
+    // in its place at once.
+    Motion motion = show != m_showsCredentialBanner ? motionIfShown(bannerMotion) : Motion::none();
     m_showsCredentialBanner = show;
     m_credentialBannerFor = shown;
-    dismissBanner(m_credentialBanner);
+    dismissBanner(m_credentialBanner, motion);
     if (!show)
         return;
     auto* banner = Gtk::make_managed<CredentialBanner>(*pending, spaceTint(), m_services.vault);
-    m_credentialBanner = addBanner(*banner, false, bannerMotion);
+    m_credentialBanner = addBanner(*banner, false, motion);
 }
 
 void FloatingWebCanvas::refreshUnsavedChanges() {
@@ -328,19 +359,27 @@ void FloatingWebCanvas::refreshUnsavedChanges() {
     if (unsaved == (m_unsavedBanner != nullptr))
         return;
     if (!unsaved) {
-        dismissBanner(m_unsavedBanner);
+        dismissBanner(m_unsavedBanner, motionIfShown(bannerMotion));
         return;
     }
-    m_unsavedBanner = addBanner(*Gtk::make_managed<UnsavedChangesBanner>(), true, bannerMotion);
+    m_unsavedBanner =
+        addBanner(*Gtk::make_managed<UnsavedChangesBanner>(), true, motionIfShown(bannerMotion));
+}
+
+void FloatingWebCanvas::closeDownloadsAtOnce() {
+    m_closingDownloadsAtOnce = true;
+    m_window.dismiss(Presentation::downloads);
+    m_closingDownloadsAtOnce = false;
 }
 
 void FloatingWebCanvas::refreshDownloads() {
-    m_downloadsLayer->set_visible(m_window.isPresented(Presentation::downloads));
+    m_downloadsLayer->setMotion(m_closingDownloadsAtOnce ? Motion::none() : motionIfShown(downloadsMotion));
+    m_downloadsLayer->setShown(m_window.isPresented(Presentation::downloads));
     // The selected space's canvas, the one shown, holds the window's downloads panel.
     if (isSelected())
         m_downloadsSlot->claim();
 }
 
 bool FloatingWebCanvas::showsDownloadsPanel() const {
-    return m_downloadsLayer->get_visible();
+    return m_downloadsLayer->shown();
 }

@@ -27,12 +27,12 @@ class WindowState;
 // The browsing area of one awake space: the tab strip over the web panel with one live web view
 // per tab, the downloads layer while downloads are presented (a click catcher over the canvas and
 // the place where the selected space's canvas holds the window's one downloads panel, in its
-// corner), the pop-up and credential banners, the notice that changes could not be stored while
-// that holds, and the command bar while it is open. The root view keeps one per awake space
-// mounted and shows only the selected one; a hidden canvas's pages keep running, and it can take
-// no focus. It keeps its space's id and reads the space's current record from the space manager
-// (the tab list's own copy once the space is gone). It tells the root view the part of the
-// backdrop its panel covers whole.
+// corner; it comes in from the trailing edge), the pop-up and credential banners, the notice that
+// changes could not be stored while that holds, and the command bar while it is open. The root
+// view keeps one per awake space mounted and shows only the selected one; a hidden canvas's pages
+// keep running, it can take no focus, and its layers change without motion. It keeps its space's
+// id and reads the space's current record from the space manager (the tab list's own copy once
+// the space is gone). It tells the root view the part of the backdrop its panel covers whole.
 class FloatingWebCanvas : public Gtk::Overlay, public Covering {
 public:
     FloatingWebCanvas(const Uuid& spaceID, std::shared_ptr<BrowserViewModel> viewModel,
@@ -82,6 +82,8 @@ private:
     void refreshCredentialBanner();
     void refreshUnsavedChanges();
     void refreshDownloads();
+    // The catcher and a tab picked close the downloads panel without its motion.
+    void closeDownloadsAtOnce();
     void spaceChanged();
     void refreshCommandBar();
     void activeViewChanged();
@@ -89,11 +91,13 @@ private:
     // The space's record as it is now.
     const Profile& space() const;
     Gdk::RGBA spaceTint() const;
+    // The motion, for a layer of the shown canvas; a hidden one's jump.
+    Motion motionIfShown(Motion motion) const;
     // Puts a banner into the column at the position, entering from the top.
     TransitionBin* addBanner(Gtk::Widget& banner, bool first, Motion motion);
-    // Lets a banner, or the command bar's layer, leave; it is taken out of its place on a later
-    // turn.
-    void dismissBanner(TransitionBin*& banner);
+    // Lets a banner leave along the motion, or the command bar's layer; it is taken out of its
+    // place on a later turn.
+    void dismissBanner(TransitionBin*& banner, Motion motion);
     void dismissCommandBar();
 
     Uuid m_spaceID;
@@ -101,13 +105,14 @@ private:
     CanvasServices& m_services;
     WindowState& m_window;
     bool m_showCommandBar = false;
+    bool m_closingDownloadsAtOnce = false;
 
     TabViewStack* m_tabViews;
     WebPanel* m_panel;
     // The strip and the panel, drawn as one picture where that pays.
     PictureLayer* m_layer;
     TabStrip* m_strip;
-    Gtk::Widget* m_downloadsLayer = nullptr;
+    TransitionBin* m_downloadsLayer = nullptr;
     SharedPanel::Slot* m_downloadsSlot = nullptr;
     Gtk::Box* m_bannerColumn = nullptr;
     TransitionBin* m_popupBanner = nullptr;

@@ -13,6 +13,9 @@
 #include <gtkmm/gestureclick.h>
 
 namespace {
+// The hover comes and goes with this ease.
+constexpr Motion hoverMotion = Motion::easeOut(0.06);
+
 // The close mark takes clicks inside its circle only.
 class RoundButton : public Gtk::Button {
 protected:
@@ -69,7 +72,9 @@ TabPill::TabPill(std::shared_ptr<BrowserTab> tab, BrowserViewModel& viewModel, c
     trackHover(*this, [this](bool inside) {
         m_hovered = inside;
         refresh();
+        m_hover.animateTo(inside ? 1 : 0, hoverMotion);
     });
+    m_hover.changed.connect(sigc::mem_fun(*this, &TabPill::refresh));
 
     addTextDragSource(*this, [this] { return m_tab->id().string(); });
 
@@ -102,12 +107,17 @@ void TabPill::refresh() {
         m_title->add_css_class("active");
     else
         m_title->remove_css_class("active");
-    m_close->set_visible(m_active || m_hovered);
-    m_closeMark->setColor(Gdk::RGBA(1, 1, 1, m_hovered ? 0.3 : 0.12));
+    // The hover fades the close mark in and out (on the active pill it stays), brightens it and
+    // lays the faint background.
+    double hover = m_hover.value();
+    m_close->set_visible(m_active || hover > 0);
+    m_close->set_opacity(m_active ? 1 : hover);
+    m_close->set_can_target(m_active || m_hovered);
+    m_closeMark->setColor(Gdk::RGBA(1, 1, 1, 0.12 + 0.18 * hover));
     if (m_active)
         setFills({Gdk::RGBA(1, 1, 1, 0.05)});
-    else if (m_hovered)
-        setFills({Gdk::RGBA(1, 1, 1, 0.02)});
+    else if (hover > 0)
+        setFills({Gdk::RGBA(1, 1, 1, 0.02 * hover)});
     else
         setFills({});
 }
@@ -120,10 +130,11 @@ bool TabPill::drop(const std::string& text) {
     if (*dragged == m_tab->id())
         return true;
     Uuid target = m_tab->id();
-    BrowserViewModel& viewModel = m_viewModel;
-    later(*this, [&viewModel, dragged = *dragged, target] {
-        if (auto move = TabReordering::moveOnto(viewModel.tabs(), dragged, target))
-            viewModel.moveTab({move->from}, move->destination);
+    later(*this, [this, dragged = *dragged, target] {
+        if (auto move = TabReordering::moveOnto(m_viewModel.tabs(), dragged, target)) {
+            aboutToMove.emit();
+            m_viewModel.moveTab({move->from}, move->destination);
+        }
     });
     return true;
 }

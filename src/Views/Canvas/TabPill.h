@@ -2,6 +2,7 @@
 
 #include "Models/Browsing/BrowserTab.h"
 #include "Models/Browsing/BrowserViewModel.h"
+#include "Views/Kit/Animator.h"
 #include "Views/Kit/Surface.h"
 
 #include <gtkmm/button.h>
@@ -27,11 +28,16 @@ public:
     void setTint(const Gdk::RGBA& tint);
     bool active() const { return m_active; }
     bool hovered() const { return m_hovered; }
+    // The hover's run, from 0 (the pointer away) to 1 (over the pill): its background and close
+    // mark follow it.
+    const Animator& hover() const { return m_hover; }
 
     // A click on the pill.
     sigc::signal<void()> selected;
     // A click on the close mark; the pill is not selected first.
     sigc::signal<void()> closeRequested;
+    // A drop on the pill is about to move the dragged tab to its place in the list.
+    sigc::signal<void()> aboutToMove;
 
 private:
     void refresh();
@@ -48,4 +54,5 @@ private:
     SymbolView* m_closeMark;
     bool m_active = false;
     bool m_hovered = false;
+    Animator m_hover{*this};
 };

@@ -22,6 +22,9 @@
 #include <gtkmm/overlay.h>
 
 namespace {
+// A tab dropped on another moves to its place with this spring.
+constexpr Motion reorderSpring = Motion::spring(0.25, 0.8);
+
 // A 24-point rounded square holding a symbol, the face of the strip's own borderless buttons.
 Surface* squareFace(SymbolView*& symbol, const std::string& name, int pixelSize) {
     auto* face = Gtk::make_managed<Surface>();
@@ -271,12 +274,13 @@ TabPill* TabStrip::makePill(const std::shared_ptr<BrowserTab>& tab) {
     pill->selected.connect([this, weak] {
         if (auto selected = weak.lock())
             m_viewModel->setActiveTabId(selected->id());
-        m_window.dismiss(Presentation::downloads);
+        downloadsCloseRequested.emit();
     });
     pill->closeRequested.connect([this, weak] {
         if (auto closed = weak.lock())
             m_viewModel->removeTab(closed->id());
     });
+    pill->aboutToMove.connect([this] { m_tabRow->moveNextChange(reorderSpring); });
     return pill;
 }
 

@@ -3,6 +3,7 @@
 #include "Models/Browsing/BrowserViewModel.h"
 #include "Platform/Uuid.h"
 #include "Views/Kit/ListReconciler.h"
+#include "Views/Kit/MovingRow.h"
 #include "Views/Kit/Observed.h"
 #include "Views/Kit/Surface.h"
 
@@ -52,12 +53,14 @@ public:
 
     // The address chip was clicked.
     sigc::signal<void()> commandBarRequested;
+    // A tab was picked, which closes the downloads panel at once.
+    sigc::signal<void()> downloadsCloseRequested;
 
     // Its parts, for the canvas and for tests.
     ToolbarButton& sidebarToggle() { return *m_sidebarToggle; }
     AddressChip& addressChip() { return *m_addressChip; }
     TabPill* pillOf(const BrowserTab& tab) const;
-    Gtk::Box& tabRow() { return *m_tabRow; }
+    MovingRow& tabRow() { return *m_tabRow; }
     TabRowScroller& tabRowScroller() { return *m_scroller; }
     ToolbarButton& newTabButton() { return *m_newTab; }
     ToolbarButton& backButton() { return *m_back; }
@@ -109,8 +112,8 @@ private:
     Gtk::Box* m_row;
     ToolbarButton* m_sidebarToggle;
     AddressChip* m_addressChip;
-    // Made first: the pills' reconciler places them in it.
-    Gtk::Box* m_tabRow = Gtk::make_managed<Gtk::Box>(Gtk::Orientation::HORIZONTAL, 0);
+    // Made first: the pills' reconciler places them in it. Pills moved by a drop glide there.
+    MovingRow* m_tabRow = Gtk::make_managed<MovingRow>();
     ToolbarButton* m_newTab;
     TabRowScroller* m_scroller;
     // Set while the list is reconciled when a pill was made for a new tab.

@@ -32,6 +32,8 @@ public:
     bool moving() const { return m_ticks.running(); }
     // Seconds since the running run set off, as of its last step.
     double elapsed() const { return m_elapsed; }
+    // Whether a run would move now: animations on, the widget shown and its window in use.
+    bool canAnimate() const;
 
     // After every change of the value: each step, a jump, the arrival.
     sigc::signal<void()> changed;
@@ -40,7 +42,6 @@ public:
 
 private:
     bool step(const Glib::RefPtr<Gdk::FrameClock>& clock);
-    bool canAnimate() const;
     void settle(double value);
 
     Gtk::Widget& m_widget;

@@ -14,6 +14,8 @@
 struct ColorStop {
     float offset;
     Gdk::RGBA color;
+
+    bool operator==(const ColorStop& other) const { return offset == other.offset && color == other.color; }
 };
 
 // A linear gradient between two points given as fractions of the rectangle it paints.
@@ -42,6 +44,11 @@ struct Gradient {
     Gdk::RGBA at(float offset) const;
     // The gradient over the rectangle, for drawing through cairo.
     Cairo::RefPtr<Cairo::LinearGradient> cairoPattern(const graphene_rect_t& bounds) const;
+
+    bool operator==(const Gradient& other) const {
+        return stops == other.stops && graphene_point_equal(&from, &other.from) &&
+               graphene_point_equal(&to, &other.to);
+    }
 };
 
 // A circular gradient out from a centre (a fraction of the rectangle it paints) to a radius in
@@ -50,6 +57,10 @@ struct RadialGradient {
     std::vector<ColorStop> stops;
     graphene_point_t centre{0.5, 0.5};
     double radius = 100;
+
+    bool operator==(const RadialGradient& other) const {
+        return stops == other.stops && graphene_point_equal(&centre, &other.centre) && radius == other.radius;
+    }
 };
 
 // What fills a shape: a colour, a gradient or a material.

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "Platform/GOwned.h"
 #include "Views/Kit/ChildHost.h"
+
+#include <gtk/gtk.h>
+#include <gtkmm/snapshot.h>
 
 #include <sigc++/sigc++.h>
 
@@ -36,6 +40,9 @@ private:
 };
 
 // A place for the shared panel, laid out as its one child with its own alignment and margins.
+// When the content is taken down while this place holds it, the place keeps drawing it as it was
+// last drawn, at its size (a picture, which takes no input), so the view around can let it leave
+// with a motion; the next content it holds, or `forgetDrawing`, ends that.
 class SharedPanel::Slot : public ChildHost {
 public:
     explicit Slot(SharedPanel& panel);
@@ -46,9 +53,27 @@ public:
     // Takes it only while no slot holds it.
     void claimIfFree();
     bool holds() const { return m_panel.m_holder == this; }
+    // Whether it draws the last drawing of a content taken down.
+    bool drawsLastDrawing() const { return static_cast<bool>(m_lastDrawing); }
+    void forgetDrawing();
+
+protected:
+    Gtk::SizeRequestMode get_request_mode_vfunc() const override;
+    void measure_vfunc(Gtk::Orientation orientation, int forSize, int& minimum, int& natural,
+                       int& minimumBaseline, int& naturalBaseline) const override;
+    void size_allocate_vfunc(int width, int height, int baseline) override;
+    void snapshot_vfunc(const Glib::RefPtr<Gtk::Snapshot>& snapshot) override;
 
 private:
+    friend class SharedPanel;
     void forget();
+    void show(Gtk::Widget* content);
+    // The content as it was last drawn, taken before it goes.
+    void keepDrawing();
+
+    using Node = GOwned<GskRenderNode, gsk_render_node_unref>;
 
     SharedPanel& m_panel;
+    Node m_lastDrawing;
+    int m_lastWidth = 0, m_lastHeight = 0;
 };

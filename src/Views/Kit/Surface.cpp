@@ -33,6 +33,9 @@ void Surface::setShadowsFromPicture(bool fromPicture) {
 }
 
 void Surface::setFills(std::vector<Paint> fills) {
+    // The same fills again draw nothing anew: a picture it lies in stays as it is.
+    if (fills == m_fills)
+        return;
     m_fills = std::move(fills);
     queue_draw();
 }

@@ -39,7 +39,7 @@ void TransitionBin::leave(std::function<void()> done) {
     m_progress.animateTo(0, m_motion);
 }
 
-void TransitionBin::present(bool shown) {
+void TransitionBin::setShown(bool shown) {
     if (shown) {
         if (get_visible() && !isLeaving())
             return;
@@ -57,7 +57,7 @@ void TransitionBin::present(bool shown) {
     }
 }
 
-void TransitionBin::presentAtOnce(bool shown) {
+void TransitionBin::setShownAtOnce(bool shown) {
     m_done = nullptr;
     set_can_target(shown);
     m_progress.jumpTo(shown ? 1 : 0);
@@ -101,6 +101,21 @@ void TransitionBin::finishLeaving() {
     progressed.emit();
     done(); // may destroy this bin: nothing follows
 }
+std::pair<double, double> TransitionBin::edgeOffset(int width, int height) const {
+    bool rtl = get_direction() == Gtk::TextDirection::RTL;
+    switch (m_edge) {
+    case Edge::leading:
+        return {rtl ? width : -width, 0};
+    case Edge::trailing:
+        return {rtl ? -width : width, 0};
+    case Edge::top:
+        return {0, -height};
+    case Edge::bottom:
+        return {0, height};
+    }
+    return {0, 0};
+}
+
 Gtk::SizeRequestMode TransitionBin::get_request_mode_vfunc() const {
     return child() ? child()->get_request_mode() : Gtk::SizeRequestMode::CONSTANT_SIZE;
 }
@@ -108,7 +123,8 @@ Gtk::SizeRequestMode TransitionBin::get_request_mode_vfunc() const {
 int TransitionBin::collapsed(Gtk::Orientation orientation, int size) const {
     if (m_collapses != orientation)
         return size;
-    return static_cast<int>(std::lround(size * std::clamp(progress(), 0.0, 1.0)));
+    double room = m_collapseOvershoots ? std::max(0.0, progress()) : std::clamp(progress(), 0.0, 1.0);
+    return static_cast<int>(std::lround(size * room));
 }
 
 void TransitionBin::measure_vfunc(Gtk::Orientation orientation, int forSize, int& minimum, int& natural,
@@ -118,7 +134,7 @@ void TransitionBin::measure_vfunc(Gtk::Orientation orientation, int forSize, int
     if (!child() || !child()->get_visible())
         return;
     // Collapsing, the child keeps its own size across: the bin's is only the shown part.
-    if (m_collapses && m_collapses != orientation && progress() < 1)
+    if (m_collapses && m_collapses != orientation && progress() != 1)
         forSize = -1;
     child()->measure(orientation, forSize, minimum, natural, minimumBaseline, naturalBaseline);
     if (m_collapses == orientation) {
@@ -132,15 +148,17 @@ void TransitionBin::size_allocate_vfunc(int width, int height, int baseline) {
     if (!child() || !child()->get_visible())
         return;
     double hidden = 1 - progress();
-    // Collapsing, the child is laid out whole and the bin shows the part of it that fits.
-    if (m_collapses && progress() < 1) {
+    // Collapsing, the child is laid out whole and the bin shows the part of it that fits; a room
+    // that overshoots gives the child no more than its own size.
+    if (m_collapses && progress() != 1) {
         int ignored = 0, natural = 0;
+        bool under = progress() < 1;
         if (m_collapses == Gtk::Orientation::HORIZONTAL) {
             child()->measure(Gtk::Orientation::HORIZONTAL, height, ignored, natural, ignored, ignored);
-            width = std::max(width, natural);
+            width = under ? std::max(width, natural) : natural;
         } else {
             child()->measure(Gtk::Orientation::VERTICAL, width, ignored, natural, ignored, ignored);
-            height = std::max(height, natural);
+            height = under ? std::max(height, natural) : natural;
         }
         baseline = -1;
     }
@@ -148,13 +166,7 @@ void TransitionBin::size_allocate_vfunc(int width, int height, int baseline) {
                                                  static_cast<float>(m_moveY * m_move.value()));
     GskTransform* transform = gsk_transform_translate(nullptr, &moved);
     if (m_kind == Kind::slideAndFade) {
-        double dx = -width, dy = 0;
-        if (m_slideOffset)
-            std::tie(dx, dy) = *m_slideOffset;
-        else if (m_slidesFromTop)
-            std::tie(dx, dy) = std::pair(0.0, -static_cast<double>(height));
-        else if (get_direction() == Gtk::TextDirection::RTL)
-            dx = width;
+        auto [dx, dy] = m_slideOffset ? *m_slideOffset : edgeOffset(width, height);
         graphene_point_t offset =
             GRAPHENE_POINT_INIT(static_cast<float>(dx * hidden), static_cast<float>(dy * hidden));
         transform = gsk_transform_translate(transform, &offset);

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 
 // Shows its child entering and leaving: a fade, a slide plus fade, or a scale plus fade, run by
 // the kit's animator (a spring may carry it a little past shown, never past hidden). The
@@ -19,19 +20,27 @@
 class TransitionBin : public ChildHost {
 public:
     enum class Kind { fade, slideAndFade, scaleAndFade };
+    // The edge a slide comes in from and goes out to.
+    enum class Edge { leading, trailing, top, bottom };
 
     TransitionBin(Kind kind, Motion motion);
     ~TransitionBin() override;
 
     void setMotion(Motion motion) { m_motion = motion; }
     // Where a slide starts and ends, as an offset from the shown place; unset, the bin's own
-    // width towards the leading edge, or its own height upwards once it slides from the top.
+    // size towards its edge (the leading one unless set).
     void setSlideOffset(double dx, double dy) { m_slideOffset = {dx, dy}; }
-    void setSlidesFromTop(bool fromTop) { m_slidesFromTop = fromTop; }
+    void setSlideEdge(Edge edge) { m_edge = edge; }
     // The scale a scale transition starts and ends at.
     void setScaleFrom(double scale) { m_scaleFrom = scale; }
-    // While not shown whole, takes only the shown part of the child's size along the orientation.
-    void setCollapses(Gtk::Orientation orientation) { m_collapses = orientation; }
+    // While not shown whole, takes only the shown part of the child's size along the orientation:
+    // the room grows in as the child enters and shrinks away as it leaves, so what lies beside
+    // moves along the same motion, while the child keeps its own size, drawn from the bin's start.
+    // With `overshoots`, the room also follows a spring past its end and back.
+    void setCollapses(Gtk::Orientation orientation, bool overshoots = false) {
+        m_collapses = orientation;
+        m_collapseOvershoots = overshoots;
+    }
 
     // Runs from hidden to shown; during a leave, back from where it is.
     void enter();
@@ -41,9 +50,9 @@ public:
     void leave(std::function<void()> done);
     // Present while the flag holds: it enters when the flag is set; when it is cleared it leaves,
     // and once it has left it is hidden, neither drawn nor laid out.
-    void present(bool shown);
+    void setShown(bool shown);
     // Present or absent at once, with no transition.
-    void presentAtOnce(bool shown);
+    void setShownAtOnce(bool shown);
 
     // Draws the child moved by the offset (added to what remains of an earlier move) and carries
     // it back to its place along the motion.
@@ -53,9 +62,15 @@ public:
     double progress() const { return m_progress.value(); }
     // Whether a transition or a move is running.
     bool moving() const { return m_progress.moving() || m_move.moving(); }
+    // Whether a change now would run its transition rather than jump to its end.
+    bool canMove() const { return !m_motion.jumps() && m_progress.canAnimate(); }
     bool isLeaving() const { return static_cast<bool>(m_done); }
     // Whether the child is drawn whole: shown, not fading and not leaving.
     bool showsWholly() const { return get_visible() && progress() >= 1 && !isLeaving(); }
+    // Whether it is shown or entering: visible and not leaving.
+    bool shown() const { return get_visible() && !isLeaving(); }
+    // The run of the progress, for tests that sample a transition on its way.
+    const Animator& animator() const { return m_progress; }
 
     // Emitted after the progress, the leaving or the visibility changed.
     sigc::signal<void()> progressed;
@@ -74,6 +89,8 @@ protected:
 private:
     void moved();
     void rested();
+    // Where a slide starts from the bin's edge, for its size.
+    std::pair<double, double> edgeOffset(int width, int height) const;
     void finishLeaving();
 
     // The size along the orientation, shrunk while collapsing.
@@ -83,7 +100,8 @@ private:
     Motion m_motion;
     std::optional<Gtk::Orientation> m_collapses;
     std::optional<std::pair<double, double>> m_slideOffset;
-    bool m_slidesFromTop = false;
+    Edge m_edge = Edge::leading;
+    bool m_collapseOvershoots = false;
     double m_scaleFrom = 0.01; // all but nothing, yet invertible for picking
     Animator m_progress{*this, 1};
     // A move runs its share of the offset from 1 (where it was seen) to 0.

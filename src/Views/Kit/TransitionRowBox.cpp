@@ -90,15 +90,15 @@ void TransitionRowBox::setShown(Gtk::Widget& child, bool shown) {
         return;
     if (auto motion = currentMotion()) {
         bin->setMotion(*motion);
-        bin->present(shown);
+        bin->setShown(shown);
     } else if (shows(child) != shown) {
-        bin->presentAtOnce(shown);
+        bin->setShownAtOnce(shown);
     }
 }
 
 bool TransitionRowBox::shows(const Gtk::Widget& child) const {
     TransitionBin* bin = binOf(child);
-    return bin && bin->get_visible() && !bin->isLeaving();
+    return bin && bin->shown();
 }
 
 void TransitionRowBox::placeRow(Gtk::Widget& row, Gtk::Widget* after) {

@@ -6,6 +6,7 @@
 #include "Views/Kit/Palette.h"
 #include "Views/Kit/Surface.h"
 #include "Views/Kit/SymbolView.h"
+#include "Views/Kit/TransitionBin.h"
 #include "Views/Panels/AboutBackdrop.h"
 #include "Views/Panels/AboutIcon.h"
 
@@ -15,6 +16,10 @@
 #include <gtkmm/label.h>
 
 namespace {
+// CLOSE lets the sheet's content go with this spring, up and out through its top edge as a sheet
+// leaves, before the sheet closes.
+constexpr Motion closeSpring = Motion::spring(0.3, 0.8);
+
 // A capsule, whatever the height.
 constexpr double capsuleStyle = 1000;
 
@@ -153,9 +158,25 @@ AboutView::AboutView(const std::string& iconName) {
     set_name("AboutView");
     set_size_request(panelWidth, panelHeight);
     m_backdrop = Gtk::make_managed<AboutBackdrop>();
-    set_child(*m_backdrop);
+    auto* content = Gtk::make_managed<Gtk::Overlay>();
+    content->set_child(*m_backdrop);
     m_icon = Gtk::make_managed<AboutIcon>(iconName);
-    add_overlay(*card());
+    content->add_overlay(*card());
+    m_content = Gtk::make_managed<TransitionBin>(TransitionBin::Kind::slideAndFade, closeSpring);
+    m_content->set_name("AboutContent");
+    m_content->setSlideEdge(TransitionBin::Edge::top);
+    m_content->setChild(content);
+    set_child(*m_content);
+}
+
+void AboutView::close() {
+    // Where it cannot move (animations off, the sheet not in use) the sheet closes at once.
+    if (!m_content->canMove()) {
+        closeRequested.emit();
+        return;
+    }
+    if (!m_content->isLeaving())
+        m_content->leave([this] { closeRequested.emit(); });
 }
 
 Gtk::Widget* AboutView::head() {
@@ -217,7 +238,7 @@ Gtk::Widget* AboutView::card() {
     face->set_hexpand(true);
     face->setChild(label("CLOSE", "mivo-about-close"));
     close->set_child(*face);
-    close->signal_clicked().connect([this] { closeRequested.emit(); });
+    close->signal_clicked().connect(sigc::mem_fun(*this, &AboutView::close));
     stack->append(*close);
 
     surface->setChild(stack);

@@ -7,6 +7,7 @@
 
 class AboutBackdrop;
 class AboutIcon;
+class TransitionBin;
 
 // The about sheet's content: a frosted card over a slowly moving dark backdrop, with the
 // application's icon, the product name and version badge, the privacy promise, the author card
@@ -34,6 +35,8 @@ public:
     AboutBackdrop& backdrop() const { return *m_backdrop; }
     AboutIcon& icon() const { return *m_icon; }
 
+    // CLOSE: the content leaves with its spring, then the view asks to close.
+    void close();
     sigc::signal<void()> closeRequested;
 
 private:
@@ -42,5 +45,6 @@ private:
     Gtk::Widget* body();
 
     AboutBackdrop* m_backdrop;
+    TransitionBin* m_content;
     AboutIcon* m_icon = nullptr;
 };

@@ -49,7 +49,7 @@ PackageImport::PackageImport(ExtensionShelf shelf, Texts texts)
     m_success = Gtk::make_managed<FeedbackBanner>(FeedbackBanner::Kind::success);
     m_error = Gtk::make_managed<FeedbackBanner>(FeedbackBanner::Kind::error);
     for (FeedbackBanner* line : {m_success, m_error}) {
-        append(*line, TransitionBin::Kind::slideAndFade).setSlidesFromTop(true);
+        append(*line, TransitionBin::Kind::slideAndFade).setSlideEdge(TransitionBin::Edge::top);
         setShown(*line, false);
     }
 }

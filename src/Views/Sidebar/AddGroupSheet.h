@@ -10,6 +10,7 @@
 
 class FacedButton;
 class ProfileManager;
+class SymbolGrid;
 
 // The sheet that makes a group: "New Group", a name field, a grid of ten group symbols and
 // "Cancel" and "Create". Create files a group of the typed name (trimmed) and the chosen symbol
@@ -31,19 +32,20 @@ public:
     const std::string& icon() const { return m_icon; }
 
     Gtk::Entry& nameField() { return *m_name; }
-    FacedButton& iconButton(std::size_t index) { return *m_iconButtons[index]; }
+    FacedButton& iconButton(std::size_t index);
     FacedButton& cancelButton() { return *m_cancel; }
     FacedButton& createButton() { return *m_create; }
 
     sigc::signal<void()> closeRequested;
 
 private:
+    Gtk::Widget* makeButtons();
     void refresh();
 
     ProfileManager& m_profiles;
     std::string m_icon = icons[0];
-    Gtk::Entry* m_name;
-    std::array<FacedButton*, icons.size()> m_iconButtons{};
-    FacedButton* m_cancel;
-    FacedButton* m_create;
+    Gtk::Entry* m_name = nullptr;
+    SymbolGrid* m_icons = nullptr;
+    FacedButton* m_cancel = nullptr;
+    FacedButton* m_create = nullptr;
 };

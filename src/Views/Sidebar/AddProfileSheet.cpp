@@ -8,8 +8,10 @@
 #include "Views/Kit/SymbolView.h"
 #include "Views/Kit/VisualEffectBlur.h"
 #include "Views/Sidebar/FacedButton.h"
+#include "Views/Sidebar/Layout.h"
+#include "Views/Sidebar/SheetParts.h"
+#include "Views/Sidebar/SymbolGrid.h"
 #include "Views/Sidebar/SymbolSize.h"
-#include "Views/Sidebar/TextColor.h"
 
 #include <gtkmm/box.h>
 #include <gtkmm/grid.h>
@@ -20,33 +22,12 @@ namespace {
 // The sheet's scroll area is at most this tall; a taller screen shows the whole of it.
 constexpr int bodyMaxHeight = 480;
 
-Gtk::Label* text(const std::string& content, const char* css) {
-    auto* label = Gtk::make_managed<Gtk::Label>();
-    label->set_text(content);
-    label->add_css_class(css);
-    label->set_xalign(0);
-    return label;
-}
-
-void pad(Gtk::Widget& widget, int horizontal, int vertical) {
-    widget.set_margin_start(horizontal);
-    widget.set_margin_end(horizontal);
-    widget.set_margin_top(vertical);
-    widget.set_margin_bottom(vertical);
-}
-
-Gtk::Box* block(const char* caption, int spacing) {
+// A block of the body: its caption over what it holds.
+Gtk::Box* block(const char* caption, int spacing, Gtk::Widget& content) {
     auto* box = Gtk::make_managed<Gtk::Box>(Gtk::Orientation::VERTICAL, spacing);
-    box->append(*text(caption, "mivo-space-sheet-caption"));
+    box->append(*makeLabel(caption, "mivo-space-sheet-caption"));
+    box->append(content);
     return box;
-}
-
-Gtk::Grid* fiveColumns() {
-    auto* grid = Gtk::make_managed<Gtk::Grid>();
-    grid->set_column_homogeneous(true);
-    grid->set_column_spacing(8);
-    grid->set_row_spacing(8);
-    return grid;
 }
 
 Gtk::Separator* divider() {
@@ -55,10 +36,35 @@ Gtk::Separator* divider() {
     return line;
 }
 
-Gtk::Box* spacer() {
-    auto* space = Gtk::make_managed<Gtk::Box>();
-    space->set_hexpand(true);
-    return space;
+// A box of rows in the body: a faint squircle of corner 9.
+Surface* listBox() {
+    auto* box = Gtk::make_managed<Surface>();
+    box->setShape(Squircle(9));
+    box->setFills({white(0.03)});
+    return box;
+}
+
+// A swatch of the colour in the middle of the ring that shows it chosen.
+Surface* makeSwatch(const Gdk::RGBA& colour) {
+    auto* ring = Gtk::make_managed<Surface>();
+    ring->setShape(Squircle(16));
+    ring->set_size_request(32, 32);
+    auto* swatch = Gtk::make_managed<Surface>();
+    swatch->setShape(Squircle(13));
+    swatch->set_size_request(26, 26);
+    swatch->set_halign(Gtk::Align::CENTER);
+    swatch->set_valign(Gtk::Align::CENTER);
+    swatch->setFills({colour});
+    swatch->setShadows({{atOpacity(colour, 0.5), 4, 0, 1}});
+    ring->setChild(swatch);
+    return ring;
+}
+
+void setChosen(Gtk::Widget& widget, bool chosen) {
+    if (chosen)
+        widget.add_css_class("chosen");
+    else
+        widget.remove_css_class("chosen");
 }
 } // namespace
 
@@ -69,6 +75,23 @@ AddProfileSheet::AddProfileSheet(ProfileManager& profiles) : m_profiles(profiles
         if (preset.ua == kDefaultDesktopUserAgent)
             m_ua = preset.ua;
 
+    makeBackdrop();
+    auto* column = Gtk::make_managed<Gtk::Box>(Gtk::Orientation::VERTICAL, 0);
+    column->append(*makeHeader());
+    column->append(*divider());
+    column->append(*makeBody());
+    column->append(*divider());
+    column->append(*makeFooter());
+    add_overlay(*column);
+    // The sheet is as tall as its content.
+    set_measure_overlay(*column, true);
+
+    // The name is what is typed first.
+    signal_map().connect([this] { m_name->grab_focus(); });
+    refresh();
+}
+
+void AddProfileSheet::makeBackdrop() {
     // Back to front: the material, the moving field in the chosen accent, a dark veil.
     auto* material = Gtk::make_managed<VisualEffectBlur>(Material::underWindowBackground);
     m_backdrop = Gtk::make_managed<PlasmaField>();
@@ -79,27 +102,12 @@ AddProfileSheet::AddProfileSheet(ProfileManager& profiles) : m_profiles(profiles
     veil->setFills({Gdk::RGBA(0, 0, 0, 0.3)});
     veil->set_can_target(false);
     add_overlay(*veil);
-
-    auto* column = Gtk::make_managed<Gtk::Box>(Gtk::Orientation::VERTICAL, 0);
-    column->append(*makeHeader());
-    column->append(*divider());
-    column->append(*makeBody());
-    column->append(*divider());
-    column->append(*makeFooter());
-    add_overlay(*column);
-    // The sheet is as tall as its content.
-    set_measure_overlay(*column, true);
-    // The name is what is typed first.
-    signal_map().connect([this] { m_name->grab_focus(); });
-    refresh();
 }
 
 Gtk::Widget* AddProfileSheet::makeHeader() {
-    auto* header = Gtk::make_managed<Gtk::Box>(Gtk::Orientation::HORIZONTAL, 8);
-    pad(*header, 20, 20);
     auto* titles = Gtk::make_managed<Gtk::Box>(Gtk::Orientation::VERTICAL, 2);
-    titles->append(*text("New Space", "mivo-space-sheet-title"));
-    titles->append(*text("Create a new isolated workspace", "mivo-space-sheet-subtitle"));
+    titles->append(*makeLabel("New Space", "mivo-space-sheet-title"));
+    titles->append(*makeLabel("Create a new isolated workspace", "mivo-space-sheet-subtitle"));
     auto* mark = Gtk::make_managed<SymbolView>("xmark", symbolPixels(10), white(0.3));
     mark->set_halign(Gtk::Align::CENTER);
     mark->set_valign(Gtk::Align::CENTER);
@@ -110,139 +118,24 @@ Gtk::Widget* AddProfileSheet::makeHeader() {
     m_close->face().setFills({white(0.05)});
     m_close->set_valign(Gtk::Align::CENTER);
     m_close->signal_clicked().connect([this] { closeRequested.emit(); });
+
+    auto* header = Gtk::make_managed<Gtk::Box>(Gtk::Orientation::HORIZONTAL, 8);
+    setPadding(*header, 20, 20);
     header->append(*titles);
-    header->append(*spacer());
+    header->append(*makeSpacer());
     header->append(*m_close);
     return header;
 }
 
 Gtk::Widget* AddProfileSheet::makeBody() {
     auto* body = Gtk::make_managed<Gtk::Box>(Gtk::Orientation::VERTICAL, 18);
-    pad(*body, 20, 16);
-
-    // The preview tile: the chosen symbol on the accent.
-    m_preview = Gtk::make_managed<Surface>();
-    m_preview->set_name("SpacePreview");
-    m_preview->setShape(Squircle(16));
-    m_preview->set_size_request(56, 56);
-    m_preview->set_halign(Gtk::Align::CENTER);
-    m_preview->set_margin_top(8);
-    m_preview->setHairline(Hairline{0.5, Gradient::solid(white(0.15))});
-    m_previewSymbol = Gtk::make_managed<SymbolView>(m_icon, symbolPixels(18), white(1));
-    m_previewSymbol->set_halign(Gtk::Align::CENTER);
-    m_previewSymbol->set_valign(Gtk::Align::CENTER);
-    m_preview->setChild(m_previewSymbol);
-    body->append(*m_preview);
-
-    auto* nameBlock = block("NAME", 6);
-    m_name = Gtk::make_managed<Gtk::Entry>();
-    m_name->set_name("SpaceNameField");
-    m_name->add_css_class("mivo-sheet-field");
-    m_name->add_css_class("mivo-space-sheet-field");
-    m_name->set_placeholder_text("e.g. Work, Personal...");
-    m_name->signal_changed().connect(sigc::mem_fun(*this, &AddProfileSheet::refresh));
-    nameBlock->append(*m_name);
-    body->append(*nameBlock);
-
-    auto* iconBlock = block("ICON", 8);
-    auto* iconGrid = fiveColumns();
-    iconGrid->set_name("SpaceIconGrid");
-    for (std::size_t i = 0; i < icons.size(); ++i) {
-        auto* symbol = Gtk::make_managed<SymbolView>(icons[i], symbolPixels(13), white(0.4));
-        symbol->set_halign(Gtk::Align::CENTER);
-        symbol->set_valign(Gtk::Align::CENTER);
-        auto* cell = Gtk::make_managed<FacedButton>(*symbol, 7);
-        cell->set_name("SpaceIconCell");
-        cell->set_tooltip_text(icons[i]);
-        cell->face().set_size_request(40, 36);
-        cell->set_halign(Gtk::Align::CENTER);
-        std::string icon = icons[i];
-        cell->signal_clicked().connect([this, icon] { chooseIcon(icon); });
-        m_iconButtons[i] = cell;
-        iconGrid->attach(*cell, static_cast<int>(i % 5), static_cast<int>(i / 5));
-    }
-    iconBlock->append(*iconGrid);
-    body->append(*iconBlock);
-
-    auto* accentBlock = block("ACCENT", 8);
-    auto* accentGrid = fiveColumns();
-    accentGrid->set_name("SpaceAccentGrid");
-    const auto& tints = TintPreset::all();
-    for (std::size_t i = 0; i < tints.size(); ++i) {
-        Gdk::RGBA colour = hexToColor(tints[i].hex);
-        // The ring around a chosen swatch; the swatch sits in its middle.
-        auto* ring = Gtk::make_managed<Surface>();
-        ring->setShape(Squircle(16));
-        ring->set_size_request(32, 32);
-        auto* swatch = Gtk::make_managed<Surface>();
-        swatch->setShape(Squircle(13));
-        swatch->set_size_request(26, 26);
-        swatch->set_halign(Gtk::Align::CENTER);
-        swatch->set_valign(Gtk::Align::CENTER);
-        swatch->setFills({colour});
-        swatch->setShadows({{atOpacity(colour, 0.5), 4, 0, 1}});
-        ring->setChild(swatch);
-        auto* button = Gtk::make_managed<FacedButton>(*ring, 16);
-        button->set_name("SpaceAccentSwatch");
-        button->set_tooltip_text(tints[i].name);
-        button->face().setClipsChild(false);
-        button->set_halign(Gtk::Align::CENTER);
-        button->signal_clicked().connect([this, i] { chooseTint(i); });
-        m_tintButtons.push_back(button);
-        m_rings.push_back(ring);
-        accentGrid->attach(*button, static_cast<int>(i % 5), static_cast<int>(i / 5));
-    }
-    accentBlock->append(*accentGrid);
-    body->append(*accentBlock);
-
-    auto* agentBlock = block("USER AGENT", 8);
-    auto* list = Gtk::make_managed<Surface>();
-    list->setShape(Squircle(9));
-    list->setFills({white(0.03)});
-    list->setHairline(Hairline{0.5, Gradient::solid(white(0.05))});
-    auto* rows = Gtk::make_managed<Gtk::Box>(Gtk::Orientation::VERTICAL, 4);
-    rows->set_name("SpaceUserAgentList");
-    pad(*rows, 4, 4);
-    for (const auto& preset : userAgentPresets()) {
-        auto* line = Gtk::make_managed<Gtk::Box>(Gtk::Orientation::HORIZONTAL, 8);
-        pad(*line, 10, 6);
-        auto* mark = Gtk::make_managed<SymbolView>("circle", symbolPixels(11), white(0.2));
-        mark->set_valign(Gtk::Align::CENTER);
-        auto* label = text(preset.label, "mivo-space-sheet-agent");
-        label->set_ellipsize(Pango::EllipsizeMode::END);
-        label->set_hexpand(true);
-        line->append(*mark);
-        line->append(*label);
-        auto* row = Gtk::make_managed<FacedButton>(*line, 7);
-        row->set_name("SpaceUserAgentRow");
-        std::string ua = preset.ua;
-        row->signal_clicked().connect([this, ua] { chooseUserAgent(ua); });
-        m_uaButtons.push_back(row);
-        rows->append(*row);
-    }
-    list->setChild(rows);
-    agentBlock->append(*list);
-    body->append(*agentBlock);
-
-    auto* persistence = Gtk::make_managed<Surface>();
-    persistence->setShape(Squircle(9));
-    persistence->setFills({white(0.03)});
-    auto* persistLine = Gtk::make_managed<Gtk::Box>(Gtk::Orientation::HORIZONTAL, 8);
-    pad(*persistLine, 12, 10);
-    auto* persistTexts = Gtk::make_managed<Gtk::Box>(Gtk::Orientation::VERTICAL, 2);
-    persistTexts->append(*text("Persistent Session", "mivo-space-sheet-persist"));
-    persistTexts->append(*text("Saves cookies and session data", "mivo-space-sheet-persist-hint"));
-    m_persistent = Gtk::make_managed<Gtk::Switch>();
-    m_persistent->set_name("SpacePersistentSwitch");
-    m_persistent->add_css_class("mivo-space-sheet-switch");
-    m_persistent->set_active(true);
-    m_persistent->set_valign(Gtk::Align::CENTER);
-    m_persistent->set_tooltip_text("Persistent Session");
-    persistLine->append(*persistTexts);
-    persistLine->append(*spacer());
-    persistLine->append(*m_persistent);
-    persistence->setChild(persistLine);
-    body->append(*persistence);
+    setPadding(*body, 20, 16);
+    body->append(*makePreview());
+    body->append(*makeNameBlock());
+    body->append(*makeIconBlock());
+    body->append(*makeAccentBlock());
+    body->append(*makeUserAgentBlock());
+    body->append(*makePersistenceRow());
 
     auto* scroller = Gtk::make_managed<Gtk::ScrolledWindow>();
     scroller->set_name("SpaceSheetScroller");
@@ -255,24 +148,116 @@ Gtk::Widget* AddProfileSheet::makeBody() {
     return scroller;
 }
 
+Gtk::Widget* AddProfileSheet::makePreview() {
+    // The chosen symbol on the accent.
+    m_preview = Gtk::make_managed<Surface>();
+    m_preview->set_name("SpacePreview");
+    m_preview->setShape(Squircle(16));
+    m_preview->set_size_request(56, 56);
+    m_preview->set_halign(Gtk::Align::CENTER);
+    m_preview->set_margin_top(8);
+    m_preview->setHairline(Hairline{0.5, Gradient::solid(white(0.15))});
+    m_previewSymbol = Gtk::make_managed<SymbolView>(m_icon, symbolPixels(18), white(1));
+    m_previewSymbol->set_halign(Gtk::Align::CENTER);
+    m_previewSymbol->set_valign(Gtk::Align::CENTER);
+    m_preview->setChild(m_previewSymbol);
+    return m_preview;
+}
+
+Gtk::Widget* AddProfileSheet::makeNameBlock() {
+    m_name = SheetParts::makeNameField("SpaceNameField", "e.g. Work, Personal...",
+                                       sigc::mem_fun(*this, &AddProfileSheet::refresh));
+    m_name->add_css_class("mivo-space-sheet-field");
+    return block("NAME", 6, *m_name);
+}
+
+Gtk::Widget* AddProfileSheet::makeIconBlock() {
+    m_icons = Gtk::make_managed<SymbolGrid>(icons, "SpaceIconCell", 36,
+                                            [this](const std::string& icon) { chooseIcon(icon); });
+    m_icons->set_name("SpaceIconGrid");
+    return block("ICON", 8, *m_icons);
+}
+
+Gtk::Widget* AddProfileSheet::makeAccentBlock() {
+    auto* grid = Gtk::make_managed<Gtk::Grid>();
+    grid->set_name("SpaceAccentGrid");
+    SheetParts::setFiveColumns(*grid);
+    const auto& tints = TintPreset::all();
+    for (std::size_t i = 0; i < tints.size(); ++i) {
+        auto* ring = makeSwatch(hexToColor(tints[i].hex));
+        auto* button = Gtk::make_managed<FacedButton>(*ring, 16);
+        button->set_name("SpaceAccentSwatch");
+        button->set_tooltip_text(tints[i].name);
+        button->face().setClipsChild(false);
+        button->set_halign(Gtk::Align::CENTER);
+        button->signal_clicked().connect([this, i] { chooseTint(i); });
+        m_tintButtons.push_back(button);
+        m_rings.push_back(ring);
+        SheetParts::attachInFive(*grid, *button, i);
+    }
+    return block("ACCENT", 8, *grid);
+}
+
+Gtk::Widget* AddProfileSheet::makeUserAgentBlock() {
+    auto* rows = Gtk::make_managed<Gtk::Box>(Gtk::Orientation::VERTICAL, 4);
+    rows->set_name("SpaceUserAgentList");
+    setPadding(*rows, 4, 4);
+    for (const auto& preset : userAgentPresets()) {
+        AgentRow row;
+        row.ua = preset.ua;
+        row.mark = Gtk::make_managed<SymbolView>("circle", symbolPixels(11), white(0.2));
+        row.mark->set_valign(Gtk::Align::CENTER);
+        row.label = makeLabel(preset.label, "mivo-space-sheet-agent");
+        row.label->set_ellipsize(Pango::EllipsizeMode::END);
+        row.label->set_hexpand(true);
+        auto* line = Gtk::make_managed<Gtk::Box>(Gtk::Orientation::HORIZONTAL, 8);
+        setPadding(*line, 10, 6);
+        line->append(*row.mark);
+        line->append(*row.label);
+        row.button = Gtk::make_managed<FacedButton>(*line, 7);
+        row.button->set_name("SpaceUserAgentRow");
+        row.button->signal_clicked().connect([this, ua = row.ua] { chooseUserAgent(ua); });
+        rows->append(*row.button);
+        m_agentRows.push_back(row);
+    }
+    auto* list = listBox();
+    list->setHairline(Hairline{0.5, Gradient::solid(white(0.05))});
+    list->setChild(rows);
+    return block("USER AGENT", 8, *list);
+}
+
+Gtk::Widget* AddProfileSheet::makePersistenceRow() {
+    auto* texts = Gtk::make_managed<Gtk::Box>(Gtk::Orientation::VERTICAL, 2);
+    texts->append(*makeLabel("Persistent Session", "mivo-space-sheet-persist"));
+    texts->append(*makeLabel("Saves cookies and session data", "mivo-space-sheet-persist-hint"));
+    m_persistent = Gtk::make_managed<Gtk::Switch>();
+    m_persistent->set_name("SpacePersistentSwitch");
+    m_persistent->add_css_class("mivo-space-sheet-switch");
+    m_persistent->set_active(true);
+    m_persistent->set_valign(Gtk::Align::CENTER);
+    m_persistent->set_tooltip_text("Persistent Session");
+    auto* line = Gtk::make_managed<Gtk::Box>(Gtk::Orientation::HORIZONTAL, 8);
+    setPadding(*line, 12, 10);
+    line->append(*texts);
+    line->append(*makeSpacer());
+    line->append(*m_persistent);
+    auto* row = listBox();
+    row->setChild(line);
+    return row;
+}
+
 Gtk::Widget* AddProfileSheet::makeFooter() {
-    auto* footer = Gtk::make_managed<Gtk::Box>(Gtk::Orientation::HORIZONTAL, 10);
-    pad(*footer, 20, 20);
-    auto* cancelText = text("Cancel", "mivo-space-sheet-cancel");
-    pad(*cancelText, 14, 8);
-    m_cancel = Gtk::make_managed<FacedButton>(*cancelText, 8);
-    m_cancel->set_name("SpaceSheetCancel");
-    m_cancel->face().setFills({white(0.04)});
+    m_cancel = SheetParts::makeCancelButton("SpaceSheetCancel", "mivo-space-sheet-cancel", 14, 8, 8);
     m_cancel->signal_clicked().connect([this] { closeRequested.emit(); });
-    auto* createText = text("Create Space", "mivo-sheet-create");
-    pad(*createText, 16, 8);
-    m_create = Gtk::make_managed<FacedButton>(*createText, 8);
-    m_create->set_name("SpaceSheetCreate");
+    m_create = SheetParts::makeTextButton("SpaceSheetCreate", "Create Space", "mivo-sheet-create", 16, 8, 8);
     m_create->signal_clicked().connect(sigc::mem_fun(*this, &AddProfileSheet::createSpace));
-    footer->append(*m_cancel);
-    footer->append(*spacer());
-    footer->append(*m_create);
+    auto* footer = SheetParts::makeButtonRow(*m_cancel, *m_create);
+    setPadding(*footer, 20, 20);
     return footer;
+}
+
+FacedButton& AddProfileSheet::iconButton(std::size_t index) {
+    return m_icons->cell(index);
 }
 
 void AddProfileSheet::chooseIcon(const std::string& icon) {
@@ -311,16 +296,7 @@ void AddProfileSheet::refresh() {
     m_preview->setFills({Gradient::diagonal({tint, atOpacity(tint, 0.5)})});
     m_preview->setShadows({{atOpacity(tint, 0.5), 12, 0, 4}});
     m_previewSymbol->setSymbol(m_icon);
-
-    for (std::size_t i = 0; i < icons.size(); ++i) {
-        bool chosen = m_icon == icons[i];
-        Surface& face = m_iconButtons[i]->face();
-        face.setFills({chosen ? atOpacity(tint, 0.12) : white(0.03)});
-        Gdk::RGBA edge = chosen ? atOpacity(tint, 0.3) : white(0.04);
-        face.setHairline(Hairline{0.5, Gradient::solid(edge)});
-        if (auto* symbol = dynamic_cast<SymbolView*>(face.child()))
-            symbol->setColor(chosen ? tint : white(0.4));
-    }
+    m_icons->showChosen(m_icon, {tint, 0.12, 0.3});
 
     for (std::size_t i = 0; i < m_rings.size(); ++i) {
         if (i == m_tint)
@@ -329,29 +305,16 @@ void AddProfileSheet::refresh() {
             m_rings[i]->setHairline(std::nullopt);
     }
 
-    const auto& presets = userAgentPresets();
-    for (std::size_t i = 0; i < m_uaButtons.size(); ++i) {
-        bool chosen = presets[i].ua == m_ua;
-        Surface& face = m_uaButtons[i]->face();
-        face.setFills({chosen ? atOpacity(tint, 0.08) : white(0)});
-        auto* line = dynamic_cast<Gtk::Box*>(face.child());
-        if (!line)
-            continue;
-        if (auto* mark = dynamic_cast<SymbolView*>(line->get_first_child())) {
-            mark->setSymbol(chosen ? "checkmark.circle.fill" : "circle");
-            mark->setColor(chosen ? tint : white(0.2));
-        }
-        if (auto* label = dynamic_cast<Gtk::Label*>(line->get_last_child())) {
-            if (chosen)
-                label->add_css_class("chosen");
-            else
-                label->remove_css_class("chosen");
-        }
+    for (const AgentRow& row : m_agentRows) {
+        bool chosen = row.ua == m_ua;
+        row.button->face().setFills({chosen ? atOpacity(tint, 0.08) : white(0)});
+        row.mark->setSymbol(chosen ? "checkmark.circle.fill" : "circle");
+        row.mark->setColor(chosen ? tint : white(0.2));
+        setChosen(*row.label, chosen);
     }
 
     m_create->face().setFills({Gradient::diagonal({tint, atOpacity(tint, 0.7)})});
     m_create->face().setShadows({{atOpacity(tint, 0.35), 8, 0, 3}});
-    bool named = acceptedName(m_name->get_text().raw()).has_value();
-    m_create->set_sensitive(named);
-    m_create->set_opacity(named ? 1.0 : 0.4);
+    // Never disabled: a press with a blank name does nothing, which the faded button tells.
+    SheetParts::showNamed(*m_create, acceptedName(m_name->get_text().raw()).has_value());
 }

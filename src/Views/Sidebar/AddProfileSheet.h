@@ -16,14 +16,16 @@ class FacedButton;
 class PlasmaField;
 class ProfileManager;
 class Surface;
+class SymbolGrid;
 class SymbolView;
 
 // The sheet that makes a space: a preview tile, its name, one of ten symbols, an accent of the
 // tint catalogue, one of the user-agent presets and whether its website data persists, over the
 // moving backdrop. Everything tinted follows the chosen accent at once. "Create Space" adds the
-// space (the typed name trimmed; disabled while it is empty or all white space), selects nothing
-// and asks the sheet to close; "Cancel" and the close button ask it to close. Every opening is a
-// new sheet starting from the defaults.
+// space (the typed name trimmed), selects nothing and asks the sheet to close; it is never
+// disabled, but while the name is empty or all white space it is faded and a press does nothing.
+// "Cancel" and the close button ask the sheet to close. Every opening is a new sheet starting from
+// the defaults.
 class AddProfileSheet : public Gtk::Overlay {
 public:
     static constexpr const char* windowTitle = "New Space";
@@ -48,11 +50,11 @@ public:
     Gtk::Switch& persistentSwitch() { return *m_persistent; }
     const Surface& previewTile() const { return *m_preview; }
     const SymbolView& previewSymbol() const { return *m_previewSymbol; }
-    FacedButton& iconButton(std::size_t index) { return *m_iconButtons[index]; }
+    FacedButton& iconButton(std::size_t index);
     FacedButton& tintButton(std::size_t index) { return *m_tintButtons[index]; }
     // Whether the swatch of the catalogue's row shows its ring.
     bool ringed(std::size_t index) const;
-    FacedButton& userAgentButton(std::size_t index) { return *m_uaButtons[index]; }
+    FacedButton& userAgentButton(std::size_t index) { return *m_agentRows[index].button; }
     FacedButton& closeButton() { return *m_close; }
     FacedButton& cancelButton() { return *m_cancel; }
     FacedButton& createButton() { return *m_create; }
@@ -61,8 +63,23 @@ public:
     sigc::signal<void()> closeRequested;
 
 private:
+    // A row of the user-agent list, with the parts that show whether it is chosen.
+    struct AgentRow {
+        std::string ua;
+        FacedButton* button = nullptr;
+        SymbolView* mark = nullptr;
+        Gtk::Label* label = nullptr;
+    };
+
+    void makeBackdrop();
     Gtk::Widget* makeHeader();
     Gtk::Widget* makeBody();
+    Gtk::Widget* makePreview();
+    Gtk::Widget* makeNameBlock();
+    Gtk::Widget* makeIconBlock();
+    Gtk::Widget* makeAccentBlock();
+    Gtk::Widget* makeUserAgentBlock();
+    Gtk::Widget* makePersistenceRow();
     Gtk::Widget* makeFooter();
     void refresh();
 
@@ -75,10 +92,10 @@ private:
     Surface* m_preview = nullptr;
     SymbolView* m_previewSymbol = nullptr;
     Gtk::Entry* m_name = nullptr;
-    std::array<FacedButton*, icons.size()> m_iconButtons{};
+    SymbolGrid* m_icons = nullptr;
     std::vector<FacedButton*> m_tintButtons;
     std::vector<Surface*> m_rings;
-    std::vector<FacedButton*> m_uaButtons;
+    std::vector<AgentRow> m_agentRows;
     Gtk::Switch* m_persistent = nullptr;
     FacedButton* m_close = nullptr;
     FacedButton* m_cancel = nullptr;

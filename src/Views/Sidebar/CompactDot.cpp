@@ -3,7 +3,6 @@
 #include "Models/Spaces/ProfileManager.h"
 #include "Views/Kit/AccessibleName.h"
 #include "Views/Kit/Color.h"
-#include "Views/Sidebar/SpaceActions.h"
 #include "Views/Sidebar/SpaceAvatar.h"
 #include "Views/State/WindowState.h"
 
@@ -23,7 +22,7 @@ CompactDot::CompactDot(const Uuid& id, ProfileManager& profiles, WindowState& wi
 }
 
 void CompactDot::open() {
-    const Profile* space = SpaceActions::current(m_profiles, m_id);
+    const Profile* space = m_profiles.profile(m_id);
     if (!space || space->isSleeping)
         return;
     m_window.switchTo(m_id);
@@ -35,7 +34,7 @@ void CompactDot::windowChanged() {
 }
 
 void CompactDot::refresh() {
-    const Profile* space = SpaceActions::current(m_profiles, m_id);
+    const Profile* space = m_profiles.profile(m_id);
     if (!space)
         return;
     m_selected = m_window.selectedProfileID() == m_id;

@@ -105,7 +105,7 @@ GroupRow::GroupRow(const Uuid& id, ProfileManager& profiles, WindowState& window
 void GroupRow::toggle() {
     m_expanded = !m_expanded;
     m_turn.animateTo(m_expanded ? 1 : 0, foldMotion);
-    m_fold->present(m_expanded);
+    m_fold->setShown(m_expanded);
     refresh();
 }
 
@@ -159,12 +159,6 @@ void GroupRow::openMenu(double x, double y) {
     }
     m_popover->setMenu(menu());
     m_popover->popupAt(x, y);
-}
-
-void GroupRow::size_allocate_vfunc(int width, int height, int baseline) {
-    Gtk::Box::size_allocate_vfunc(width, height, baseline);
-    if (m_popover && m_popover->get_visible())
-        m_popover->present();
 }
 
 void GroupRow::showRenameField() {

@@ -44,7 +44,8 @@ public:
 
     // The header's menu as it is built when it opens.
     static Glib::RefPtr<Gio::Menu> menu();
-    // Opens the header's menu at the point of the header.
+    // Opens the header's menu at the point of the header. The menu is the row's child, which the
+    // row's layout places again as the row moves.
     void openMenu(double x, double y);
     ContextMenu* popover() const { return m_popover; }
 
@@ -57,9 +58,6 @@ public:
     const SymbolView& chevron() const { return *m_chevron; }
     // Whether the fold is on its way.
     bool moving() const;
-
-protected:
-    void size_allocate_vfunc(int width, int height, int baseline) override;
 
 private:
     void refresh();

@@ -8,7 +8,6 @@
 #include "Views/Kit/SymbolView.h"
 #include "Views/Kit/TextLine.h"
 #include "Views/Sidebar/LiquidOrb.h"
-#include "Views/Sidebar/SpaceActions.h"
 #include "Views/Sidebar/SpaceAvatar.h"
 #include "Views/Sidebar/StatusDot.h"
 #include "Views/Sidebar/SymbolSize.h"
@@ -137,7 +136,7 @@ LiquidSpaceRow::LiquidSpaceRow(const Uuid& id, ProfileManager& profiles, WindowS
 }
 
 void LiquidSpaceRow::click() {
-    const Profile* space = SpaceActions::current(m_profiles, m_id);
+    const Profile* space = m_profiles.profile(m_id);
     if (!space || space->isSleeping)
         return;
     m_window.switchTo(m_id);
@@ -145,11 +144,6 @@ void LiquidSpaceRow::click() {
 
 void LiquidSpaceRow::openMenu(double x, double y) {
     m_menu.popup(x, y);
-}
-
-void LiquidSpaceRow::size_allocate_vfunc(int width, int height, int baseline) {
-    Surface::size_allocate_vfunc(width, height, baseline);
-    m_menu.present();
 }
 
 void LiquidSpaceRow::spaceChanged() {
@@ -175,7 +169,7 @@ double LiquidSpaceRow::markOpacity() const {
 }
 
 void LiquidSpaceRow::refresh(Motion motion) {
-    const Profile* space = SpaceActions::current(m_profiles, m_id);
+    const Profile* space = m_profiles.profile(m_id);
     if (!space)
         return; // gone; its list takes the row away
     m_sleeping = space->isSleeping;

@@ -73,7 +73,6 @@ public:
     const SymbolView& badgeSymbol() const { return *m_badgeSymbol; }
 
 protected:
-    void size_allocate_vfunc(int width, int height, int baseline) override;
     void snapshot_vfunc(const Glib::RefPtr<Gtk::Snapshot>& snapshot) override;
 
 private:

@@ -7,6 +7,7 @@
 #include "Views/Kit/Palette.h"
 #include "Views/Kit/SpaceTint.h"
 #include "Views/Sidebar/CompactAction.h"
+#include "Views/Sidebar/Layout.h"
 #include "Views/Sidebar/LiquidActionPill.h"
 #include "Views/Sidebar/LiquidOrb.h"
 #include "Views/Sidebar/ModeMenu.h"
@@ -37,27 +38,6 @@ constexpr Action actionRow[] = {
     {"clock", "History", Presentation::history},
     {"plus", "New", Presentation::addProfile},
 };
-
-Gtk::Label* label(const char* text, const char* css) {
-    auto* made = Gtk::make_managed<Gtk::Label>();
-    made->set_text(text);
-    made->add_css_class(css);
-    made->set_xalign(0);
-    return made;
-}
-
-Gtk::Widget* spacer() {
-    auto* space = Gtk::make_managed<Gtk::Box>();
-    space->set_hexpand(true);
-    return space;
-}
-
-void setMargins(Gtk::Widget& widget, int start, int end, int top, int bottom) {
-    widget.set_margin_start(start);
-    widget.set_margin_end(end);
-    widget.set_margin_top(top);
-    widget.set_margin_bottom(bottom);
-}
 
 // The product mark: a tile of the tint with its letter.
 Surface* makeLogo(int size, double corner, const char* letterCss) {
@@ -161,13 +141,13 @@ Gtk::Widget* SidebarView::makeFullHeader() {
     m_logo = makeLogo(28, 9, "mivo-sidebar-logo-letter");
     auto* titles = Gtk::make_managed<Gtk::Box>(Gtk::Orientation::VERTICAL, 0);
     titles->set_valign(Gtk::Align::CENTER);
-    titles->append(*label("MIVO", "mivo-sidebar-title"));
-    m_version = label("BETA VERSION 1", "mivo-sidebar-version");
+    titles->append(*makeLabel("MIVO", "mivo-sidebar-title"));
+    m_version = makeLabel("BETA VERSION 1", "mivo-sidebar-version");
     titles->append(*m_version);
     m_fullMenu = Gtk::make_managed<ModeMenu>(m_window);
     header->append(*m_logo);
     header->append(*titles);
-    header->append(*spacer());
+    header->append(*makeSpacer());
     header->append(*m_fullMenu);
     return header;
 }
@@ -187,8 +167,8 @@ Gtk::Widget* SidebarView::makeSpacesHeading() {
     auto* heading = Gtk::make_managed<Gtk::Box>(Gtk::Orientation::HORIZONTAL, 0);
     heading->set_name("SpacesHeading");
     setMargins(*heading, 14, 14, 10, 4);
-    heading->append(*label("SPACES", "mivo-sidebar-heading"));
-    heading->append(*spacer());
+    heading->append(*makeLabel("SPACES", "mivo-sidebar-heading"));
+    heading->append(*makeSpacer());
     m_countBadge = Gtk::make_managed<Surface>();
     m_countBadge->setShape(Squircle(3));
     m_countBadge->set_valign(Gtk::Align::CENTER);
@@ -230,13 +210,13 @@ Gtk::Widget* SidebarView::makeBottomBar() {
     setMargins(*status, 10, 10, 0, 0);
     m_statusOrb = Gtk::make_managed<LiquidOrb>(tint());
     m_statusOrb->set_valign(Gtk::Align::CENTER);
-    m_statusText = label("Isolated", "mivo-sidebar-status");
+    m_statusText = makeLabel("Isolated", "mivo-sidebar-status");
     auto* dot = Gtk::make_managed<StatusDot>(3.5, 2);
     dot->setColor(atOpacity(Palette::mivoGreen, 0.7));
     dot->setGlow(atOpacity(Palette::mivoGreen, 0.5));
     status->append(*m_statusOrb);
     status->append(*m_statusText);
-    status->append(*spacer());
+    status->append(*makeSpacer());
     status->append(*dot);
     m_statusLine = status;
 

@@ -4,10 +4,6 @@
 
 namespace SpaceActions {
 
-const Profile* current(const ProfileManager& profiles, const Uuid& id) {
-    return profiles.profile(id);
-}
-
 void regroup(ProfileManager& profiles, const Uuid& id, const std::optional<Uuid>& groupID) {
     const Profile* space = profiles.profile(id);
     if (!space)

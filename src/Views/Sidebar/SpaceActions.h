@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Models/Spaces/Profile.h"
 #include "Platform/Uuid.h"
 
 #include <optional>
@@ -11,8 +10,6 @@ class ProfileManager;
 // copy the row holds: a row shown before a change elsewhere (a sleep, a rename) acts on the space
 // as it is now. A space that is gone makes each of them do nothing.
 namespace SpaceActions {
-// The space's current record, as the space manager finds it; none once it is gone.
-const Profile* current(const ProfileManager& profiles, const Uuid& id);
 // Files the space in the group (none: in no group) and stores the list, also when it is there
 // already.
 void regroup(ProfileManager& profiles, const Uuid& id, const std::optional<Uuid>& groupID);

@@ -43,7 +43,7 @@ std::string SpaceMenu::menuLabel(const std::string& text) {
 }
 
 Glib::RefPtr<Gio::Menu> SpaceMenu::build(const ProfileManager& profiles, const Uuid& id) {
-    const Profile* space = SpaceActions::current(profiles, id);
+    const Profile* space = profiles.profile(id);
     if (!space)
         return nullptr;
     auto menu = Gio::Menu::create();
@@ -79,9 +79,4 @@ void SpaceMenu::popup(double x, double y) {
     }
     m_popover->setMenu(menu);
     m_popover->popupAt(x, y);
-}
-
-void SpaceMenu::present() {
-    if (m_popover && m_popover->get_visible())
-        m_popover->present();
 }

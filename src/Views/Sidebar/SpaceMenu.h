@@ -16,8 +16,9 @@ class WindowState;
 // Wake, Delete. It is built afresh each time it opens, so it lists the groups as they are then;
 // its actions ("space.open", "space.move" with a group id or "" for none, "space.sleep",
 // "space.delete") live on the row and read the space's current record when they run. The menu is
-// a child of the row, a kit container, which lets it go with its other children. It is the kit's
-// context menu: symbols beside the items, Delete in the destructive red.
+// a child of the row, a kit container, which lets it go with its other children; the row's layout
+// places it again whenever the row is allocated, so an open menu stays by a row that moves. It is
+// the kit's context menu: symbols beside the items, Delete in the destructive red.
 class SpaceMenu {
 public:
     // The row sets its own child before the menu first opens: setting it lets every child go.
@@ -32,8 +33,6 @@ public:
 
     // Opens the menu pointing at the point of the row.
     void popup(double x, double y);
-    // The row calls this when it is allocated, so an open menu follows it.
-    void present();
     // The menu shown now or last; none before it first opened.
     ContextMenu* popover() const { return m_popover; }
 

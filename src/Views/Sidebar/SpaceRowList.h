@@ -6,8 +6,11 @@
 #include "Views/Sidebar/SelectionGlide.h"
 
 #include <optional>
+#include <utility>
 #include <vector>
 
+class CompactDot;
+class LiquidSpaceRow;
 class ProfileManager;
 class WindowState;
 
@@ -24,9 +27,14 @@ public:
     SpaceRowList(ProfileManager& profiles, WindowState& window, Reordering reordering = Reordering::none);
 
     void show(const std::vector<Profile>& spaces, bool compact);
-    // The row of the space; none when it is not listed.
-    Gtk::Widget* rowOf(const Uuid& id) const { return m_rows.rowOf(id); }
-    std::vector<Gtk::Widget*> rows() const { return m_rows.rows(); }
+    // The row or dot of the space; none when it is not listed.
+    Gtk::Widget* rowOf(const Uuid& id) const;
+    // The rows or the dots, in the list's order.
+    std::vector<Gtk::Widget*> rows() const;
+    // The row of the space in the full look; none when it is not listed or the list is compact.
+    LiquidSpaceRow* spaceRow(const Uuid& id) const { return m_rows.rowOf(id); }
+    // The dot of the space in the compact look; none when it is not listed or the list is full.
+    CompactDot* dot(const Uuid& id) const { return m_dots.rowOf(id); }
     const SelectionGlide& glide() const { return m_glide; }
     // Whether the marks glide or a row is on its way to its place.
     bool moving() const;
@@ -34,11 +42,18 @@ public:
 private:
     // The row lit now follows the selection: the marks glide to it from the row lit before.
     void followSelection();
+    // Lets the row be dragged onto another to reorder, where the list reorders.
+    void attachDrag(Gtk::Widget& row, const Uuid& id);
 
     ProfileManager& m_profiles;
     WindowState& m_window;
     Reordering m_reordering;
     bool m_compact = false;
     SelectionGlide m_glide;
-    ListReconciler<Profile, Uuid> m_rows;
+    // The rows of one look; the other look's list is empty.
+    ListReconciler<Profile, Uuid, LiquidSpaceRow> m_rows;
+    ListReconciler<Profile, Uuid, CompactDot> m_dots;
+    // A row taken out may ask for a list again while the rows change; the last asked is shown.
+    bool m_showing = false;
+    std::optional<std::pair<std::vector<Profile>, bool>> m_asked;
 };

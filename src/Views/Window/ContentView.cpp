@@ -69,9 +69,9 @@ ContentView::ContentView(ProfileManager& profiles, AppState& appState, WindowSta
         add_overlay(*ambient);
     }
     if (m_lightMode)
-        m_plasmaBin.presentAtOnce(false);
+        m_plasmaBin.setShownAtOnce(false);
     else
-        m_lightBin.presentAtOnce(false);
+        m_lightBin.setShownAtOnce(false);
     refreshBackdropCover();
     add_overlay(m_zoomLayer);
 
@@ -97,7 +97,7 @@ ContentView::ContentView(ProfileManager& profiles, AppState& appState, WindowSta
     m_dim.set_can_target(false);
     m_dimBin.setChild(&m_dim);
     m_dimBin.set_can_target(false);
-    m_dimBin.presentAtOnce(false);
+    m_dimBin.setShownAtOnce(false);
     m_contentArea.add_overlay(m_dimBin);
     m_scrim.add_css_class("mivo-scrim");
     auto scrimClick = Gtk::GestureClick::create();
@@ -107,14 +107,14 @@ ContentView::ContentView(ProfileManager& profiles, AppState& appState, WindowSta
     });
     m_scrim.add_controller(scrimClick);
     m_scrimBin.setChild(&m_scrim);
-    m_scrimBin.presentAtOnce(false);
+    m_scrimBin.setShownAtOnce(false);
     m_contentArea.add_overlay(m_scrimBin);
     frameSidebar(m_floatingSidebar, true);
     m_floatingSidebar.set_size_request(static_cast<int>(SidebarModes::width(SidebarMode::overlay)), -1);
     m_floatingLayer.setChild(&m_floatingSidebar);
     m_floatingBin.setChild(&m_floatingLayer);
     m_floatingBin.set_halign(Gtk::Align::START);
-    m_floatingBin.presentAtOnce(false);
+    m_floatingBin.setShownAtOnce(false);
     m_contentArea.add_overlay(m_floatingBin);
     m_mainRow.append(m_contentArea);
     add_overlay(m_mainRow);
@@ -123,7 +123,7 @@ ContentView::ContentView(ProfileManager& profiles, AppState& appState, WindowSta
     // stay in reach over it.
     m_coverBin.set_name("CoverLayer");
     m_coverBin.setSlideOffset(0, minimumHeight); // in from the bottom edge
-    m_coverBin.presentAtOnce(false);
+    m_coverBin.setShownAtOnce(false);
     add_overlay(m_coverBin);
 
     // The title strip's controls: the window buttons and the primary menu at the leading edge.
@@ -185,9 +185,9 @@ Gdk::Rectangle ContentView::coveredPlasma() {
 void ContentView::refresh() {
     // The dim comes in with the switch and goes when it has been applied.
     bool dimmed = m_window.transitionPhase();
-    if (dimmed != (m_dimBin.get_visible() && !m_dimBin.isLeaving())) {
+    if (dimmed != m_dimBin.shown()) {
         m_dimBin.setMotion(dimmed ? dimIn : dimOut);
-        m_dimBin.present(dimmed);
+        m_dimBin.setShown(dimmed);
     }
     if (m_window.selectedProfileID() != m_shownProfileID) {
         m_shownProfileID = m_window.selectedProfileID();
@@ -248,9 +248,9 @@ void ContentView::refreshSidebar() {
         m_dockedWidth.animateTo(SidebarModes::width(mode), motion);
     for (auto* bin : {&m_dockedBin, &m_scrimBin, &m_floatingBin})
         bin->setMotion(motion);
-    m_dockedBin.present(visible && !floating);
-    m_scrimBin.present(visible && floating);
-    m_floatingBin.present(visible && floating);
+    m_dockedBin.setShown(visible && !floating);
+    m_scrimBin.setShown(visible && floating);
+    m_floatingBin.setShown(visible && floating);
 }
 
 bool ContentView::sidebarMoving() const {
@@ -313,6 +313,6 @@ void ContentView::refreshLightMode() {
     if (lightMode == m_lightMode)
         return;
     m_lightMode = lightMode;
-    m_plasmaBin.present(!lightMode);
-    m_lightBin.present(lightMode);
+    m_plasmaBin.setShown(!lightMode);
+    m_lightBin.setShown(lightMode);
 }

@@ -233,3 +233,27 @@ TEST_F(SpaceSheetsTest, EveryOtherWayOfClosingStoresNothingAndTheSheetsOpenAgain
         drainMainLoop();
     }
 }
+
+// "Create Space" is never disabled: a name of nothing or of blanks only shows in its 0.4 opacity,
+// and a press then changes nothing and keeps the sheet open.
+TEST_F(SpaceSheetsTest, TheNewSpaceCreateButtonTakesPressesAndRefusesABlankNameSilently) {
+    AddProfileSheet& sheet = openSpaceSheet();
+    for (const char* typed : {"", " \t ", "Work", ""}) {
+        type(&sheet.nameField(), typed);
+        bool named = std::string(typed) == "Work";
+        EXPECT_TRUE(sheet.createButton().get_sensitive()) << '"' << typed << '"';
+        EXPECT_TRUE(sheet.createButton().get_can_target()) << '"' << typed << '"';
+        EXPECT_EQ(sheet.createButton().get_opacity(), named ? 1.0 : 0.4) << '"' << typed << '"';
+    }
+    std::size_t count = profiles.profiles().size();
+    std::string before = storedSpaces();
+    for (const char* typed : {"", "  "}) {
+        type(&sheet.nameField(), typed);
+        click(&sheet.createButton());
+        EXPECT_TRUE(state.isPresented(Presentation::addProfile)) << '"' << typed << '"';
+        EXPECT_EQ(presenter.sheet(Presentation::addProfile)->get_child(), &sheet);
+        EXPECT_EQ(std::string(sheet.nameField().get_text()), typed) << "the sheet keeps its state";
+    }
+    EXPECT_EQ(profiles.profiles().size(), count);
+    EXPECT_EQ(storedSpaces(), before);
+}
