@@ -92,6 +92,7 @@ template <typename F> double timeMs(F&& work) {
 class NoSavePanel final : public SavePanel {
 public:
     void chooseDestination(const std::string&, Answer answer) override { answer(std::nullopt); }
+    std::string waitingFolder() const override { return {}; }
 };
 } // namespace
 

@@ -135,6 +135,8 @@ class InstantSavePanel final : public SavePanel {
 public:
     std::string path;
     void chooseDestination(const std::string&, Answer answer) override { answer(path); }
+    // No folder to write into while asked: the download waits for the answer, which comes at once.
+    std::string waitingFolder() const override { return {}; }
 };
 
 bool sameBytes(const std::string& path, const std::string& expected) {
