@@ -1,4 +1,5 @@
 #include "Views/Backdrop/PlasmaField.h"
+#include "Platform/GObjectPtr.h"
 #include "Platform/GOwned.h"
 #include "Views/Backdrop/Orb.h"
 #include "Views/Backdrop/TintedDrawing.h"
@@ -139,11 +140,14 @@ TEST(PlasmaField, TheBackdropBeneathTheGlowsLooksAsTheTwoLayersDid) {
 } // namespace
 
 namespace {
+// A texture held while it is compared, so no later one can take its address.
+using HeldTexture = GObjectPtr<GdkTexture>;
+
 // The textures of the field's drawing, in the order drawn.
-void collectTextures(GskRenderNode* node, std::vector<GdkTexture*>& textures) {
+void collectTextures(GskRenderNode* node, std::vector<HeldTexture>& textures) {
     switch (gsk_render_node_get_node_type(node)) {
     case GSK_TEXTURE_NODE:
-        textures.push_back(gsk_texture_node_get_texture(node));
+        textures.push_back(HeldTexture::retain(gsk_texture_node_get_texture(node)));
         break;
     case GSK_CONTAINER_NODE:
         for (guint i = 0; i < gsk_container_node_get_n_children(node); ++i)
@@ -166,11 +170,11 @@ void collectTextures(GskRenderNode* node, std::vector<GdkTexture*>& textures) {
 
 // The field, drawn on demand.
 struct DrawnField : PlasmaField {
-    std::vector<GdkTexture*> texturesDrawn() {
+    std::vector<HeldTexture> texturesDrawn() {
         auto snapshot = Gtk::Snapshot::create();
         snapshot_vfunc(snapshot);
         GOwned<GskRenderNode, gsk_render_node_unref> node(gtk_snapshot_to_node(snapshot->gobj()));
-        std::vector<GdkTexture*> textures;
+        std::vector<HeldTexture> textures;
         if (node)
             collectTextures(node.get(), textures);
         return textures;
@@ -197,18 +201,18 @@ TEST(PlasmaField, ACoveredAreaKeepsItsPictureWhileCovered) {
     ASSERT_EQ(first.size(), 5u) << "four bands around the area, then the area";
     auto second = field.texturesDrawn();
     ASSERT_EQ(second.size(), 5u);
-    EXPECT_EQ(second[4], first[4]) << "the covered area keeps its picture";
-    EXPECT_NE(second[0], first[0]) << "the bands are drawn anew";
+    EXPECT_EQ(second[4].get(), first[4].get()) << "the covered area keeps its picture";
+    EXPECT_NE(second[0].get(), first[0].get()) << "the bands are drawn anew";
 
     // A new area, or a new look of the field, takes the current picture.
     field.setCoveredArea(Gdk::Rectangle(60, 40, 280, 200));
     auto moved = field.texturesDrawn();
     ASSERT_EQ(moved.size(), 5u);
-    EXPECT_NE(moved[4], second[4]);
+    EXPECT_NE(moved[4].get(), second[4].get());
     field.setOpacity(0.5);
     auto dimmer = field.texturesDrawn();
     ASSERT_EQ(dimmer.size(), 5u);
-    EXPECT_NE(dimmer[4], moved[4]);
+    EXPECT_NE(dimmer[4].get(), moved[4].get());
     field.setCoveredArea(Gdk::Rectangle(0, 0, 0, 0));
     EXPECT_EQ(field.texturesDrawn().size(), 1u);
     window.unset_child();
