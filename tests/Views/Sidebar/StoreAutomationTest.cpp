@@ -72,7 +72,11 @@ TEST_F(StoreAutomationTest, TheStorePageOpensInTheSelectedSpacesActiveTabOnly) {
 
     pick(spaceID);
     pressStore();
-    EXPECT_TRUE(waitForUri(page->webView(), server.url("/store")));
+    // The load may already be over by the time the press has been handled.
+    EXPECT_TRUE(runUntil([&] {
+        const char* uri = webkit_web_view_get_uri(page->webView());
+        return uri && uri == server.url("/store") && !webkit_web_view_is_loading(page->webView());
+    }));
     EXPECT_EQ(server.hits("/store"), 1);
     EXPECT_EQ(tab->url()->string(), server.url("/store"));
 
