@@ -45,3 +45,13 @@ std::optional<std::string> evaluateScript(WebKitWebView* view, const std::string
         return std::nullopt;
     return result->value;
 }
+
+bool waitForPageUpdates(WebKitWebView* view, double timeoutSeconds) {
+    if (!evaluateScript(view,
+                        "window.mivoUpdates = 0; requestAnimationFrame(() => requestAnimationFrame(() => "
+                        "window.mivoUpdates = 2)); 'asked'",
+                        timeoutSeconds))
+        return false;
+    return runUntil([&] { return evaluateScript(view, "String(window.mivoUpdates)", timeoutSeconds) == "2"; },
+                    timeoutSeconds);
+}

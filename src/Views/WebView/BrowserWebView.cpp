@@ -1,6 +1,8 @@
 #include "Views/WebView/BrowserWebView.h"
 
 #include "Models/Settings/UserAgents.h"
+#include "Views/Kit/Later.h"
+#include "Views/WebView/DrawingPolicy.h"
 #include "Views/WebView/EngineWebView.h"
 #include "Views/WebView/JscValue.h"
 #include "Views/WebView/PageBridges.h"
@@ -94,6 +96,7 @@ void BrowserWebView::bind(const std::optional<std::string>& userAgent) {
     m_browserTab->setWebView(m_link);
     m_coordinator->setupObservers();
     m_processEnded = m_webView->webProcessEnded.connect(sigc::mem_fun(*this, &BrowserWebView::processEnded));
+    m_loadChanged = SignalConnection(m_webView->view(), "load-changed", G_CALLBACK(onLoadChanged), this);
 
     m_hosted = Glib::wrap(GTK_WIDGET(m_webView->view()));
     m_hosted->set_hexpand(true);
@@ -103,6 +106,7 @@ void BrowserWebView::bind(const std::optional<std::string>& userAgent) {
 
 void BrowserWebView::unbind() {
     m_processEnded.disconnect();
+    m_loadChanged.reset();
     // Deleted directly, the page's view is still in the box; a managed box let it go when it was
     // destroyed.
     if (m_hosted && m_hosted->get_parent() == this)
@@ -113,6 +117,34 @@ void BrowserWebView::unbind() {
 
 WebKitWebView* BrowserWebView::webView() const {
     return m_webView ? m_webView->view() : nullptr;
+}
+
+void BrowserWebView::snapshot_vfunc(const Glib::RefPtr<Gtk::Snapshot>& snapshot) {
+    Gtk::Box::snapshot_vfunc(snapshot);
+    // The toolkit draws no view at opacity 0: hidden tabs never get here. The web view is told
+    // after the frame, since the change makes the engine ask for another one.
+    if (m_drawnOnScreen)
+        return;
+    m_drawnOnScreen = true;
+    later(*this, [this] { drawShown(); });
+}
+
+void BrowserWebView::onLoadChanged(WebKitWebView*, WebKitLoadEvent event, gpointer data) {
+    auto* self = static_cast<BrowserWebView*>(data);
+    // After the coordinator has seen the event too.
+    if (event == WEBKIT_LOAD_COMMITTED || event == WEBKIT_LOAD_FINISHED)
+        MainQueue::post(self->m_life.guard([self] { self->drawShown(); }));
+}
+
+void BrowserWebView::drawShown() {
+    WebKitWebView* view = webView();
+    if (!m_drawnOnScreen || !view || !m_coordinator->showsOwnPage())
+        return;
+    // Switched before a page of its own has committed, the engine shows nothing of the pages the
+    // view loads afterwards; a shown tab without one goes on drawing directly until one commits.
+    WebKitSettings* settings = webkit_web_view_get_settings(view);
+    if (!drawsThroughGL(settings))
+        applyShownDrawingPolicy(settings);
 }
 
 bool BrowserWebView::grab_focus_vfunc() {

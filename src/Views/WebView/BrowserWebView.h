@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/LifeToken.h"
+#include "Platform/SignalConnection.h"
 
 #include "Models/Browsing/BrowserTab.h"
 #include "Models/Spaces/Profile.h"
@@ -62,6 +63,7 @@ public:
     WebKitWebView* webView() const;
 
 protected:
+    void snapshot_vfunc(const Glib::RefPtr<Gtk::Snapshot>& snapshot) override;
     // The focus goes to the page.
     bool grab_focus_vfunc() override;
 
@@ -74,13 +76,20 @@ private:
     // Replaces a web view whose process has ended, then loads the address, else the tab's page.
     void renew(const std::optional<std::string>& address, double timeoutSeconds);
 
+    // Once the tab has been shown and a page of its own has committed, it draws through GL
+    // (DrawingPolicy).
+    void drawShown();
+    static void onLoadChanged(WebKitWebView* view, WebKitLoadEvent event, gpointer self);
+
     std::shared_ptr<BrowserTab> m_browserTab;
     WebViewPool& m_pool;
     std::unique_ptr<Coordinator> m_coordinator;
     std::unique_ptr<PageBridges> m_bridges;
     std::shared_ptr<EngineWebView> m_webView;
     Gtk::Widget* m_hosted = nullptr;
+    bool m_drawnOnScreen = false;
     std::shared_ptr<WebViewLink> m_link;
     sigc::connection m_processEnded;
+    SignalConnection m_loadChanged;
     LifeToken m_life;
 };

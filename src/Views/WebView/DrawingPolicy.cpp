@@ -8,6 +8,11 @@ void applyDrawingPolicy(WebKitSettings* settings) {
                                                         : WEBKIT_HARDWARE_ACCELERATION_POLICY_ALWAYS);
 }
 
-void applyTabDrawingPolicy(WebKitSettings* settings) {
+bool drawsThroughGL(WebKitSettings* settings) {
+    return webkit_settings_get_hardware_acceleration_policy(settings) ==
+           WEBKIT_HARDWARE_ACCELERATION_POLICY_ALWAYS;
+}
+
+void applyShownDrawingPolicy(WebKitSettings* settings) {
     webkit_settings_set_hardware_acceleration_policy(settings, WEBKIT_HARDWARE_ACCELERATION_POLICY_ALWAYS);
 }

@@ -58,7 +58,6 @@ WebViewConfiguration makeWebViewConfiguration(const Profile& profile, WebViewCon
     configuration.key.userAgent = configuration.userAgent;
 
     WebKitSettings* settings = configuration.settings.get();
-    applyTabDrawingPolicy(settings);
     webkit_settings_set_enable_developer_extras(settings, TRUE);
     webkit_settings_set_media_playback_requires_user_gesture(settings, TRUE);
     // The switch stops the pages' own scripts only: the browser's injected scripts and bridges

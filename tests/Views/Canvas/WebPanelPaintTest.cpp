@@ -1,5 +1,6 @@
 #include "BrowsingCanvasFixture.h"
 
+#include "Platform/Graphics/DisplayGraphics.h"
 #include "Views/Canvas/WebPanel.h"
 #include "support/RenderedWidget.h"
 
@@ -64,9 +65,11 @@ TEST_F(WebPanelPaintTest, APageWithoutABackgroundShowsTheBackingWhereTheLastOneD
     evaluate(engine, "document.getElementById('block').remove(); 'removed'");
     EXPECT_TRUE(headingPlaceShowsTheBacking(panel, "/tmp/mivo-after-removal.png"));
 
-    // A hidden tab draws the same way from the start, whatever the display: it never switches.
+    // The hidden tab has never been drawn: where GL runs on the processor it still draws without
+    // it, with no earlier pixels of its own to keep.
     WebKitWebView* hidden = canvas.tabViews().viewOf(*canvas.viewModel()->tabs()[1])->webView();
     EXPECT_EQ(webkit_settings_get_hardware_acceleration_policy(webkit_web_view_get_settings(hidden)),
-              WEBKIT_HARDWARE_ACCELERATION_POLICY_ALWAYS);
+              DisplayGraphics::isGLProcessorDrawn() ? WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER
+                                                    : WEBKIT_HARDWARE_ACCELERATION_POLICY_ALWAYS);
 }
 } // namespace

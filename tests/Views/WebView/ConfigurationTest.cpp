@@ -21,22 +21,31 @@ TEST_F(ConfigurationTest, DefaultsRunPageScriptsAndAttachBlockerAndNoSafeModeScr
     EXPECT_TRUE(webkit_settings_get_enable_webgl(webkit_web_view_get_settings(view->webView())));
 }
 
-// The test display's GL is drawn by the processor (a virtual display, forced software GL). A tab
-// draws through GL there too, from its first page on, hidden or shown: drawn without GL, a
-// transparent page would keep what was drawn under it before, and a view switched to GL once it
-// runs may never show what it draws. Pages still get WebGL and a 2D canvas.
-TEST_F(ConfigurationTest, TabsDrawThroughGLOnEveryDisplayAndKeepWebGl) {
+// The test display's GL is drawn by the processor (a virtual display, forced software GL): a
+// tab draws without GL there until it is first shown, and through GL from then on, also hidden
+// again. Pages still get WebGL and a 2D canvas.
+TEST_F(ConfigurationTest, ProcessorDrawnGLDrawsUnseenTabsDirectlyAndSeenOnesThroughGL) {
     ASSERT_TRUE(DisplayGraphics::isGLProcessorDrawn());
     server.page("/", "<title>canvas</title><canvas id=c></canvas>");
     auto tab = makeTab(server.url("/"));
     auto view = open(makeSpace(), tab);
     view->set_opacity(0); // as a hidden tab is: never drawn
     ASSERT_TRUE(waitForUri(view->webView(), server.url("/")));
-    EXPECT_EQ(webkit_settings_get_hardware_acceleration_policy(webkit_web_view_get_settings(view->webView())),
-              WEBKIT_HARDWARE_ACCELERATION_POLICY_ALWAYS);
+    auto policy = [&] {
+        return webkit_settings_get_hardware_acceleration_policy(
+            webkit_web_view_get_settings(view->webView()));
+    };
+    EXPECT_EQ(policy(), WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
     EXPECT_EQ(evaluate(view->webView(), "String(!!document.createElement('canvas').getContext('webgl'))"),
               "true");
     EXPECT_EQ(evaluate(view->webView(), "String(!!document.getElementById('c').getContext('2d'))"), "true");
+
+    view->set_opacity(1);
+    EXPECT_TRUE(runUntil([&] { return policy() == WEBKIT_HARDWARE_ACCELERATION_POLICY_ALWAYS; }));
+    view->set_opacity(0);
+    drainMainLoop();
+    EXPECT_EQ(policy(), WEBKIT_HARDWARE_ACCELERATION_POLICY_ALWAYS)
+        << "a tab once seen keeps drawing through GL";
 }
 
 TEST_F(ConfigurationTest, UserAgentComesFromTheSpaceElseTheSetting) {
