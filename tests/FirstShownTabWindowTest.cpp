@@ -15,19 +15,6 @@ namespace {
 // space and type an address into the command bar. The page shows.
 class FirstShownTabWindowTest : public ShownSpaceFixture, public testing::Test {
 protected:
-    // Whether the panel shows the page's colour in its middle.
-    static bool showsPage(WebPanel& panel, const std::string& picture) {
-        auto shown = [&] {
-            RenderedWidget drawn(panel);
-            auto pixel = drawn.at(drawn.width() / 2, drawn.height() / 2);
-            return std::abs(pixel.red - 0xa0) <= 2 && std::abs(pixel.green - 0x20) <= 2 &&
-                   std::abs(pixel.blue - 0x60) <= 2;
-        };
-        bool drawn = runUntil(shown, 10);
-        if (!drawn)
-            RenderedWidget(panel).savePng(picture);
-        return drawn;
-    }
     TabStrip* stripOf(Gtk::Widget& canvas) {
         TabStrip* strip = nullptr;
         walk(canvas, [&](Gtk::Widget& widget) {
@@ -59,6 +46,6 @@ TEST_F(FirstShownTabWindowTest, ATabShownAfterItsStartPageFailedShowsTheAddressT
         const char* title = webkit_web_view_get_title(view());
         return title && std::string(title) == "Colour" && !webkit_web_view_is_loading(view());
     }));
-    EXPECT_TRUE(showsPage(canvas.webPanel(), "/tmp/mivo-first-shown-window.png"));
+    EXPECT_TRUE(comesToShowColour(canvas.webPanel(), 0xa02060, "/tmp/mivo-first-shown-window.png"));
 }
 } // namespace

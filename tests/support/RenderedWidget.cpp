@@ -95,3 +95,17 @@ int largestDifference(const RenderedWidget& a, const RenderedWidget& b,
         }
     return largest;
 }
+
+bool comesToShowColour(Gtk::Widget& widget, std::uint32_t rgb, const std::string& picture) {
+    auto near = [](int channel, std::uint32_t wanted) { return std::abs(channel - int(wanted & 0xff)) <= 2; };
+    bool shown = runUntil(
+        [&] {
+            RenderedWidget drawn(widget);
+            auto pixel = drawn.at(drawn.width() / 2, drawn.height() / 2);
+            return near(pixel.red, rgb >> 16) && near(pixel.green, rgb >> 8) && near(pixel.blue, rgb);
+        },
+        10);
+    if (!shown)
+        RenderedWidget(widget).savePng(picture);
+    return shown;
+}

@@ -44,3 +44,7 @@ private:
 // clear pixels say little.
 int largestDifference(const RenderedWidget& a, const RenderedWidget& b,
                       const std::optional<Gdk::Rectangle>& area = std::nullopt, bool premultiplied = false);
+
+// Whether the widget comes to show the colour (0xRRGGBB, each channel within 2) in its middle
+// within ten seconds; the picture is saved at `picture` when it does not, for looking at.
+bool comesToShowColour(Gtk::Widget& widget, std::uint32_t rgb, const std::string& picture);

@@ -47,19 +47,6 @@ protected:
         return *canvas;
     }
 
-    // Whether the panel shows the later page's colour in the page's area.
-    static bool showsLaterPage(WebPanel& panel, const std::string& picture) {
-        auto shown = [&] {
-            RenderedWidget drawn(panel);
-            auto pixel = drawn.at(200, 300);
-            return std::abs(pixel.red - 0xa0) <= 2 && std::abs(pixel.green - 0x20) <= 2 &&
-                   std::abs(pixel.blue - 0x60) <= 2;
-        };
-        bool drawn = runUntil(shown, 10);
-        if (!drawn)
-            RenderedWidget(panel).savePng(picture);
-        return drawn;
-    }
     static WebKitHardwareAccelerationPolicy policy(WebKitWebView* view) {
         return webkit_settings_get_hardware_acceleration_policy(webkit_web_view_get_settings(view));
     }
@@ -142,8 +129,9 @@ TEST_F(FirstShownTabTest, ATabFirstShownBeforeItHadAPageShowsItsLaterPages) {
 
         tab->webView()->load(*Url::parse(server.url("/later")), BrowserTab::kLoadTimeoutSeconds);
         ASSERT_TRUE(waitForUri(view(), server.url("/later")));
-        EXPECT_TRUE(showsLaterPage(canvas.webPanel(), std::string("/tmp/mivo-first-shown-") +
-                                                          std::to_string(&c - cases) + ".png"));
+        EXPECT_TRUE(
+            comesToShowColour(canvas.webPanel(), 0xa02060,
+                              std::string("/tmp/mivo-first-shown-") + std::to_string(&c - cases) + ".png"));
         EXPECT_EQ(policy(view()), WEBKIT_HARDWARE_ACCELERATION_POLICY_ALWAYS) << "seen";
         showOnly(nullptr);
     }
