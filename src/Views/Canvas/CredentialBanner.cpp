@@ -9,9 +9,7 @@ CredentialBanner::CredentialBanner(const PendingCredential& pending, const Gdk::
                                    PasswordVault& vault) {
     set_name("CredentialBanner");
     Gtk::Box& items = row();
-    auto* icon = Gtk::make_managed<SymbolView>("key.fill", 12, atOpacity(Palette::mivoOrange, 0.6));
-    icon->set_valign(Gtk::Align::CENTER);
-    items.append(*icon);
+    appendSymbol("key.fill", atOpacity(Palette::mivoOrange, 0.6));
 
     auto* column = Gtk::make_managed<Gtk::Box>(Gtk::Orientation::VERTICAL, 1);
     column->set_hexpand(true);

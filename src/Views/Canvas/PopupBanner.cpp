@@ -2,15 +2,11 @@
 
 #include "Views/Kit/Color.h"
 #include "Views/Kit/Palette.h"
-#include "Views/Kit/SymbolView.h"
 
 PopupBanner::PopupBanner(const PopupRequest& popup) {
     set_name("PopupBanner");
     Gtk::Box& items = row();
-    auto* icon =
-        Gtk::make_managed<SymbolView>("rectangle.on.rectangle.angled", 12, atOpacity(Palette::mivoCyan, 0.6));
-    icon->set_valign(Gtk::Align::CENTER);
-    items.append(*icon);
+    appendSymbol("rectangle.on.rectangle.angled", atOpacity(Palette::mivoCyan, 0.6));
 
     auto* line = Gtk::make_managed<Gtk::Box>(Gtk::Orientation::HORIZONTAL, 3);
     line->set_hexpand(true);

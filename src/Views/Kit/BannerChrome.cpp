@@ -1,5 +1,7 @@
 #include "Views/Kit/BannerChrome.h"
 
+#include "Views/Kit/SymbolView.h"
+
 namespace {
 Surface* buttonFace(Gtk::Widget& content, std::vector<Paint> fills, int horizontalPadding) {
     content.set_margin_start(horizontalPadding);
@@ -37,6 +39,12 @@ BannerChrome::BannerChrome() : CappedWidthBin(520, 50, true) {
     m_row->set_margin_bottom(12);
     m_body->setChild(m_row);
     setChild(m_body);
+}
+
+void BannerChrome::appendSymbol(const std::string& name, const Gdk::RGBA& colour) {
+    auto* symbol = Gtk::make_managed<SymbolView>(name, 12, colour);
+    symbol->set_valign(Gtk::Align::CENTER);
+    m_row->append(*symbol);
 }
 
 Gtk::Label* BannerChrome::pageText(const std::string& text, const char* cssClass) {

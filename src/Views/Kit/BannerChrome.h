@@ -9,7 +9,7 @@
 
 #include <string>
 
-// The look the pop-up and credential banners share: a dark rounded body with a hairline edge
+// The look the page banners share: a dark rounded body with a hairline edge
 // and a shadow, at most 420 wide and 50 in from each side of the width it is offered. The
 // banner's items go into `row()`.
 class BannerChrome : public CappedWidthBin {
@@ -18,6 +18,8 @@ public:
 
     Gtk::Box& row() { return *m_row; }
     Surface& body() { return *m_body; }
+    // The banner's symbol, first in the row: 12 points, centred on the row's height.
+    void appendSymbol(const std::string& name, const Gdk::RGBA& colour);
 
     // A one-line label of page text: plain text, shortened at its end.
     static Gtk::Label* pageText(const std::string& text, const char* cssClass);
