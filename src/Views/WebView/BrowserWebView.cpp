@@ -131,8 +131,8 @@ void BrowserWebView::snapshot_vfunc(const Glib::RefPtr<Gtk::Snapshot>& snapshot)
 
 void BrowserWebView::onLoadChanged(WebKitWebView*, WebKitLoadEvent event, gpointer data) {
     auto* self = static_cast<BrowserWebView*>(data);
-    // After the coordinator has seen the event too.
-    if (event == WEBKIT_LOAD_COMMITTED || event == WEBKIT_LOAD_FINISHED)
+    // A commit is what gives the view a page of its own; the drawing changes outside the signal.
+    if (event == WEBKIT_LOAD_COMMITTED)
         MainQueue::post(self->m_life.guard([self] { self->drawShown(); }));
 }
 
