@@ -17,3 +17,9 @@ enum class Presentation {
     addGroup,
     farmExtensions
 };
+
+// The presentations shown as sheets: all lie over the window but the settings window, which
+// stands beside it.
+constexpr Presentation sheetPresentations[] = {
+    Presentation::about, Presentation::extensions, Presentation::settings, Presentation::history,
+    Presentation::vault, Presentation::addProfile, Presentation::addGroup, Presentation::farmExtensions};

@@ -23,10 +23,6 @@ constexpr Motion dimIn = Motion::easeIn(0.05);
 constexpr Motion dimOut = Motion::easeOut(0.1);
 constexpr Motion lightModeMotion = Motion::easeInOut(0.4);
 constexpr Motion farmSpring = Motion::spring(0.35, 0.85);
-// The sheets that lie over the window while they are shown; the settings window stands beside it.
-constexpr Presentation sheetsOverTheWindow[] = {
-    Presentation::about,      Presentation::extensions, Presentation::history,       Presentation::vault,
-    Presentation::addProfile, Presentation::addGroup,   Presentation::farmExtensions};
 
 void frameSidebar(SidebarView& sidebar, bool floating) {
     sidebar.setFloating(floating);
@@ -198,15 +194,14 @@ void ContentView::refresh() {
     // The cover (the phone farm) and the sheets over the window take the keyboard while they are
     // shown; once the last goes, the shown canvas has it again, wherever the click that opened
     // one had left the window's focus. The farm keeps it from the sheets over the farm.
-    bool covered = m_window.isPresented(Presentation::phoneFarm);
-    bool sheetShown = std::any_of(std::begin(sheetsOverTheWindow), std::end(sheetsOverTheWindow),
-                                  [this](Presentation sheet) { return m_window.isPresented(sheet); });
-    bool uncovered = !covered && m_covered;
-    bool sheetGone = !sheetShown && m_sheetShown;
-    m_covered = covered;
-    m_sheetShown = sheetShown;
-    if ((uncovered || sheetGone) && !covered && !sheetShown)
+    bool coveredNow =
+        m_window.isPresented(Presentation::phoneFarm) ||
+        std::any_of(std::begin(sheetPresentations), std::end(sheetPresentations), [this](Presentation sheet) {
+            return sheet != Presentation::settings && m_window.isPresented(sheet);
+        });
+    if (m_covered && !coveredNow)
         m_canvasStack.focusShown();
+    m_covered = coveredNow;
     refreshSidebar();
 }
 

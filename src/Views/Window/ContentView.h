@@ -115,9 +115,8 @@ private:
 
     // The selection the canvases were last shown for.
     std::optional<Uuid> m_shownProfileID;
+    // Whether the cover or a sheet lay over the window when the state last changed.
     bool m_covered = false;
-    // Whether a sheet over the window was presented when the state last changed.
-    bool m_sheetShown = false;
     bool m_lightMode = false;
 
     TintedDrawing m_backdrop{TintedDrawing::Kind::backdrop};

@@ -19,10 +19,6 @@
 #include <glibmm/main.h>
 
 namespace {
-constexpr Presentation sheetPresentations[] = {
-    Presentation::about, Presentation::extensions, Presentation::settings, Presentation::history,
-    Presentation::vault, Presentation::addProfile, Presentation::addGroup, Presentation::farmExtensions};
-
 template <typename View>
 std::unique_ptr<Sheet> sheetOf(Gtk::Window& parent, const Sheet::Style& style, View* view) {
     auto sheet = std::make_unique<Sheet>(parent, style);
