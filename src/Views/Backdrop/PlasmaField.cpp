@@ -124,9 +124,9 @@ void PlasmaField::setCoveredArea(const Gdk::Rectangle& area) {
 }
 
 Glib::RefPtr<Gdk::Texture> PlasmaField::render(double phase, int width, int height, double opacity,
-                                               const Ground& ground, const std::optional<Gdk::RGBA>& tint) {
+                                               const Ground& ground) {
     return compose(phase, width, height, opacity, ground ? paintGround(ground, width, height) : nullptr,
-                   tint);
+                   std::nullopt);
 }
 
 void PlasmaField::snapshot_vfunc(const Glib::RefPtr<Gtk::Snapshot>& snapshot) {

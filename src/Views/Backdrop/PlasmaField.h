@@ -58,8 +58,7 @@ public:
     // The field of the given size at a phase, blurred, drawn `downscale` times smaller, over the
     // ground when there is one.
     static Glib::RefPtr<Gdk::Texture> render(double phase, int width, int height, double opacity = 1,
-                                             const Ground& ground = {},
-                                             const std::optional<Gdk::RGBA>& tint = std::nullopt);
+                                             const Ground& ground = {});
 
 protected:
     void snapshot_vfunc(const Glib::RefPtr<Gtk::Snapshot>& snapshot) override;

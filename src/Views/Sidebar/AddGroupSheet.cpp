@@ -2,7 +2,6 @@
 
 #include "Models/Spaces/NameRule.h"
 #include "Models/Spaces/ProfileManager.h"
-#include "Views/Kit/Color.h"
 #include "Views/Kit/Palette.h"
 #include "Views/Sidebar/FacedButton.h"
 #include "Views/Sidebar/Layout.h"

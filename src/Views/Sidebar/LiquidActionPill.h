@@ -21,8 +21,6 @@ public:
 
     void setColor(const Gdk::RGBA& color);
     bool hovered() const { return m_hovered; }
-    // How far the hovered look shows, 0 to 1.
-    double hoverAmount() const { return m_hover.value(); }
     bool moving() const { return m_hover.moving(); }
     const Surface& face() const { return *m_face; }
     const SymbolView& symbol() const { return *m_symbol; }

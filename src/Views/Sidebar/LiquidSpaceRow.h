@@ -44,8 +44,6 @@ public:
     bool lit() const { return m_lit; }
     bool hovered() const { return m_hovered; }
 
-    // How far the row is lit: 0 to 1, a little past on the spring's swing.
-    double litAmount() const { return m_marks.value(); }
     // How much of the lit background, the glow and the orb shows here: whole while they glide in,
     // none once they glided on to another row, else as far as the row is lit.
     double markOpacity() const;

@@ -36,7 +36,6 @@ void SelectionGlide::follow(const std::optional<Uuid>& lit) {
     }
     m_start = *shown;
     m_from = before;
-    m_to = lit;
     m_moving = true;
     m_progress.jumpTo(0);
     m_progress.animateTo(1, motion);

@@ -36,7 +36,7 @@ public:
     void follow(const std::optional<Uuid>& lit);
 
     // Whether the marks are on their way into the row, or were handed on by it.
-    bool into(const Uuid& id) const { return m_moving && m_to == id; }
+    bool into(const Uuid& id) const { return m_moving && m_lit == id; }
     bool from(const Uuid& id) const { return m_moving && m_from == id; }
     // Where the marks set off from, and how far they have come: 0 to 1, a little past on the
     // spring's swing.
@@ -59,7 +59,8 @@ private:
     MarksOf m_marksOf;
     Animator m_progress;
     std::optional<Uuid> m_lit;
-    std::optional<Uuid> m_from, m_to;
+    // The row a glide set off from; it goes into the lit one.
+    std::optional<Uuid> m_from;
     Marks m_start{};
     bool m_moving = false;
 };

@@ -77,7 +77,7 @@ void SidebarActionBtn::setActive(bool active) {
 }
 
 void SidebarActionBtn::refresh() {
-    bool labelled = m_showsLabel && !m_labelText.empty();
+    bool labelled = labelShown();
     m_caption->set_text(m_labelText);
     m_caption->set_visible(labelled);
     m_spacer->set_visible(labelled);
@@ -105,7 +105,7 @@ void SidebarActionBtn::restyle() {
     m_dot->setColor(atOpacity(m_activeColor, 0.8));
     m_dot->setGlow(atOpacity(m_activeColor, 0.6));
     // The dot comes and goes with the active look, and never shows without the label.
-    m_dot->set_visible(m_showsLabel && !m_labelText.empty() && active > 0);
+    m_dot->set_visible(labelShown() && active > 0);
     m_dot->set_opacity(std::clamp(active, 0.0, 1.0));
     // Active, the face keeps its colour whether hovered or not.
     m_face->setFills({mix(white(0.025 + 0.015 * hover), atOpacity(m_activeColor, 0.1), active)});

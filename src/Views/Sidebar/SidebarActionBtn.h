@@ -32,9 +32,6 @@ public:
     void setActive(bool active);
     bool active() const { return m_active; }
     bool hovered() const { return m_hovered; }
-    // How far the hovered and the active looks show, 0 to 1.
-    double hoverAmount() const { return m_hover.value(); }
-    double activeAmount() const { return m_activeness.value(); }
     bool moving() const { return m_hover.moving() || m_activeness.moving(); }
 
     const Surface& face() const { return *m_face; }
@@ -44,6 +41,8 @@ public:
     const Gtk::Widget& dot() const;
 
 private:
+    // Whether the label shows: the wide look, with a label to show.
+    bool labelShown() const { return m_showsLabel && !m_labelText.empty(); }
     void refresh();
     // Draws the looks as far as they have come.
     void restyle();

@@ -60,8 +60,6 @@ public:
     Gtk::Widget& statusLine() { return *m_statusLine; }
     const Gtk::Label& statusText() const { return *m_statusText; }
     const LiquidOrb& statusOrb() const { return *m_statusOrb; }
-    // How far the look of a new mode has faded in over the old one's: 0 to 1.
-    double newLook() const { return m_newLook.value(); }
     bool moving() const { return m_newLook.moving(); }
 
 protected:

@@ -35,7 +35,6 @@ public:
     LiquidSpaceRow* spaceRow(const Uuid& id) const { return m_rows.rowOf(id); }
     // The dot of the space in the compact look; none when it is not listed or the list is full.
     CompactDot* dot(const Uuid& id) const { return m_dots.rowOf(id); }
-    const SelectionGlide& glide() const { return m_glide; }
     // Whether the marks glide or a row is on its way to its place.
     bool moving() const;
 

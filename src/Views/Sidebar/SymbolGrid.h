@@ -30,7 +30,6 @@ public:
     void showChosen(const std::string& chosen, const Accent& accent);
 
     FacedButton& cell(std::size_t index) { return *m_cells[index]; }
-    const SymbolView& symbol(std::size_t index) const { return *m_symbols[index]; }
 
 private:
     std::vector<std::string> m_names;
