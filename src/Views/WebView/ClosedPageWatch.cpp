@@ -39,7 +39,9 @@ void ClosedPageWatch::check(unsigned id) {
     auto found = find(id);
     if (found == m_watched.end())
         return;
-    if (found->probing) {
+    // A process ended some other way (a closed tab sharing it had its process ended) never
+    // shows the blank page, and a probe of it comes back at once with an error.
+    if (found->probing || found->view->processEnded()) {
         end(found->view->view());
         return;
     }
