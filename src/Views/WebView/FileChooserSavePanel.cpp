@@ -8,6 +8,7 @@
 #include <algorithm>
 
 FileChooserSavePanel::~FileChooserSavePanel() {
+    m_parentGone.disconnect();
     // An unanswered panel answers nothing; its download is cancelled by its owner.
     for (auto& panel : m_open)
         panel->hide();
