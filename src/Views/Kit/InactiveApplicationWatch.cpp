@@ -22,6 +22,8 @@ InactiveApplicationWatch::~InactiveApplicationWatch() {
 }
 
 void InactiveApplicationWatch::watch(Gtk::Window* window) {
+    // Those of windows gone since (sheets and dialogs come and go) ended with them.
+    std::erase_if(m_connections, [](const sigc::connection& connection) { return !connection.connected(); });
     m_connections.push_back(window->property_is_active().signal_changed().connect([this] {
         // Focus moving between two windows of ours passes through "none active": look again on
         // the next turn.
