@@ -1,18 +1,11 @@
 #include "Views/WebView/WindowPageDialogPresenter.h"
 
 #include "Views/Kit/Later.h"
+#include "Views/Kit/RootWindow.h"
 #include "Views/Kit/Sheet.h"
 #include "Views/WebView/PageDialogView.h"
 
 #include <gtkmm/button.h>
-
-namespace {
-// The window the web view lies in; none outside one.
-Gtk::Window* windowOf(GtkWidget* origin) {
-    GtkRoot* root = origin ? gtk_widget_get_root(origin) : nullptr;
-    return root && GTK_IS_WINDOW(root) ? Glib::wrap(GTK_WINDOW(root)) : nullptr;
-}
-} // namespace
 
 WindowPageDialogPresenter::WindowPageDialogPresenter() = default;
 
@@ -27,9 +20,9 @@ PageDialogPresenter::Close
 WindowPageDialogPresenter::present(const PageDialogRequest& request, GtkWidget* origin,
                                    std::function<void(const PageDialogAnswer&)> answer) {
     unsigned id = ++m_count;
-    auto& sheet =
-        *(m_open[id] = std::make_unique<Sheet>(
-              windowOf(origin), Sheet::Style{"PageDialog", request.title, -1, -1, Sheet::Kind::dialog}));
+    auto& sheet = *(m_open[id] = std::make_unique<Sheet>(
+                        origin ? windowOf(*Glib::wrap(origin)) : nullptr,
+                        Sheet::Style{"PageDialog", request.title, -1, -1, Sheet::Kind::dialog}));
     auto& view = sheet.setContent(*Gtk::make_managed<PageDialogView>(request));
     sheet.set_default_widget(view.defaultButton());
     // Answered once, as it goes.
