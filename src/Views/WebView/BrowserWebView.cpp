@@ -66,6 +66,7 @@ BrowserWebView::BrowserWebView(const Profile& profile, std::shared_ptr<BrowserTa
       m_coordinator(std::make_unique<Coordinator>(m_browserTab, profile.id, services.configuration.settings,
                                                   services.dialogs, services.downloads, services.savePanel)) {
     m_bridges = std::make_unique<PageBridges>(*m_coordinator, services.history, services.vault);
+    m_coordinator->pageCommitted.connect(sigc::mem_fun(*this, &BrowserWebView::drawShown));
     set_hexpand(true);
     set_vexpand(true);
     m_link = std::make_shared<TabWebViewLink>(*this);
@@ -96,7 +97,6 @@ void BrowserWebView::bind(const std::optional<std::string>& userAgent) {
     m_browserTab->setWebView(m_link);
     m_coordinator->setupObservers();
     m_processEnded = m_webView->webProcessEnded.connect(sigc::mem_fun(*this, &BrowserWebView::processEnded));
-    m_loadChanged = SignalConnection(m_webView->view(), "load-changed", G_CALLBACK(onLoadChanged), this);
 
     m_hosted = Glib::wrap(GTK_WIDGET(m_webView->view()));
     m_hosted->set_hexpand(true);
@@ -106,7 +106,6 @@ void BrowserWebView::bind(const std::optional<std::string>& userAgent) {
 
 void BrowserWebView::unbind() {
     m_processEnded.disconnect();
-    m_loadChanged.reset();
     // Deleted directly, the page's view is still in the box; a managed box let it go when it was
     // destroyed.
     if (m_hosted && m_hosted->get_parent() == this)
@@ -127,13 +126,6 @@ void BrowserWebView::snapshot_vfunc(const Glib::RefPtr<Gtk::Snapshot>& snapshot)
         return;
     m_drawnOnScreen = true;
     later(*this, [this] { drawShown(); });
-}
-
-void BrowserWebView::onLoadChanged(WebKitWebView*, WebKitLoadEvent event, gpointer data) {
-    auto* self = static_cast<BrowserWebView*>(data);
-    // A commit is what gives the view a page of its own; the drawing changes outside the signal.
-    if (event == WEBKIT_LOAD_COMMITTED)
-        MainQueue::post(self->m_life.guard([self] { self->drawShown(); }));
 }
 
 void BrowserWebView::drawShown() {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "Platform/LifeToken.h"
-#include "Platform/SignalConnection.h"
 
 #include "Models/Browsing/BrowserTab.h"
 #include "Models/Spaces/Profile.h"
@@ -79,7 +78,6 @@ private:
     // Once the tab has been shown and a page of its own has committed, it draws through GL
     // (DrawingPolicy).
     void drawShown();
-    static void onLoadChanged(WebKitWebView* view, WebKitLoadEvent event, gpointer self);
 
     std::shared_ptr<BrowserTab> m_browserTab;
     WebViewPool& m_pool;
@@ -90,6 +88,5 @@ private:
     bool m_drawnOnScreen = false;
     std::shared_ptr<WebViewLink> m_link;
     sigc::connection m_processEnded;
-    SignalConnection m_loadChanged;
     LifeToken m_life;
 };

@@ -266,6 +266,7 @@ void BrowserWebViewCoordinator::onLoadChanged(WebKitWebView* view, WebKitLoadEve
             if (first)
                 self->mirror("uri");
             self->mirror("tls");
+            self->pageCommitted.emit();
         }));
         return;
     }

@@ -64,6 +64,8 @@ public:
     sigc::signal<void(const Url& url, const std::string& title)> pageFinished;
     // A load failed and ended, and the page shown before it stays.
     sigc::signal<void()> pageKept;
+    // A page of this tab's own committed, once the tab shows its address.
+    sigc::signal<void()> pageCommitted;
 
 private:
     static gboolean onDecidePolicy(WebKitWebView*, WebKitPolicyDecision*, WebKitPolicyDecisionType, gpointer);
