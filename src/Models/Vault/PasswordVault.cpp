@@ -107,9 +107,8 @@ void PasswordVault::loadVault() {
     // its key is back.
     auto loaded = m_store.load(
         [&](const std::string& stored) -> std::optional<std::vector<SavedCredential>> {
-            if (auto plaintext = encryption().decrypt(stored))
-                if (auto decoded = CredentialCoding::decode(*plaintext))
-                    return decoded;
+            if (auto opened = openSealed(stored))
+                return opened;
             auto decoded = CredentialCoding::decode(stored);
             storedInTheClear = decoded.has_value();
             return decoded;
@@ -125,17 +124,18 @@ void PasswordVault::loadVault() {
         saveVault();
 }
 
+std::optional<std::vector<SavedCredential>> PasswordVault::openSealed(const std::string& stored) {
+    auto plaintext = encryption().decrypt(stored);
+    return plaintext ? CredentialCoding::decode(*plaintext) : std::nullopt;
+}
+
 void PasswordVault::readWhatWasUnread() {
     if (!m_readFailed || !encryption().ensureKey())
         return;
     m_readFailed = false;
     // Still unreadable with the key (sealed under another): the write sets it aside.
-    auto loaded = m_store.load(
-        [&](const std::string& stored) -> std::optional<std::vector<SavedCredential>> {
-            auto plaintext = encryption().decrypt(stored);
-            return plaintext ? CredentialCoding::decode(*plaintext) : std::nullopt;
-        },
-        "PasswordVault: Failed to load or decrypt");
+    auto loaded = m_store.load([this](const std::string& stored) { return openSealed(stored); },
+                               "PasswordVault: Failed to load or decrypt");
     if (!loaded.value)
         return;
     std::vector<SavedCredential> merged = std::move(*loaded.value);

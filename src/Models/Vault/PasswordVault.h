@@ -69,6 +69,8 @@ public:
 
 private:
     void loadVault();
+    // The logins sealed in the stored text; none where it does not open or decode.
+    std::optional<std::vector<SavedCredential>> openSealed(const std::string& stored);
     // Opens the stored vault that the start could not, once the keyring answers, and puts its
     // logins before those of this run, which replace the stored ones of their space and host.
     void readWhatWasUnread();
