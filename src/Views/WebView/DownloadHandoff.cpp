@@ -98,7 +98,7 @@ void DownloadHandoff::chooseDestination(WebKitDownload* download, const std::str
     if (std::string folder = m_panel.waitingFolder(); !folder.empty() && AppDirs::ensureDir(folder)) {
         waiting.writtenAt = folder + "/.mivo-" + Uuid::random().string() + ".mivopart";
         webkit_download_set_allow_overwrite(download, TRUE);
-        webkit_download_set_destination(download, waiting.writtenAt.c_str());
+        webkit_download_set_destination(download, waiting.writtenAt->c_str());
     }
     m_waiting.push_back(std::move(waiting));
     m_panel.chooseDestination(suggestedName, m_life.guard([this, download](std::optional<std::string> path) {
@@ -115,8 +115,8 @@ void DownloadHandoff::chooseDestination(WebKitDownload* download, const std::str
 void DownloadHandoff::drop(Waiting& waiting) {
     // The engine removes what it wrote of a transfer it cancels; one that has ended leaves a file.
     if (waiting.transfer && waiting.transfer->ended()) {
-        if (!waiting.writtenAt.empty())
-            ::unlink(waiting.writtenAt.c_str());
+        if (waiting.writtenAt)
+            ::unlink(waiting.writtenAt->c_str());
         return;
     }
     webkit_download_cancel(waiting.download.get());
@@ -144,11 +144,9 @@ void DownloadHandoff::destinationChosen(Waiting waiting, const std::optional<std
     if (WebKitWebView* view = webkit_download_get_web_view(download))
         session = webkit_web_view_get_network_session(view);
     auto cookies = session ? std::make_shared<SessionCookies>(session) : nullptr;
-    if (!waiting.writtenAt.empty()) {
-        item->followEngineDownload(std::move(waiting.transfer), std::move(cookies), waiting.writtenAt);
+    item->followEngineDownload(std::move(waiting.transfer), std::move(cookies), waiting.writtenAt);
+    if (waiting.writtenAt)
         return;
-    }
-    item->followEngineDownload(std::move(waiting.transfer), std::move(cookies));
     // The panel confirmed replacing an existing file.
     webkit_download_set_allow_overwrite(download, TRUE);
     webkit_download_set_destination(download, path->c_str());

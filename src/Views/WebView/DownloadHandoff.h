@@ -44,8 +44,8 @@ private:
         std::string suggestedName;
         // Followed from the start, so what happens meanwhile is known.
         std::unique_ptr<EngineDownloadTransfer> transfer;
-        // Where the engine writes meanwhile; empty when it waits for the answer.
-        std::string writtenAt;
+        // Where the engine writes meanwhile; none when it waits for the answer.
+        std::optional<std::string> writtenAt;
     };
 
     void chooseDestination(WebKitDownload* download, const std::string& suggestedName);
