@@ -107,13 +107,13 @@ void HistoryManager::loadHistory() {
     if (!loaded.value)
         return;
     m_historyByProfile = std::move(*loaded.value);
-    for (const auto& [profileID, entries] : m_historyByProfile)
-        m_unencoded.insert(profileID);
     // A history stored before visits were bounded is cut as it is read, so no list of it is drawn
     // or written whole again.
-    for (auto& [profileID, entries] : m_historyByProfile)
+    for (auto& [profileID, entries] : m_historyByProfile) {
+        m_unencoded.insert(profileID);
         for (auto& entry : entries)
             entry = bounded(std::move(entry));
+    }
 }
 
 void HistoryManager::saveHistory(const Uuid& changedProfileID) {
