@@ -53,7 +53,6 @@ ContextMenuRow::ContextMenuRow(Role role, const Glib::ustring& label, const std:
     if (!symbol.empty() || symbolColumn) {
         // Without a symbol of its own the row keeps the column, so the texts line up.
         auto* mark = Gtk::make_managed<SymbolView>(symbol, symbolPixels, tone);
-        mark->set_visible(true);
         mark->set_opacity(symbol.empty() ? 0 : 1);
         mark->set_valign(Gtk::Align::CENTER);
         append(*mark);
@@ -140,7 +139,6 @@ void ContextMenu::showPage(const Glib::RefPtr<Gio::MenuModel>& page, const Glib:
     m_rows.clear();
     m_items.clear();
     m_selected = -1;
-    m_page = page;
     m_submenu = page != m_menu ? page : nullptr;
     if (!page)
         return;
@@ -152,10 +150,7 @@ void ContextMenu::showPage(const Glib::RefPtr<Gio::MenuModel>& page, const Glib:
         back->add_css_class("back");
         m_column.append(*back);
         m_rows.push_back(back);
-        auto* line = Gtk::make_managed<Gtk::Separator>(Gtk::Orientation::HORIZONTAL);
-        line->set_name("ContextMenuDivider");
-        line->add_css_class("mivo-menu-divider");
-        m_column.append(*line);
+        appendDivider();
     }
     addItems(page, symbolColumn);
 
@@ -175,16 +170,20 @@ void ContextMenu::showPage(const Glib::RefPtr<Gio::MenuModel>& page, const Glib:
     }
 }
 
+void ContextMenu::appendDivider() {
+    auto* line = Gtk::make_managed<Gtk::Separator>(Gtk::Orientation::HORIZONTAL);
+    line->set_name("ContextMenuDivider");
+    line->add_css_class("mivo-menu-divider");
+    m_column.append(*line);
+}
+
 void ContextMenu::addItems(const Glib::RefPtr<Gio::MenuModel>& model, bool symbolColumn) {
     for (int i = 0; i < model->get_n_items(); ++i) {
         if (auto section = model->get_item_link(i, Gio::MenuModel::Link::SECTION)) {
             if (section->get_n_items() == 0)
                 continue;
             if (m_column.get_last_child() && !dynamic_cast<Gtk::Separator*>(m_column.get_last_child())) {
-                auto* line = Gtk::make_managed<Gtk::Separator>(Gtk::Orientation::HORIZONTAL);
-                line->set_name("ContextMenuDivider");
-                line->add_css_class("mivo-menu-divider");
-                m_column.append(*line);
+                appendDivider();
             }
             addItems(section, symbolColumn);
             continue;

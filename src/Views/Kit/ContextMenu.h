@@ -84,14 +84,14 @@ public:
 private:
     void showPage(const Glib::RefPtr<Gio::MenuModel>& page, const Glib::ustring& title);
     void addItems(const Glib::RefPtr<Gio::MenuModel>& model, bool symbolColumn);
+    void appendDivider();
     void select(int index);
     void moveSelection(int step);
     void openSubmenu(ContextMenuRow& row);
     void closeSubmenu();
 
     Glib::RefPtr<Gio::MenuModel> m_menu;
-    // The page shown: the model it lists (the menu, or a submenu's) and where it came from.
-    Glib::RefPtr<Gio::MenuModel> m_page;
+    // The submenu shown and the item it came from; none while the menu itself shows.
     Glib::RefPtr<Gio::MenuModel> m_submenu;
     int m_submenuItem = -1;
     Gtk::Box m_column{Gtk::Orientation::VERTICAL, 0};
