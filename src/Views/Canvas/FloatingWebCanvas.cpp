@@ -271,9 +271,8 @@ void FloatingWebCanvas::activeTabChanged() {
 Gdk::Rectangle FloatingWebCanvas::coveredArea(const Gtk::Widget& beneath) {
     const Gdk::Rectangle none(0, 0, 0, 0);
     // Only a layer drawn whole covers.
-    for (const Gtk::Widget* widget = m_layer; widget && widget != this; widget = widget->get_parent())
-        if (!widget->is_drawable() || widget->get_opacity() < 1)
-            return none;
+    if (!drawnWhole(*m_layer, *this))
+        return none;
     graphene_rect_t inLayer, inBeneath;
     if (!gtk_widget_compute_bounds(GTK_WIDGET(m_panel->gobj()), m_layer->gobj(), &inLayer) ||
         !gtk_widget_compute_bounds(m_layer->gobj(), const_cast<GtkWidget*>(beneath.gobj()), &inBeneath))

@@ -23,3 +23,7 @@ public:
 protected:
     ~Covering() = default;
 };
+
+// Whether the widget, and each widget it lies in up to `within`, is drawn whole: shown and at full
+// opacity (not a hidden tab or canvas at opacity 0, nor one fading).
+bool drawnWhole(const Gtk::Widget& widget, const Gtk::Widget& within);

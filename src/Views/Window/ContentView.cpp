@@ -172,9 +172,8 @@ Gdk::Rectangle ContentView::coveredPlasma() {
     if (!shown || cover == m_covers.end() || !m_plasma.is_drawable())
         return none;
     // Only a canvas drawn whole covers: not a hidden one (at opacity 0) nor one fading.
-    for (const Gtk::Widget* widget = shown; widget && widget != this; widget = widget->get_parent())
-        if (!widget->is_drawable() || widget->get_opacity() < 1)
-            return none;
+    if (!drawnWhole(*shown, *this))
+        return none;
     return cover->second->coveredArea(m_plasma);
 }
 
