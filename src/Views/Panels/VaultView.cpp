@@ -360,11 +360,14 @@ void VaultView::save() {
     // Not stored: the form stays as it was, under the red line, for another try.
     if (!stored)
         return;
-    // A panel for one space lists the space the login went to, not one that is gone.
+    // A panel for one space lists the space the login went to, not one that is gone. The vault's
+    // change has refreshed the list already, for the space listed then.
+    bool moved = m_shownProfileID && *m_shownProfileID != *space;
     if (m_shownProfileID)
         m_shownProfileID = space;
     closeForm();
-    refresh();
+    if (moved)
+        refresh();
 }
 
 void VaultView::revealToggled(const Uuid& id, bool revealed) {
