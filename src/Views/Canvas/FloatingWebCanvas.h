@@ -20,7 +20,6 @@ class PictureLayer;
 class TabStrip;
 class TransitionBin;
 class TabViewStack;
-class UnsavedChanges;
 class WebPanel;
 class WindowState;
 

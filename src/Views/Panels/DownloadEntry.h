@@ -5,10 +5,9 @@
 #include <glibmm/object.h>
 
 #include <memory>
-#include <string>
 
 // One download as an element of the downloads list's model: the live item itself, which its row
-// observes and acts on, told apart by its id.
+// observes and acts on.
 class DownloadEntry : public Glib::Object {
 public:
     static Glib::RefPtr<DownloadEntry> create(std::shared_ptr<DownloadItem> item) {
@@ -16,13 +15,11 @@ public:
     }
 
     const std::shared_ptr<DownloadItem>& item() const { return m_item; }
-    const std::string& key() const { return m_key; }
 
 protected:
     explicit DownloadEntry(std::shared_ptr<DownloadItem> item)
-        : Glib::ObjectBase(typeid(DownloadEntry)), m_item(std::move(item)), m_key(m_item->id().string()) {}
+        : Glib::ObjectBase(typeid(DownloadEntry)), m_item(std::move(item)) {}
 
 private:
     std::shared_ptr<DownloadItem> m_item;
-    std::string m_key;
 };

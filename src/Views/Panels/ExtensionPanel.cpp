@@ -4,12 +4,10 @@
 #include "Views/Kit/MotionScope.h"
 #include "Views/Kit/PanelHeader.h"
 #include "Views/Kit/Surface.h"
-#include "Views/Kit/SymbolView.h"
 #include "Views/Panels/ExtensionGalleryCard.h"
 #include "Views/Panels/ExtensionRow.h"
 #include "Views/Panels/SectionHeader.h"
 
-#include <gtkmm/button.h>
 #include <gtkmm/scrolledwindow.h>
 #include <gtkmm/snapshot.h>
 

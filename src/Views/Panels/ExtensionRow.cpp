@@ -191,7 +191,6 @@ void ExtensionRow::refreshTrash() {
     if (shown == m_trashShown)
         return;
     m_trashShown = shown;
-    m_trashBin->setMotion(m_style.hoverMotion);
     if (shown)
         m_trashBin->enter();
     else

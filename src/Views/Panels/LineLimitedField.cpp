@@ -47,9 +47,9 @@ std::string LineLimitedField::text() const {
 }
 
 void LineLimitedField::setText(const std::string& text) {
+    // The buffer's change shows or hides the placeholder.
     if (this->text() != text)
         m_text->get_buffer()->set_text(text);
-    m_placeholder->set_visible(text.empty());
 }
 
 void LineLimitedField::fitLines() {

@@ -12,7 +12,6 @@
 #include <gtkmm/scrolledwindow.h>
 #include <gtkmm/switch.h>
 
-#include <algorithm>
 #include <vector>
 
 namespace {
