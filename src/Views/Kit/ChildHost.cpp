@@ -44,3 +44,9 @@ void ChildHost::releaseAll() {
     while (Gtk::Widget* child = get_first_child())
         child->unparent();
 }
+
+ChildHost::ChildDrawing ChildHost::drawingOf(Gtk::Widget& child) {
+    GtkSnapshot* drawing = gtk_snapshot_new();
+    gtk_widget_snapshot_child(gobj(), child.gobj(), drawing);
+    return ChildDrawing(gtk_snapshot_free_to_node(drawing));
+}

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "Platform/GOwned.h"
+
+#include <gsk/gsk.h>
 #include <gtkmm/widget.h>
 
 // The base of the kit's own containers, the widgets that place their children themselves (a bin,
@@ -19,6 +22,10 @@ public:
     Gtk::Widget* child() const { return m_child; }
 
 protected:
+    using ChildDrawing = GOwned<GskRenderNode, gsk_render_node_unref>;
+    // What the child draws, placed as this host places it, to keep or to draw in another way;
+    // none where it draws nothing.
+    ChildDrawing drawingOf(Gtk::Widget& child);
     // Takes the child in, or moves it, right after `after` (first when none).
     void adopt(Gtk::Widget& child, Gtk::Widget* after = nullptr);
     // Lets the child go; a managed child is destroyed.

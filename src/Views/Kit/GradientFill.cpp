@@ -18,9 +18,7 @@ void GradientFill::setGradient(Gradient gradient) {
 void GradientFill::snapshot_vfunc(const Glib::RefPtr<Gtk::Snapshot>& snapshot) {
     if (!child())
         return;
-    auto drawing = Gtk::Snapshot::create();
-    snapshot_child(*child(), drawing);
-    GOwned<GskRenderNode, gsk_render_node_unref> node(gtk_snapshot_to_node(drawing->gobj()));
+    ChildDrawing node = drawingOf(*child());
     if (!node)
         return;
     int scale = get_scale_factor();

@@ -36,9 +36,7 @@ void LooseWidthBin::size_allocate_vfunc(int width, int height, int baseline) {
 void LooseWidthBin::snapshot_vfunc(const Glib::RefPtr<Gtk::Snapshot>& snapshot) {
     if (!child())
         return;
-    GtkSnapshot* drawing = gtk_snapshot_new();
-    gtk_widget_snapshot_child(gobj(), child()->gobj(), drawing);
-    m_drawn.reset(gtk_snapshot_free_to_node(drawing));
+    m_drawn = drawingOf(*child());
     if (m_drawn)
         gtk_snapshot_append_node(snapshot->gobj(), m_drawn.get());
 }

@@ -125,9 +125,7 @@ void PictureLayer::snapshot_vfunc(const Glib::RefPtr<Gtk::Snapshot>& snapshot) {
             snapshot_child(*content, snapshot);
         return;
     }
-    GtkSnapshot* drawing = gtk_snapshot_new();
-    gtk_widget_snapshot_child(gobj(), content->gobj(), drawing);
-    Node drawn(gtk_snapshot_free_to_node(drawing));
+    Node drawn = drawingOf(*content);
     if (!drawn) {
         forget();
         drawLifted(snapshot);

@@ -58,9 +58,7 @@ void SharedPanel::Slot::keepDrawing() {
     Gtk::Widget* content = child();
     if (!content || !content->is_drawable())
         return;
-    GtkSnapshot* drawing = gtk_snapshot_new();
-    gtk_widget_snapshot_child(gobj(), content->gobj(), drawing);
-    m_lastDrawing.reset(gtk_snapshot_free_to_node(drawing));
+    m_lastDrawing = drawingOf(*content);
     m_lastWidth = get_width();
     m_lastHeight = get_height();
 }
