@@ -48,7 +48,7 @@ protected:
 } // namespace
 
 TEST_F(SpaceRowLookTest, TheLitAndHoveredBackgroundsGlowFromTheLeadingEdge) {
-    auto lit = sidebarSpace("Work", "#22B8CF"), hovered = sidebarSpace("Home", "#F59A29");
+    auto lit = storedSpace("Work", "#22B8CF"), hovered = storedSpace("Home", "#F59A29");
     launch({lit, hovered});
     pick(lit.id);
     hover(row(hovered.id), true);
@@ -79,7 +79,7 @@ TEST_F(SpaceRowLookTest, TheLitAndHoveredBackgroundsGlowFromTheLeadingEdge) {
 }
 
 TEST_F(SpaceRowLookTest, ALitAvatarAndASelectedDotTakeTheirGlowsSquarePushingTheRowsBelow) {
-    auto first = sidebarSpace("First"), second = sidebarSpace("Second");
+    auto first = storedSpace("First"), second = storedSpace("Second");
     launch({first, second});
     auto& list = sidebar->spaceList().ungrouped();
     auto topOf = [&](const Uuid& id) {

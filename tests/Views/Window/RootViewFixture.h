@@ -50,7 +50,7 @@ struct RootViewFixture {
         window.set_child(*view);
         window.set_default_size(width, height);
         window.present();
-        runUntil([&] { return window.get_mapped() && view->get_width() > 0; });
+        EXPECT_TRUE(runUntil([&] { return window.get_mapped() && view->get_width() > 0; }));
     }
     // Where the content area starts, in the root view's points: the stack of canvases fills it.
     double contentAreaStart() {
