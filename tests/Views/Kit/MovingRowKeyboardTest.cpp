@@ -4,6 +4,7 @@
 #include "Views/Kit/MovingRow.h"
 
 #include "support/FakeFrameTime.h"
+#include "support/Frames.h"
 #include "support/Gtkmm.h"
 #include "support/MainLoop.h"
 #include "support/XDisplay.h"
@@ -106,13 +107,7 @@ TEST_F(MovingRowKeyboardTest, AnnouncedMovesGlideFromWhereTheyWereDrawnAndOthers
     EXPECT_EQ(x(b), 0);
     row.moveNextChange(glide);
     row.queue_allocate();
-    int frames = 0;
-    auto id = window.add_tick_callback([&](const Glib::RefPtr<Gdk::FrameClock>&) {
-        ++frames;
-        return true;
-    });
-    ASSERT_TRUE(runUntil([&] { return frames >= 3; }));
-    window.remove_tick_callback(id);
+    ASSERT_TRUE(drawFrames(window, 3));
     EXPECT_FALSE(row.animator().moving()) << "nothing changed its place";
 }
 
