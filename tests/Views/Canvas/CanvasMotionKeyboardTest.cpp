@@ -15,6 +15,7 @@
 #include "Views/Kit/TransitionBin.h"
 #include "Views/Panels/AboutView.h"
 #include "support/FakeFrameTime.h"
+#include "support/WidgetBounds.h"
 #include "support/XDisplay.h"
 
 #include <gtkmm/droptarget.h>
@@ -93,11 +94,7 @@ protected:
         return widget ? dynamic_cast<TransitionBin*>(widget->get_parent()) : nullptr;
     }
     // Where the widget is drawn in the canvas now.
-    graphene_rect_t drawn(Gtk::Widget& widget) {
-        graphene_rect_t bounds;
-        EXPECT_TRUE(gtk_widget_compute_bounds(widget.gobj(), canvas->Gtk::Widget::gobj(), &bounds));
-        return bounds;
-    }
+    graphene_rect_t drawn(Gtk::Widget& widget) { return boundsIn(widget, *canvas); }
 
     FakeFrameTime time;
     gint64 start = 0;

@@ -10,6 +10,7 @@
 #include "support/Frames.h"
 #include "support/Gtkmm.h"
 #include "support/MainLoop.h"
+#include "support/WidgetBounds.h"
 #include "support/XDisplay.h"
 
 #include <gtest/gtest.h>
@@ -323,11 +324,7 @@ TEST_F(AnimatorKeyboardTest, WhatFollowsAComingOrGoingChildGlidesToItsPlace) {
                                                  }});
     view.append(line);
     rows.reconcile(std::vector<int>{1, 2});
-    auto xOf = [&](int key) {
-        graphene_rect_t bounds{};
-        EXPECT_TRUE(gtk_widget_compute_bounds(rows.rowOf(key)->Gtk::Widget::gobj(), line.gobj(), &bounds));
-        return static_cast<double>(bounds.origin.x);
-    };
+    auto xOf = [&](int key) { return static_cast<double>(boundsIn(*rows.rowOf(key), line).origin.x); };
     ASSERT_TRUE(runUntil([&] { return rows.rowOf(2)->get_mapped() && xOf(2) == 60; }));
 
     // The time stands at each moment while a frame lays the line out.
@@ -381,11 +378,7 @@ TEST_F(AnimatorKeyboardTest, WhatFollowsAComingOrGoingChildGlidesToItsPlace) {
     column.append(section);
     column.append(after);
     view.append(column);
-    auto yOf = [&] {
-        graphene_rect_t bounds{};
-        EXPECT_TRUE(gtk_widget_compute_bounds(after.Gtk::Widget::gobj(), column.gobj(), &bounds));
-        return static_cast<double>(bounds.origin.y);
-    };
+    auto yOf = [&] { return static_cast<double>(boundsIn(after, column).origin.y); };
     ASSERT_TRUE(runUntil([&] { return after.get_mapped() && yOf() == 40; }));
     Motion ease = Motion::easeOut(0.2);
     from = time.microseconds;

@@ -7,6 +7,7 @@
 #include "support/Frames.h"
 #include "support/Gtkmm.h"
 #include "support/MainLoop.h"
+#include "support/WidgetBounds.h"
 #include "support/XDisplay.h"
 
 #include <gtest/gtest.h>
@@ -45,11 +46,7 @@ protected:
     }
 
     // Where the child is drawn in the row.
-    double x(Gtk::Widget& child) {
-        graphene_rect_t bounds;
-        EXPECT_TRUE(gtk_widget_compute_bounds(child.gobj(), row.gobj(), &bounds));
-        return bounds.origin.x;
-    }
+    double x(Gtk::Widget& child) { return boundsIn(child, row).origin.x; }
     // The row as drawn at the moment of the glide that set off at `start`.
     void at(double seconds) {
         time.microseconds = start + std::llround(seconds * 1e6);

@@ -11,6 +11,7 @@
 #include "Views/Panels/MivoToggleStyle.h"
 #include "support/FakeFrameTime.h"
 #include "support/Frames.h"
+#include "support/WidgetBounds.h"
 #include "support/XDisplay.h"
 
 #include <cmath>
@@ -54,13 +55,8 @@ public:
         time.microseconds = start + std::llround(seconds * 1e6);
         EXPECT_TRUE(drawFrames(window, 2));
     }
-    static double x(Gtk::Widget& widget, Gtk::Widget& in) { return bounds(widget, in).origin.x; }
-    static double y(Gtk::Widget& widget, Gtk::Widget& in) { return bounds(widget, in).origin.y; }
-    static graphene_rect_t bounds(Gtk::Widget& widget, Gtk::Widget& in) {
-        graphene_rect_t area{};
-        EXPECT_TRUE(gtk_widget_compute_bounds(widget.gobj(), in.gobj(), &area)) << widget.get_name();
-        return area;
-    }
+    static double x(Gtk::Widget& widget, Gtk::Widget& in) { return boundsIn(widget, in).origin.x; }
+    static double y(Gtk::Widget& widget, Gtk::Widget& in) { return boundsIn(widget, in).origin.y; }
     static double fillAlpha(const Surface& surface) {
         return std::get<Gdk::RGBA>(surface.fills().at(0)).get_alpha();
     }
@@ -102,11 +98,7 @@ Probe rowTint(ExtensionPanel& panel, const std::string& id, const std::function<
 Probe rowTrash(ExtensionRow* row) {
     auto* trash = WidgetTree::find(*row, "ExtensionRowTrash");
     return {[row] { SimulatedInput::hover(*row, true); },
-            [row, trash] {
-                graphene_rect_t area{};
-                EXPECT_TRUE(gtk_widget_compute_bounds(trash->gobj(), row->gobj(), &area));
-                return static_cast<double>(area.size.width);
-            },
+            [row, trash] { return static_cast<double>(boundsIn(*trash, *row).size.width); },
             [row] { return row->trashBin().moving(); }};
 }
 

@@ -10,6 +10,7 @@
 #include "Views/Sidebar/SpaceList.h"
 #include "Views/Sidebar/SpaceRowList.h"
 #include "support/RenderedWidget.h"
+#include "support/WidgetBounds.h"
 
 #include <cmath>
 
@@ -82,11 +83,7 @@ TEST_F(SpaceRowLookTest, ALitAvatarAndASelectedDotTakeTheirGlowsSquarePushingThe
     auto first = storedSpace("First"), second = storedSpace("Second");
     launch({first, second});
     auto& list = sidebar->spaceList().ungrouped();
-    auto topOf = [&](const Uuid& id) {
-        graphene_rect_t bounds;
-        EXPECT_TRUE(gtk_widget_compute_bounds(list.rowOf(id)->gobj(), GTK_WIDGET(list.gobj()), &bounds));
-        return bounds.origin.y;
-    };
+    auto topOf = [&](const Uuid& id) { return boundsIn(*list.rowOf(id), list).origin.y; };
     struct Look {
         SidebarMode mode;
         int unselected, selected; // the avatar's square

@@ -18,6 +18,7 @@
 #include "Views/Sidebar/SpaceRowList.h"
 #include "support/FakeFrameTime.h"
 #include "support/SimulatedInput.h"
+#include "support/WidgetBounds.h"
 #include "support/WidgetTree.h"
 #include "support/XDisplay.h"
 
@@ -104,11 +105,7 @@ protected:
                     break;
         return dynamic_cast<LiquidSpaceRow&>(*found);
     }
-    double top(Gtk::Widget& widget, Gtk::Widget& in) {
-        graphene_rect_t bounds;
-        EXPECT_TRUE(gtk_widget_compute_bounds(widget.gobj(), in.gobj(), &bounds));
-        return bounds.origin.y;
-    }
+    double top(Gtk::Widget& widget, Gtk::Widget& in) { return boundsIn(widget, in).origin.y; }
     void pick(const Uuid& id) {
         state->switchTo(id);
         ASSERT_TRUE(runUntil([&] { return state->selectedProfileID() == id; }));
