@@ -17,6 +17,7 @@
 #include "Views/Sidebar/SpaceList.h"
 #include "Views/Sidebar/SpaceRowList.h"
 #include "support/FakeFrameTime.h"
+#include "support/Frames.h"
 #include "support/SimulatedInput.h"
 #include "support/WidgetBounds.h"
 #include "support/WidgetTree.h"
@@ -59,25 +60,12 @@ class SidebarMotionKeyboardTest : public testing::Test, protected RootViewFixtur
 protected:
     SidebarMotionKeyboardTest() { setenv("GSK_RENDERER", "cairo", 1); }
     void SetUp() override { ASSERT_TRUE(XDisplay::waitForWindowManager()); }
-    void TearDown() override {
-        settings->property_gtk_enable_animations() = false;
-        if (tick)
-            window.remove_tick_callback(tick);
-    }
+    void TearDown() override { settings->property_gtk_enable_animations() = false; }
 
     void launch(const std::vector<Profile>& spaces, const std::vector<ProfileGroup>& groups) {
-        home.preferences().setData(ProfileManager::storageKey, *ProfileCoding::encodeProfiles(spaces));
-        home.preferences().setData(ProfileManager::groupsKey, *ProfileCoding::encodeGroups(groups));
-        profiles = std::make_unique<ProfileManager>(home.preferences(), stores);
-        state = std::make_unique<WindowState>(*profiles, appState, downloads);
-        view = std::make_unique<ContentView>(
-            *profiles, appState, *state, operations,
-            [](const Uuid&, std::shared_ptr<BrowserViewModel>) { return std::make_unique<Gtk::Box>(); });
-        installApplicationStylesheet(window.get_display());
-        window.set_child(*view);
-        window.set_default_size(1000, 700);
-        window.present();
-        ASSERT_TRUE(runUntil([&] { return window.get_mapped() && view->get_width() > 0; }));
+        store(spaces, groups);
+        open([](const Uuid&, std::shared_ptr<BrowserViewModel>) { return std::make_unique<Gtk::Box>(); },
+             1000, 700);
         // The display's real pointer stays out: hover comes through the rows' own controllers.
         if (auto surface = window.get_surface()) {
             cairo_region_t* none = cairo_region_create();
@@ -85,10 +73,6 @@ protected:
             cairo_region_destroy(none);
         }
         ASSERT_TRUE(XDisplay::activate(window));
-        tick = window.add_tick_callback([this](const Glib::RefPtr<Gdk::FrameClock>&) {
-            ++frames;
-            return true;
-        });
     }
 
     SidebarView& sidebar() {
@@ -114,18 +98,14 @@ protected:
     // stand where they are then.
     void frameAt(double seconds) {
         time.microseconds = start + std::llround(seconds * 1e6);
-        twoFrames();
-    }
-    void twoFrames() {
-        int seen = frames;
-        EXPECT_TRUE(runUntil([&] { return frames >= seen + 2; }));
+        EXPECT_TRUE(drawFrames(window, 2));
     }
     // Runs the change with animations off, so it lands at once, and lets the views lay it out.
     void atOnce(const std::function<void()>& change) {
         settings->property_gtk_enable_animations() = false;
         change();
         drainMainLoop();
-        twoFrames();
+        EXPECT_TRUE(drawFrames(window, 2));
         settings->property_gtk_enable_animations() = true;
     }
 
@@ -133,8 +113,6 @@ protected:
 
     FakeFrameTime time;
     Glib::RefPtr<Gtk::Settings> settings = Gtk::Settings::get_default();
-    guint tick = 0;
-    int frames = 0;
     gint64 start = 0;
 };
 
@@ -196,7 +174,7 @@ void SidebarMotionKeyboardTest::run(const MotionCase& c) {
     settings->property_gtk_enable_animations() = false;
     c.change();
     EXPECT_FALSE(c.moving()) << "it jumped";
-    twoFrames();
+    EXPECT_TRUE(drawFrames(window, 2));
     EXPECT_NEAR(c.property(), to, 1e-3);
     settings->property_gtk_enable_animations() = true;
 }
