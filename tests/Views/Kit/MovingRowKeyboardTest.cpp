@@ -15,7 +15,6 @@
 #include <gtkmm/settings.h>
 #include <gtkmm/window.h>
 
-#include <cmath>
 
 namespace {
 constexpr Motion glide = Motion::spring(0.25, 0.8);
@@ -47,15 +46,11 @@ protected:
 
     // Where the child is drawn in the row.
     double x(Gtk::Widget& child) { return boundsIn(child, row).origin.x; }
-    // The row as drawn at the moment of the glide that set off at `start`.
-    void at(double seconds) {
-        time.microseconds = start + std::llround(seconds * 1e6);
-        ASSERT_TRUE(runUntil(
-            [&] { return !row.animator().moving() || std::abs(row.animator().elapsed() - seconds) < 1e-6; }));
-    }
+    // The row as drawn at the moment of the glide that set off at the time's mark.
+    void at(double seconds) { ASSERT_TRUE(time.reach(row.animator(), seconds)); }
     // Moves `a` to the end, announced or not, and waits for the layout that follows.
     void moveFirstToTheEnd(bool announced) {
-        start = time.microseconds;
+        time.markStart();
         if (announced)
             row.moveNextChange(glide);
         row.placeRow(a, &c);
@@ -68,7 +63,6 @@ protected:
     Gtk::Window window;
     MovingRow row;
     Gtk::Box a, b, c;
-    gint64 start = 0;
 };
 
 TEST_F(MovingRowKeyboardTest, AnnouncedMovesGlideFromWhereTheyWereDrawnAndOthersJump) {
@@ -85,7 +79,7 @@ TEST_F(MovingRowKeyboardTest, AnnouncedMovesGlideFromWhereTheyWereDrawnAndOthers
 
     // Moved again on the way: each sets off from where it is drawn, not from a place.
     double aWas = x(a), bWas = x(b);
-    start = time.microseconds;
+    time.markStart();
     row.moveNextChange(glide);
     row.placeRow(a, nullptr);
     ASSERT_TRUE(runUntil([&] { return row.animator().elapsed() == 0 && row.get_first_child() == &a; }));

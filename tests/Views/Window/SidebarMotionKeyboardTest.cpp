@@ -19,6 +19,7 @@
 #include "support/FakeFrameTime.h"
 #include "support/Frames.h"
 #include "support/SimulatedInput.h"
+#include "support/SpringSwing.h"
 #include "support/WidgetBounds.h"
 #include "support/WidgetTree.h"
 #include "support/XDisplay.h"
@@ -38,8 +39,6 @@
 #include <vector>
 
 namespace {
-constexpr double pi = 3.141592653589793;
-
 // One motion: what brings the view to its start, the change, the property it moves, where that
 // starts and ends, and whether the view's motion is still running.
 struct MotionCase {
@@ -97,7 +96,7 @@ protected:
     // Lets two whole frames be drawn at the moment of the run, so what moves and what it lays out
     // stand where they are then.
     void frameAt(double seconds) {
-        time.microseconds = start + std::llround(seconds * 1e6);
+        time.moveTo(seconds);
         EXPECT_TRUE(drawFrames(window, 2));
     }
     // Runs the change with animations off, so it lands at once, and lets the views lay it out.
@@ -113,7 +112,6 @@ protected:
 
     FakeFrameTime time;
     Glib::RefPtr<Gtk::Settings> settings = Gtk::Settings::get_default();
-    gint64 start = 0;
 };
 
 void SidebarMotionKeyboardTest::run(const MotionCase& c) {
@@ -123,7 +121,7 @@ void SidebarMotionKeyboardTest::run(const MotionCase& c) {
     settings->property_gtk_enable_animations() = true;
     double from = c.from(), to = c.to();
     ASSERT_NE(to, from) << "the property moves";
-    start = time.microseconds;
+    time.markStart();
     frameAt(0);
     c.change();
     ASSERT_TRUE(c.moving()) << "the change sets a motion off";
@@ -136,14 +134,13 @@ void SidebarMotionKeyboardTest::run(const MotionCase& c) {
     std::vector<double> moments;
     for (int i = 1; i < 12; ++i)
         moments.push_back(span * i / 12);
-    // A spring of damping z < 1 swings past its end most, by exp(-pi z / sqrt(1 - z^2)),
-    // r / (2 sqrt(1 - z^2)) after it set off.
+    // A spring of damping z < 1 swings past its end most where springSwing says.
     std::optional<double> peak;
     double past = 0;
     if (spring && c.motion.dampingFraction < 1 && !c.heldWithinEnds) {
-        double z = c.motion.dampingFraction, root = std::sqrt(1 - z * z);
-        peak = c.motion.seconds / (2 * root);
-        past = std::exp(-pi * z / root);
+        SpringSwing swing = springSwing(c.motion);
+        peak = swing.peak;
+        past = swing.past;
         moments.push_back(*peak);
         std::sort(moments.begin(), moments.end());
     }
@@ -309,7 +306,7 @@ TEST_F(SidebarMotionKeyboardTest, EveryViewRunsWhatItMovesAlongItsCurve) {
     auto* layer = dynamic_cast<PictureLayer*>(sidebar().get_parent());
     ASSERT_TRUE(layer);
     ASSERT_TRUE(layer->lifts());
-    start = time.microseconds;
+    time.markStart();
     frameAt(5);
     int pictures = layer->pictures();
     for (int i = 1; i <= 10; ++i)
