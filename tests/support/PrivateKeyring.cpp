@@ -3,6 +3,7 @@
 #include "Platform/GObjectPtr.h"
 #include "Platform/GOwned.h"
 #include "support/MainLoop.h"
+#include "support/SpawnArguments.h"
 #include "support/TempHome.h"
 
 #include <gio/gio.h>
@@ -34,25 +35,6 @@ std::string readLine(int fd) {
     return line;
 }
 
-// The process's environment with the given variables replaced.
-std::vector<std::string> environmentWith(const std::vector<std::pair<std::string, std::string>>& set) {
-    GStrv base = g_get_environ();
-    for (const auto& [name, value] : set)
-        base = g_environ_setenv(base, name.c_str(), value.c_str(), TRUE);
-    std::vector<std::string> all;
-    for (GStrv entry = base; *entry; ++entry)
-        all.emplace_back(*entry);
-    g_strfreev(base);
-    return all;
-}
-
-std::vector<char*> pointers(std::vector<std::string>& strings) {
-    std::vector<char*> all;
-    for (auto& text : strings)
-        all.push_back(text.data());
-    all.push_back(nullptr);
-    return all;
-}
 } // namespace
 
 PrivateKeyring::PrivateKeyring() {
