@@ -18,6 +18,7 @@
 #include "Views/Farm/PhoneGeometry.h"
 #include "Views/Kit/Stylesheet.h"
 #include "Views/State/WindowState.h"
+#include "floor/BrowserDrawing.h"
 #include "support/DesktopWindow.h"
 #include "support/HeavyPage.h"
 #include "support/LaunchedProgram.h"
@@ -54,7 +55,7 @@ std::string g_self;
 // Six bare web views the size of a phone's screen, laid out at phone width, side by side.
 [[noreturn]] void runFloor(const char* address, bool browserDrawing) {
     if (browserDrawing)
-        setenv("GSK_RENDERER", "cairo", 1);
+        BrowserDrawing::useForProcess();
     gtk_init();
     Gtk::init_gtkmm_internals();
     auto* window = new Gtk::Window;

@@ -6,6 +6,7 @@
 // page, as on any desktop after its first start: every process of it, the engine's sandboxed web
 // processes too, finds the shaders it compiled before. A cold first start, on an empty cache, is
 // timed apart. The browser finds either page as the stored tab of its one space.
+#include "support/BrowserBinary.h"
 #include "support/BrowserWindow.h"
 #include "support/DesktopWindow.h"
 #include "support/HeavyPage.h"
@@ -25,12 +26,10 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <set>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -66,13 +65,6 @@ struct Page {
     std::function<int()> loads;
 };
 
-// STARTUP_BROWSER=path measures another build of the browser in place of this one's, for a look
-// at what a change did.
-std::string browserBinary() {
-    const char* other = std::getenv("STARTUP_BROWSER");
-    return other && *other ? other : MIVO_BROWSER_BINARY;
-}
-
 std::vector<std::string> commandFor(Program program, const Page& page) {
     switch (program) {
     case Program::floor:
@@ -80,25 +72,10 @@ std::vector<std::string> commandFor(Program program, const Page& page) {
     case Program::fairFloor:
         return {MIVO_FLOOR_BINARY, "--browser-drawing", page.url};
     case Program::browser:
-        return {browserBinary()};
+        // STARTUP_BROWSER=path measures another build of the browser in place of this one's.
+        return {browserBinary("STARTUP_BROWSER")};
     }
     return {};
-}
-
-// When the process started, in the kernel's clock ticks since boot.
-long long startTicks(pid_t pid) {
-    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-    std::string line;
-    std::getline(stat, line);
-    auto close = line.rfind(')');
-    if (close == std::string::npos)
-        return -1;
-    std::istringstream fields(line.substr(close + 2));
-    std::string field;
-    // The start time is the 22nd field of the line, the 20th after the name.
-    for (int i = 0; i < 20 && fields >> field; ++i) {
-    }
-    return std::atoll(field.c_str());
 }
 
 // STARTUP_TIMELINE=1 logs when each process of a launch started after the program itself (to the

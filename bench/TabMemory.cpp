@@ -8,6 +8,7 @@
 // which shows its active tab. The idle time is taken with the window in use.
 #include "Platform/GOwned.h"
 #include "floor/BrowserDrawing.h"
+#include "support/BrowserBinary.h"
 #include "support/BrowserWindow.h"
 #include "support/DesktopWindow.h"
 #include "support/HeavyPage.h"
@@ -68,13 +69,6 @@ std::vector<std::vector<std::string>> dealTabs(const std::string& address, int t
 
 enum class Program { floor, fairFloor, browser };
 
-// TAB_BROWSER=path measures another build of the browser in place of this one's, for a look at
-// what a change did.
-std::string browserBinary() {
-    const char* other = std::getenv("TAB_BROWSER");
-    return other && *other ? other : MIVO_BROWSER_BINARY;
-}
-
 struct Case {
     // A floor, or the browser with the tabs in its stored spaces.
     Program program = Program::floor;
@@ -130,8 +124,9 @@ std::optional<Figures> measureOnce(const Case& measured, const HeavyPageServer& 
         std::fprintf(stderr, "could not store the spaces in %s\n", program.home().root().c_str());
         return std::nullopt;
     }
+    // TAB_BROWSER=path measures another build of the browser in place of this one's.
     std::vector<std::string> command =
-        browser ? std::vector<std::string>{browserBinary()}
+        browser ? std::vector<std::string>{browserBinary("TAB_BROWSER")}
                 : std::vector<std::string>{g_self,
                                            measured.program == Program::fairFloor ? "fair-floor" : "floor",
                                            measured.page, std::to_string(measured.tabs)};

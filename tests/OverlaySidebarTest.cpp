@@ -6,6 +6,7 @@
 #include "Views/Window/ContentView.h"
 #include "support/Contrast.h"
 #include "support/RenderedWidget.h"
+#include "support/WidgetBounds.h"
 
 #include <cstdlib>
 #include <map>
@@ -56,8 +57,7 @@ protected:
     }
     // The middle of the widget's height in the sidebar's coordinates.
     double middleOf(Gtk::Widget& part) {
-        graphene_rect_t bounds;
-        EXPECT_TRUE(gtk_widget_compute_bounds(part.gobj(), sidebar().gobj(), &bounds));
+        graphene_rect_t bounds = boundsIn(part, sidebar());
         return bounds.origin.y + bounds.size.height / 2;
     }
 

@@ -2,6 +2,7 @@
 
 #include "Views/Backdrop/PlasmaField.h"
 #include "Views/Canvas/WebPanel.h"
+#include "support/WidgetBounds.h"
 
 #include <gtest/gtest.h>
 
@@ -11,12 +12,7 @@ class PlasmaCoverTest : public ShownSpaceFixture, public testing::Test {
 protected:
     const Gdk::Rectangle& covered() { return window->contentView().plasma().coveredArea(); }
     // Where the widget lies in the plasma's points.
-    graphene_rect_t inPlasma(Gtk::Widget& widget) {
-        graphene_rect_t bounds{};
-        const Gtk::Widget& plasma = window->contentView().plasma();
-        EXPECT_TRUE(gtk_widget_compute_bounds(widget.gobj(), const_cast<GtkWidget*>(plasma.gobj()), &bounds));
-        return bounds;
-    }
+    graphene_rect_t inPlasma(Gtk::Widget& widget) { return boundsIn(widget, window->contentView().plasma()); }
 };
 } // namespace
 

@@ -2,6 +2,7 @@
 
 #include "support/MainLoop.h"
 #include "support/ProcessTree.h"
+#include "support/SpawnArguments.h"
 
 #include <glib.h>
 #include <signal.h>
@@ -28,8 +29,7 @@ std::vector<std::string> environmentFor(const TempHome& home) {
     // The runtime folder too: the engine keeps its sockets there, and two runs must not meet.
     std::filesystem::create_directories(root + "/runtime");
     std::filesystem::permissions(root + "/runtime", std::filesystem::perms::owner_all);
-    char** environment = g_get_environ();
-    const std::pair<const char*, std::string> settings[] = {
+    return environmentWith({
         {"HOME", root},
         {"XDG_CONFIG_HOME", root + "/config"},
         {"XDG_DATA_HOME", root + "/data"},
@@ -40,22 +40,7 @@ std::vector<std::string> environmentFor(const TempHome& home) {
         {"GDK_BACKEND", "x11"},
         {"GTK_A11Y", "none"},
         {"LIBGL_ALWAYS_SOFTWARE", "1"},
-    };
-    for (const auto& [name, value] : settings)
-        environment = g_environ_setenv(environment, name, value.c_str(), TRUE);
-    std::vector<std::string> list;
-    for (char** entry = environment; *entry; ++entry)
-        list.emplace_back(*entry);
-    g_strfreev(environment);
-    return list;
-}
-
-std::vector<char*> pointers(std::vector<std::string>& words) {
-    std::vector<char*> list;
-    for (auto& word : words)
-        list.push_back(word.data());
-    list.push_back(nullptr);
-    return list;
+    });
 }
 } // namespace
 

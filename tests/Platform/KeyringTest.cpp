@@ -1,8 +1,12 @@
 #include "Platform/Keyring.h"
 #include "Platform/Uuid.h"
 #include "support/PrivateKeyring.h"
+#include "support/TempHome.h"
 
 #include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
 
 // Against the keyring daemon of the test session. Every test has a tag of its own, so tests
 // running side by side never see each other's items.
@@ -60,4 +64,25 @@ TEST(KeyringDaemon, OnceTheDaemonIsBackTheItemIsFoundAgain) {
     EXPECT_EQ(back.secret, "first");
     EXPECT_TRUE(keyring.store(tag, "Mivo test key", "second"));
     EXPECT_EQ(keyring.lookup(tag).secret, "second");
+}
+
+// A keyring whose bus never came up leaves the process's session bus address as it found it.
+TEST(KeyringDaemon, ABusThatNeverCameUpLeavesTheSessionBusAsItWas) {
+    const char* found = g_getenv("DBUS_SESSION_BUS_ADDRESS");
+    const std::optional<std::string> sessionBus = found ? std::optional<std::string>(found) : std::nullopt;
+    const std::string path = g_getenv("PATH");
+    TempHome empty;
+    g_setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/run/mivo-test-bus", TRUE);
+    // Where no bus daemon is found.
+    g_setenv("PATH", empty.root().c_str(), TRUE);
+    {
+        PrivateKeyring daemon;
+        EXPECT_FALSE(daemon.ready());
+    }
+    g_setenv("PATH", path.c_str(), TRUE);
+    EXPECT_STREQ(g_getenv("DBUS_SESSION_BUS_ADDRESS"), "unix:path=/run/mivo-test-bus");
+    if (sessionBus)
+        g_setenv("DBUS_SESSION_BUS_ADDRESS", sessionBus->c_str(), TRUE);
+    else
+        g_unsetenv("DBUS_SESSION_BUS_ADDRESS");
 }

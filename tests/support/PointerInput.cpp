@@ -39,13 +39,25 @@ Display* pointAt(Gtk::Widget& widget, double x, double y) {
     return d;
 }
 
-void clicks(Gtk::Widget& widget, double x, double y, int count, unsigned button = 1) {
-    Display* d = pointAt(widget, x, y);
+// Presses and releases the button where the pointer is, the count of times.
+void pressAndRelease(Display* d, unsigned button, int count) {
     for (int click = 0; click < count; ++click) {
         XTestFakeButtonEvent(d, button, True, CurrentTime);
         XTestFakeButtonEvent(d, button, False, CurrentTime);
     }
+}
+
+void clicks(Gtk::Widget& widget, double x, double y, int count, unsigned button = 1) {
+    Display* d = pointAt(widget, x, y);
+    pressAndRelease(d, button, count);
     XSync(d, False);
+}
+
+// X tells the wheel as buttons: 4 up, 5 down, 6 left, 7 right.
+unsigned wheelButton(int steps, bool sideways) {
+    if (sideways)
+        return steps > 0 ? 7 : 6;
+    return steps > 0 ? 5 : 4;
 }
 } // namespace
 
@@ -98,21 +110,13 @@ void moveTo(Gtk::Widget& widget, double x, double y) {
 
 void wheel(int dx, int dy) {
     Display* d = XDisplay::connection();
-    // X tells the wheel as buttons: 4 up, 5 down, 6 left, 7 right.
-    auto turn = [&](int steps, unsigned less, unsigned more) {
-        for (int i = 0; i < std::abs(steps); ++i) {
-            XTestFakeButtonEvent(d, steps > 0 ? more : less, True, CurrentTime);
-            XTestFakeButtonEvent(d, steps > 0 ? more : less, False, CurrentTime);
-        }
-    };
-    turn(dy, 4, 5);
-    turn(dx, 6, 7);
+    pressAndRelease(d, wheelButton(dy, false), std::abs(dy));
+    pressAndRelease(d, wheelButton(dx, true), std::abs(dx));
     XSync(d, False);
 }
 
 void wheel(Gtk::Widget& widget, double x, double y, int notches, bool sideways) {
-    pointAt(widget, x, y);
-    wheel(sideways ? notches : 0, sideways ? 0 : notches);
+    clicks(widget, x, y, std::abs(notches), wheelButton(notches, sideways));
 }
 
 } // namespace PointerInput

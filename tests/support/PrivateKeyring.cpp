@@ -3,6 +3,7 @@
 #include "Platform/GObjectPtr.h"
 #include "Platform/GOwned.h"
 #include "support/MainLoop.h"
+#include "support/SpawnArguments.h"
 #include "support/TempHome.h"
 
 #include <gio/gio.h>
@@ -34,25 +35,6 @@ std::string readLine(int fd) {
     return line;
 }
 
-// The process's environment with the given variables replaced.
-std::vector<std::string> environmentWith(const std::vector<std::pair<std::string, std::string>>& set) {
-    GStrv base = g_get_environ();
-    for (const auto& [name, value] : set)
-        base = g_environ_setenv(base, name.c_str(), value.c_str(), TRUE);
-    std::vector<std::string> all;
-    for (GStrv entry = base; *entry; ++entry)
-        all.emplace_back(*entry);
-    g_strfreev(base);
-    return all;
-}
-
-std::vector<char*> pointers(std::vector<std::string>& strings) {
-    std::vector<char*> all;
-    for (auto& text : strings)
-        all.push_back(text.data());
-    all.push_back(nullptr);
-    return all;
-}
 } // namespace
 
 PrivateKeyring::PrivateKeyring() {
@@ -91,41 +73,46 @@ PrivateKeyring::PrivateKeyring() {
     if (const char* previous = g_getenv("DBUS_SESSION_BUS_ADDRESS"))
         m_previousAddress = previous;
     g_setenv("DBUS_SESSION_BUS_ADDRESS", m_address.c_str(), TRUE);
+    m_addressSet = true;
     start();
 }
 
 PrivateKeyring::~PrivateKeyring() {
     stop();
+    if (m_watch)
+        g_dbus_connection_close_sync(m_watch.get(), nullptr, nullptr);
     if (m_bus)
         endProcess(*m_bus);
-    if (m_previousAddress)
+    // Left as it was when the bus never came up.
+    if (m_addressSet && m_previousAddress)
         g_setenv("DBUS_SESSION_BUS_ADDRESS", m_previousAddress->c_str(), TRUE);
-    else
+    else if (m_addressSet)
         g_unsetenv("DBUS_SESSION_BUS_ADDRESS");
     std::error_code ignored;
     if (!m_folder.empty())
         std::filesystem::remove_all(m_folder, ignored);
 }
 
-bool PrivateKeyring::serviceOwned() const {
-    // A connection of its own: the process's session bus is the code under test's.
-    auto bus = GObjectPtr<GDBusConnection>::adopt(g_dbus_connection_new_for_address_sync(
-        m_address.c_str(),
-        static_cast<GDBusConnectionFlags>(G_DBUS_CONNECTION_FLAGS_AUTHENTICATION_CLIENT |
-                                          G_DBUS_CONNECTION_FLAGS_MESSAGE_BUS_CONNECTION),
-        nullptr, nullptr, nullptr));
-    if (!bus)
+bool PrivateKeyring::serviceOwned() {
+    // A connection of its own, made on the first look: the process's session bus is the code
+    // under test's.
+    if (!m_watch)
+        m_watch = GObjectPtr<GDBusConnection>::adopt(g_dbus_connection_new_for_address_sync(
+            m_address.c_str(),
+            static_cast<GDBusConnectionFlags>(G_DBUS_CONNECTION_FLAGS_AUTHENTICATION_CLIENT |
+                                              G_DBUS_CONNECTION_FLAGS_MESSAGE_BUS_CONNECTION),
+            nullptr, nullptr, nullptr));
+    if (!m_watch)
         return false;
-    GVariant* reply = g_dbus_connection_call_sync(bus.get(), "org.freedesktop.DBus", "/org/freedesktop/DBus",
-                                                  "org.freedesktop.DBus", "NameHasOwner",
-                                                  g_variant_new("(s)", kSecretService), G_VARIANT_TYPE("(b)"),
-                                                  G_DBUS_CALL_FLAGS_NONE, -1, nullptr, nullptr);
+    GVariant* reply = g_dbus_connection_call_sync(
+        m_watch.get(), "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
+        "NameHasOwner", g_variant_new("(s)", kSecretService), G_VARIANT_TYPE("(b)"), G_DBUS_CALL_FLAGS_NONE,
+        -1, nullptr, nullptr);
     gboolean owned = FALSE;
     if (reply) {
         g_variant_get(reply, "(b)", &owned);
         g_variant_unref(reply);
     }
-    g_dbus_connection_close_sync(bus.get(), nullptr, nullptr);
     return owned;
 }
 

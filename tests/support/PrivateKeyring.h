@@ -1,6 +1,8 @@
 #pragma once
 
-#include <glib.h>
+#include "Platform/GObjectPtr.h"
+
+#include <gio/gio.h>
 
 #include <optional>
 #include <string>
@@ -25,11 +27,15 @@ public:
     bool start();
 
 private:
-    bool serviceOwned() const;
+    bool serviceOwned();
 
     std::string m_folder;
     std::string m_address;
+    // Whether the process's session bus was made this bus, and what it was before, if anything.
+    bool m_addressSet = false;
     std::optional<std::string> m_previousAddress;
+    // The test's own connection to the bus, to see the daemon come and go.
+    GObjectPtr<GDBusConnection> m_watch;
     std::optional<GPid> m_bus;
     std::optional<GPid> m_daemon;
 };

@@ -102,3 +102,11 @@ double processorSeconds(pid_t pid) {
     double ticks = std::atof(stat->rest[11].c_str()) + std::atof(stat->rest[12].c_str());
     return ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
+
+long long startTicks(pid_t pid) {
+    auto stat = readStat(pid);
+    // The start time is the 22nd field of the line, the 20th after the name.
+    if (!stat || stat->rest.size() < 20)
+        return -1;
+    return std::atoll(stat->rest[19].c_str());
+}

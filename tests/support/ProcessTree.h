@@ -25,6 +25,8 @@ long proportionalSetKiB(pid_t pid);
 long anonymousProportionalSetKiB(pid_t pid);
 // Processor time the process has used so far (user and system), in seconds.
 double processorSeconds(pid_t pid);
+// When the process started, in the kernel's clock ticks since boot; -1 when it is gone.
+long long startTicks(pid_t pid);
 
 // The engine names its web processes so; the kernel cuts the name to 15 characters.
 inline const std::string kWebProcessName = "WebKitWebProces";

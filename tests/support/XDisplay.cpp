@@ -23,10 +23,16 @@ Display* connection() {
     return display;
 }
 
-unsigned long xid(Gtk::Window& window) {
+namespace {
+Gdk::Surface& surfaceOf(Gtk::Window& window) {
     if (!window.get_surface())
         throw std::runtime_error("needs a shown window");
-    return xid(*window.get_surface());
+    return *window.get_surface();
+}
+} // namespace
+
+unsigned long xid(Gtk::Window& window) {
+    return xid(surfaceOf(window));
 }
 
 unsigned long xid(Gdk::Surface& surface) {
@@ -89,10 +95,7 @@ void minimumSize(Gtk::Window& window, int& width, int& height) {
 }
 
 void screenPosition(Gtk::Window& window, int& x, int& y) {
-    Display* d = connection();
-    ::Window child = 0;
-    x = y = 0;
-    XTranslateCoordinates(d, xid(window), DefaultRootWindow(d), 0, 0, &x, &y, &child);
+    screenPosition(surfaceOf(window), x, y);
 }
 
 void screenPosition(Gdk::Surface& surface, int& x, int& y) {

@@ -15,6 +15,8 @@
 #include "Views/Kit/TransitionBin.h"
 #include "Views/Panels/AboutView.h"
 #include "support/FakeFrameTime.h"
+#include "support/SpringSwing.h"
+#include "support/WidgetBounds.h"
 #include "support/XDisplay.h"
 
 #include <gtkmm/droptarget.h>
@@ -45,13 +47,10 @@ protected:
         Gtk::Settings::get_default()->property_gtk_enable_animations() = on;
     }
 
-    // The value drawn at the moment of the run that set off at `start`, once a frame has stepped
-    // it there.
+    // The value drawn at the moment of the run that set off at the time's mark, once a frame has
+    // stepped it there.
     double at(const Animator& animator, double seconds) {
-        time.microseconds = start + std::llround(seconds * 1e6);
-        EXPECT_TRUE(runUntil([&] {
-            return !animator.moving() || std::abs(animator.elapsed() - seconds) < 1e-6;
-        })) << seconds;
+        EXPECT_TRUE(time.reach(animator, seconds)) << seconds;
         return animator.value();
     }
     // Lets frames be drawn, the time moving on a little at each, for a tenth of a second.
@@ -93,14 +92,9 @@ protected:
         return widget ? dynamic_cast<TransitionBin*>(widget->get_parent()) : nullptr;
     }
     // Where the widget is drawn in the canvas now.
-    graphene_rect_t drawn(Gtk::Widget& widget) {
-        graphene_rect_t bounds;
-        EXPECT_TRUE(gtk_widget_compute_bounds(widget.gobj(), canvas->Gtk::Widget::gobj(), &bounds));
-        return bounds;
-    }
+    graphene_rect_t drawn(Gtk::Widget& widget) { return boundsIn(widget, *canvas); }
 
     FakeFrameTime time;
-    gint64 start = 0;
     FloatingWebCanvas* canvas = nullptr;
 };
 
@@ -116,8 +110,6 @@ struct MotionCase {
     // Looks at the view half way.
     std::function<void()> halfway = {};
 };
-
-constexpr double pi = 3.141592653589793;
 
 TEST_F(CanvasMotionKeyboardTest, EachViewRunsItsOwnCurveOnItsWayAndJumpsWithoutAnimations) {
     const PendingCredential login{canvas->spaceID(), "login.example", "ana", "secret"};
@@ -197,7 +189,7 @@ TEST_F(CanvasMotionKeyboardTest, EachViewRunsItsOwnCurveOnItsWayAndJumpsWithoutA
         SCOPED_TRACE(row.name);
         row.prepare();
         rest();
-        start = time.microseconds;
+        time.markStart();
         row.begin();
         // It sets off once the view is laid out again, the time standing still.
         ASSERT_TRUE(runUntil([&] { return row.run() && row.run()->moving(); }));
@@ -214,10 +206,9 @@ TEST_F(CanvasMotionKeyboardTest, EachViewRunsItsOwnCurveOnItsWayAndJumpsWithoutA
         if (row.halfway)
             row.halfway();
         if (row.motion.kind == Motion::Kind::spring && row.to > row.from) {
-            // Swinging past its end most, by exp(-pi z / sqrt(1 - z^2)), half a damped swing in.
-            double z = row.motion.dampingFraction, root = std::sqrt(1 - z * z);
-            double peak = span / (2 * root);
-            EXPECT_NEAR(at(run, peak), row.to + (row.to - row.from) * std::exp(-pi * z / root), 2e-3);
+            // Swinging past its end most, half a damped swing in.
+            SpringSwing swing = springSwing(row.motion);
+            EXPECT_NEAR(at(run, swing.peak), row.to + (row.to - row.from) * swing.past, 2e-3);
         } else if (row.motion.kind == Motion::Kind::ease) {
             for (double part : {0.7, 0.9}) {
                 double value = at(run, span * part);
@@ -314,7 +305,7 @@ TEST_F(CanvasMotionKeyboardTest, TheAboutSheetsContentLeavesWithItsSpringBeforeI
     ASSERT_TRUE(content);
     ASSERT_TRUE(runUntil([&] { return content->get_mapped(); }));
     ASSERT_TRUE(XDisplay::activate(*sheet));
-    start = time.microseconds;
+    time.markStart();
     clickButton(find(*sheet, "AboutClose"));
     ASSERT_TRUE(content->moving());
     EXPECT_TRUE(appState.showAbout()) << "the sheet stays while its content leaves";

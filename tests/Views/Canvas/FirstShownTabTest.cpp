@@ -1,7 +1,6 @@
 #include "BrowsingCanvasFixture.h"
 
 #include "Platform/Graphics/DisplayGraphics.h"
-#include "Platform/SignalConnection.h"
 #include "Views/Canvas/WebPanel.h"
 #include "support/Engine.h"
 #include "support/Frames.h"
@@ -32,34 +31,13 @@ protected:
     // A restored space with a tab per address, the first active, shown at once, without waiting
     // for any page.
     FloatingWebCanvas& openShown(const std::vector<std::string>& addresses) {
-        profiles.addProfile("Work", "", true, "globe", std::nullopt, "#7B5CFA");
-        Profile space = profiles.profiles().back();
-        for (const auto& address : addresses)
-            space.savedTabs.push_back({Uuid::random(), address, ""});
-        space.activeTabId = space.savedTabs.front().id;
-        profiles.updateProfile(space);
-        auto list = std::make_shared<BrowserViewModel>(space);
-        auto* canvas =
-            Gtk::make_managed<FloatingWebCanvas>(space.id, list, canvasServices, windowState, downloadsPanel);
-        canvases.push_back(canvas);
-        stack->placeRow(*canvas, stack->get_last_child());
-        showOnly(canvas);
-        return *canvas;
+        FloatingWebCanvas& canvas = openCanvas(addresses, "Work", false);
+        showOnly(&canvas);
+        return canvas;
     }
 
     static WebKitHardwareAccelerationPolicy policy(WebKitWebView* view) {
         return webkit_settings_get_hardware_acceleration_policy(webkit_web_view_get_settings(view));
-    }
-    // Whether a load of the view ends (finished or failed) from now on.
-    static bool loadEnds(WebKitWebView* view) {
-        bool ended = false;
-        SignalConnection watch(view, "load-changed",
-                               G_CALLBACK(+[](WebKitWebView*, WebKitLoadEvent event, gpointer data) {
-                                   if (event == WEBKIT_LOAD_FINISHED)
-                                       *static_cast<bool*>(data) = true;
-                               }),
-                               &ended);
-        return runUntil([&] { return ended; });
     }
 
     std::vector<SoupServerMessage*> held;
@@ -95,7 +73,8 @@ TEST_F(FirstShownTabTest, ATabFirstShownBeforeItHadAPageShowsItsLaterPages) {
         // The tab's web view as it is now.
         auto view = [&] { return canvas.tabViews().viewOf(*tab)->webView(); };
         if (c.hidden) {
-            ASSERT_TRUE(loadEnds(view()));
+            // Nothing has run the main loop since the canvas was made: the watch sees the load start.
+            ASSERT_TRUE(LoadEndWatch(view()).waitEnded());
             drainMainLoop();
             EXPECT_EQ(policy(view()), WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER) << "not seen yet";
             list->setActiveTabId(tab->id());

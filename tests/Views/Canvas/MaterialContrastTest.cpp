@@ -5,6 +5,7 @@
 #include "Views/Canvas/WebPanel.h"
 #include "support/Contrast.h"
 #include "support/RenderedWidget.h"
+#include "support/WidgetBounds.h"
 
 #include <algorithm>
 #include <cmath>
@@ -32,8 +33,7 @@ protected:
     // The colour of a spot in the surface's padding, its left edge `inset` away, as drawn over
     // whatever lies behind it.
     static Pixel materialOf(FloatingWebCanvas& canvas, Gtk::Widget& surface, double inset) {
-        graphene_rect_t bounds;
-        EXPECT_TRUE(gtk_widget_compute_bounds(surface.gobj(), GTK_WIDGET(canvas.gobj()), &bounds));
+        graphene_rect_t bounds = boundsIn(surface, canvas);
         RenderedWidget shot(canvas);
         return shot.at(static_cast<int>(bounds.origin.x + inset),
                        static_cast<int>(bounds.origin.y + bounds.size.height / 2));
@@ -42,8 +42,7 @@ protected:
     // How far the best-drawn pixel of the selected text stands out from its selection: the
     // colour most of the field's first letters lie on.
     static double selectedTextContrast(FloatingWebCanvas& canvas, Gtk::Entry& field) {
-        graphene_rect_t bounds;
-        EXPECT_TRUE(gtk_widget_compute_bounds(GTK_WIDGET(field.gobj()), GTK_WIDGET(canvas.gobj()), &bounds));
+        graphene_rect_t bounds = boundsIn(field, canvas);
         RenderedWidget shot(canvas);
         std::vector<Pixel> pixels;
         int middle = static_cast<int>(bounds.origin.y + bounds.size.height / 2);

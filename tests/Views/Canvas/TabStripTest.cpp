@@ -12,6 +12,7 @@
 #include "Views/Kit/ToolbarButton.h"
 #include "support/LogCapture.h"
 #include "support/RenderedWidget.h"
+#include "support/WidgetBounds.h"
 
 #include <gtkmm/window.h>
 
@@ -321,8 +322,7 @@ TEST_F(TabStripTest, DownloadsPanelSitsInTheCornerAndItsCatcherClosesIt) {
     Gtk::Widget* banner = find(a, "CredentialBanner");
     ASSERT_NE(banner, nullptr);
     auto pickedAt = [&](Gtk::Widget& widget) {
-        graphene_rect_t area;
-        EXPECT_TRUE(gtk_widget_compute_bounds(widget.gobj(), a.Gtk::Widget::gobj(), &area));
+        graphene_rect_t area = boundsIn(widget, a);
         return a.pick(area.origin.x + area.size.width / 2, area.origin.y + area.size.height / 2);
     };
     auto within = [](Gtk::Widget* picked, Gtk::Widget& ancestor) {

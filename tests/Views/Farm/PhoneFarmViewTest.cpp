@@ -8,6 +8,7 @@
 #include "Views/WebView/CanvasFixture.h"
 #include "Views/WebView/PhoneWebView.h"
 #include "support/Frames.h"
+#include "support/WidgetBounds.h"
 
 #include <gtkmm/adjustment.h>
 
@@ -173,11 +174,6 @@ TEST_F(PhoneFarmViewTest, TheGridScrollsToEveryPhoneInTheWindowAndCentresAShortP
     auto& farm = open();
     ASSERT_TRUE(runUntil([&] { return window->get_width() == 1280 && window->get_height() == 820; }));
     auto& grid = farm.grid();
-    auto in = [&](Gtk::Widget& widget, Gtk::Widget& within) {
-        graphene_rect_t rect{};
-        EXPECT_TRUE(gtk_widget_compute_bounds(widget.gobj(), within.gobj(), &rect));
-        return rect;
-    };
     // A few frames drawn: the layout has followed the last change.
     auto settled = [&] { return drawFrames(*window); };
 
@@ -185,10 +181,10 @@ TEST_F(PhoneFarmViewTest, TheGridScrollsToEveryPhoneInTheWindowAndCentresAShortP
     ASSERT_TRUE(settled());
     auto frames = farm.frames();
     ASSERT_EQ(frames.size(), 2u);
-    auto first = in(*frames[0], grid), last = in(*frames[1], grid);
+    auto first = boundsIn(*frames[0], grid), last = boundsIn(*frames[1], grid);
     double left = first.origin.x, right = grid.get_width() - (last.origin.x + last.size.width);
     EXPECT_NEAR(left, right, 1) << "a page of two phones is centred";
-    auto area = in(grid, *window);
+    auto area = boundsIn(grid, *window);
     EXPECT_LE(area.origin.y + area.size.height, window->get_height()) << "the grid ends inside the window";
     EXPECT_LE(area.origin.x + area.size.width, window->get_width());
 
@@ -202,7 +198,7 @@ TEST_F(PhoneFarmViewTest, TheGridScrollsToEveryPhoneInTheWindowAndCentresAShortP
     EXPECT_GT(h->get_upper(), h->get_page_size() + 1);
     EXPECT_GT(v->get_upper(), v->get_page_size() + 1);
     auto shown = [&](Gtk::Widget& widget) {
-        auto rect = in(widget, grid);
+        auto rect = boundsIn(widget, grid);
         return rect.origin.x >= 0 && rect.origin.y >= 0 &&
                rect.origin.x + rect.size.width <= grid.get_width() &&
                rect.origin.y + rect.size.height <= grid.get_height();

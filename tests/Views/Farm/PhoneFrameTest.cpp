@@ -8,6 +8,7 @@
 #include "Views/Kit/SymbolView.h"
 #include "Views/WebView/CanvasFixture.h"
 #include "Views/WebView/PhoneWebView.h"
+#include "support/WidgetBounds.h"
 
 #include <optional>
 
@@ -31,11 +32,6 @@ protected:
             return !frame.slot()->isLoading() && std::string(frame.titleLabel().get_text()) == title;
         });
     }
-    static graphene_rect_t bounds(Gtk::Widget& widget, Gtk::Widget& in) {
-        graphene_rect_t rect{};
-        EXPECT_TRUE(gtk_widget_compute_bounds(widget.gobj(), in.gobj(), &rect));
-        return rect;
-    }
     static std::string page(const std::string& title) {
         return "<html><head><title>" + title + "</title></head><body></body></html>";
     }
@@ -55,17 +51,17 @@ TEST_F(PhoneFrameTest, TheShellHasAPhonesProportionsAndTheRingShowsTheSelection)
     auto& frame = frameAt(server.url("/"));
     ASSERT_TRUE(waitTitle(frame, "p"));
 
-    auto shell = bounds(frame.shell(), frame);
+    auto shell = boundsIn(frame.shell(), frame);
     EXPECT_EQ(shell.size.width, 310);
     EXPECT_EQ(shell.size.height, 671); // 310 × 844 / 390
-    auto screen = bounds(frame.webView(), frame.shell());
+    auto screen = boundsIn(frame.webView(), frame.shell());
     EXPECT_EQ(screen.origin.x, 7);
     EXPECT_EQ(screen.origin.y, 7);
     EXPECT_EQ(screen.size.width, 296);
     EXPECT_EQ(screen.size.height, 657);
     EXPECT_NEAR(webkit_web_view_get_zoom_level(frame.webView().webView()), 296.0 / 390, 1e-9);
     EXPECT_EQ(frame.get_width(), 310) << "the controls are exactly the shell's width";
-    auto address = bounds(frame.addressField(), frame);
+    auto address = boundsIn(frame.addressField(), frame);
     EXPECT_GT(address.origin.y, shell.size.height + 10);
 
     // Not selected: a faint ring and a dark shadow; the pointer entering the shell asks for

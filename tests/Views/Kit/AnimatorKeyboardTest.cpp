@@ -10,6 +10,8 @@
 #include "support/Frames.h"
 #include "support/Gtkmm.h"
 #include "support/MainLoop.h"
+#include "support/SpringSwing.h"
+#include "support/WidgetBounds.h"
 #include "support/XDisplay.h"
 
 #include <gtest/gtest.h>
@@ -18,15 +20,12 @@
 #include <gtkmm/settings.h>
 #include <gtkmm/window.h>
 
-#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace {
-constexpr double pi = 3.141592653589793;
-
 class AnimatorKeyboardTest : public testing::Test {
 protected:
     void SetUp() override {
@@ -43,15 +42,12 @@ protected:
 
     // Sends the animator off and remembers when.
     void send(double target, Motion motion) {
-        start = time.microseconds;
+        time.markStart();
         animator.animateTo(target, motion);
     }
     // The value drawn at the moment of the run, once a frame has stepped it there.
     double at(double seconds) {
-        time.microseconds = start + std::llround(seconds * 1e6);
-        EXPECT_TRUE(runUntil([&] {
-            return !animator.moving() || std::abs(animator.elapsed() - seconds) < 1e-6;
-        })) << seconds;
+        EXPECT_TRUE(time.reach(animator, seconds)) << seconds;
         return animator.value();
     }
     // Lets the window draw frames, the time moving on by the step at each, until the condition
@@ -72,7 +68,6 @@ protected:
     Gtk::Window window;
     Gtk::Box view;
     Animator animator{view};
-    gint64 start = 0;
 };
 
 struct CurveCase {
@@ -107,8 +102,8 @@ TEST_F(AnimatorKeyboardTest, EveryCurveRunsBetweenItsEndsAlongItsShape) {
         EXPECT_FALSE(animator.moving()) << row.name;
     }
 
-    // A spring of response r and damping fraction z < 1 swings past its end once most, by
-    // exp(-pi z / sqrt(1 - z^2)), r / (2 sqrt(1 - z^2)) after it set off; at 1 it never does.
+    // A spring of damping fraction z < 1 swings past its end once most, where springSwing says; at
+    // 1 it never does.
     struct SpringCase {
         double response, damping;
     };
@@ -116,16 +111,15 @@ TEST_F(AnimatorKeyboardTest, EveryCurveRunsBetweenItsEndsAlongItsShape) {
     for (const auto& row : springs) {
         std::string name = std::to_string(row.response) + " / " + std::to_string(row.damping);
         animator.jumpTo(0);
-        send(1, Motion::spring(row.response, row.damping));
+        Motion spring = Motion::spring(row.response, row.damping);
+        send(1, spring);
         double quarter = at(row.response / 4);
         EXPECT_TRUE(quarter > 0 && quarter < 1) << name << ": " << quarter;
         // Sampled forward only: a run at rest is over.
         double highest = 0;
         double from = row.response / 4;
         if (row.damping < 1) {
-            double root = std::sqrt(1 - row.damping * row.damping);
-            double peak = row.response / (2 * root);
-            double past = std::exp(-pi * row.damping / root);
+            auto [peak, past] = springSwing(spring);
             for (int i = 1; i < 10; ++i)
                 highest = std::max(highest, at(from + (peak - from) * i / 10));
             double atPeak = at(peak);
@@ -323,25 +317,21 @@ TEST_F(AnimatorKeyboardTest, WhatFollowsAComingOrGoingChildGlidesToItsPlace) {
                                                  }});
     view.append(line);
     rows.reconcile(std::vector<int>{1, 2});
-    auto xOf = [&](int key) {
-        graphene_rect_t bounds{};
-        EXPECT_TRUE(gtk_widget_compute_bounds(rows.rowOf(key)->Gtk::Widget::gobj(), line.gobj(), &bounds));
-        return static_cast<double>(bounds.origin.x);
-    };
+    auto xOf = [&](int key) { return static_cast<double>(boundsIn(*rows.rowOf(key), line).origin.x); };
     ASSERT_TRUE(runUntil([&] { return rows.rowOf(2)->get_mapped() && xOf(2) == 60; }));
 
     // The time stands at each moment while a frame lays the line out.
-    auto frameAt = [&](gint64 from, double seconds) {
-        time.microseconds = from + std::llround(seconds * 1e6);
+    auto frameAt = [&](double seconds) {
+        time.moveTo(seconds);
         EXPECT_TRUE(drawFrames(line, 2));
     };
     Motion spring = Motion::spring(0.28, 0.8);
-    gint64 from = time.microseconds;
+    time.markStart();
     withMotion(spring, [&] { rows.reconcile(std::vector<int>{1, 3, 2}); });
     TransitionBin* entering = line.binOf(*rows.rowOf(3));
     MotionRun run(0, 1, 0, spring);
     for (double t : {0.03, 0.08, 0.14}) {
-        frameAt(from, t);
+        frameAt(t);
         double room = entering->progress();
         EXPECT_NEAR(room, run.valueAt(t), 1e-3) << t;
         EXPECT_GT(xOf(2), 60) << t;
@@ -349,17 +339,17 @@ TEST_F(AnimatorKeyboardTest, WhatFollowsAComingOrGoingChildGlidesToItsPlace) {
         EXPECT_NEAR(xOf(2), 60 + 60 * room, 0.01) << t << ": it moves as the room opens";
         EXPECT_EQ(rows.rowOf(3)->get_width(), 50) << "the coming child keeps its size";
     }
-    frameAt(from, 3);
+    frameAt(3);
     EXPECT_FALSE(entering->moving());
     EXPECT_EQ(xOf(2), 120);
 
     // Closing: the leaving child stays drawn in its narrowing room, the one after it glides back.
     Gtk::Box* leavingRow = rows.rowOf(3);
-    from = time.microseconds;
+    time.markStart();
     withMotion(spring, [&] { rows.reconcile(std::vector<int>{1, 2}); });
     TransitionBin* leaving = line.binOf(*leavingRow);
     ASSERT_NE(leaving, nullptr);
-    frameAt(from, 0.08);
+    frameAt(0.08);
     EXPECT_GT(xOf(2), 60);
     EXPECT_LT(xOf(2), 120);
     EXPECT_EQ(leavingRow->get_width(), 50);
@@ -381,17 +371,13 @@ TEST_F(AnimatorKeyboardTest, WhatFollowsAComingOrGoingChildGlidesToItsPlace) {
     column.append(section);
     column.append(after);
     view.append(column);
-    auto yOf = [&] {
-        graphene_rect_t bounds{};
-        EXPECT_TRUE(gtk_widget_compute_bounds(after.Gtk::Widget::gobj(), column.gobj(), &bounds));
-        return static_cast<double>(bounds.origin.y);
-    };
+    auto yOf = [&] { return static_cast<double>(boundsIn(after, column).origin.y); };
     ASSERT_TRUE(runUntil([&] { return after.get_mapped() && yOf() == 40; }));
     Motion ease = Motion::easeOut(0.2);
-    from = time.microseconds;
+    time.markStart();
     withMotion(ease, [&] { column.setShown(section, false); });
     EXPECT_FALSE(column.shows(section)) << "on its way out it no longer counts as shown";
-    frameAt(from, 0.1);
+    frameAt(0.1);
     double part = MotionRun(1, 0, 0, ease).valueAt(0.1);
     EXPECT_NEAR(yOf(), 40 * part, 0.01);
     ASSERT_TRUE(stepUntil([&] { return !column.binOf(section)->get_visible(); }, 0.01));

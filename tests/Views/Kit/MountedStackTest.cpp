@@ -3,6 +3,7 @@
 
 #include "support/Gtkmm.h"
 #include "support/MainLoop.h"
+#include "support/WidgetBounds.h"
 
 #include <gdkmm/frameclock.h>
 #include <gtest/gtest.h>
@@ -66,11 +67,7 @@ protected:
         auto* focus = window.get_focus();
         return focus && (focus == &widget || focus->is_ancestor(widget));
     }
-    graphene_rect_t bounds(Gtk::Widget& widget) {
-        graphene_rect_t area;
-        EXPECT_TRUE(gtk_widget_compute_bounds(widget.gobj(), stack.Gtk::Widget::gobj(), &area));
-        return area;
-    }
+    graphene_rect_t bounds(Gtk::Widget& widget) { return boundsIn(widget, stack); }
 
     GtkmmStarted started;
     Gtk::Window window;

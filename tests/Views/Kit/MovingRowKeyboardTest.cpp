@@ -4,8 +4,10 @@
 #include "Views/Kit/MovingRow.h"
 
 #include "support/FakeFrameTime.h"
+#include "support/Frames.h"
 #include "support/Gtkmm.h"
 #include "support/MainLoop.h"
+#include "support/WidgetBounds.h"
 #include "support/XDisplay.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +15,6 @@
 #include <gtkmm/settings.h>
 #include <gtkmm/window.h>
 
-#include <cmath>
 
 namespace {
 constexpr Motion glide = Motion::spring(0.25, 0.8);
@@ -44,20 +45,12 @@ protected:
     }
 
     // Where the child is drawn in the row.
-    double x(Gtk::Widget& child) {
-        graphene_rect_t bounds;
-        EXPECT_TRUE(gtk_widget_compute_bounds(child.gobj(), row.gobj(), &bounds));
-        return bounds.origin.x;
-    }
-    // The row as drawn at the moment of the glide that set off at `start`.
-    void at(double seconds) {
-        time.microseconds = start + std::llround(seconds * 1e6);
-        ASSERT_TRUE(runUntil(
-            [&] { return !row.animator().moving() || std::abs(row.animator().elapsed() - seconds) < 1e-6; }));
-    }
+    double x(Gtk::Widget& child) { return boundsIn(child, row).origin.x; }
+    // The row as drawn at the moment of the glide that set off at the time's mark.
+    void at(double seconds) { ASSERT_TRUE(time.reach(row.animator(), seconds)); }
     // Moves `a` to the end, announced or not, and waits for the layout that follows.
     void moveFirstToTheEnd(bool announced) {
-        start = time.microseconds;
+        time.markStart();
         if (announced)
             row.moveNextChange(glide);
         row.placeRow(a, &c);
@@ -70,7 +63,6 @@ protected:
     Gtk::Window window;
     MovingRow row;
     Gtk::Box a, b, c;
-    gint64 start = 0;
 };
 
 TEST_F(MovingRowKeyboardTest, AnnouncedMovesGlideFromWhereTheyWereDrawnAndOthersJump) {
@@ -87,7 +79,7 @@ TEST_F(MovingRowKeyboardTest, AnnouncedMovesGlideFromWhereTheyWereDrawnAndOthers
 
     // Moved again on the way: each sets off from where it is drawn, not from a place.
     double aWas = x(a), bWas = x(b);
-    start = time.microseconds;
+    time.markStart();
     row.moveNextChange(glide);
     row.placeRow(a, nullptr);
     ASSERT_TRUE(runUntil([&] { return row.animator().elapsed() == 0 && row.get_first_child() == &a; }));
@@ -106,13 +98,7 @@ TEST_F(MovingRowKeyboardTest, AnnouncedMovesGlideFromWhereTheyWereDrawnAndOthers
     EXPECT_EQ(x(b), 0);
     row.moveNextChange(glide);
     row.queue_allocate();
-    int frames = 0;
-    auto id = window.add_tick_callback([&](const Glib::RefPtr<Gdk::FrameClock>&) {
-        ++frames;
-        return true;
-    });
-    ASSERT_TRUE(runUntil([&] { return frames >= 3; }));
-    window.remove_tick_callback(id);
+    ASSERT_TRUE(drawFrames(window, 3));
     EXPECT_FALSE(row.animator().moving()) << "nothing changed its place";
 }
 

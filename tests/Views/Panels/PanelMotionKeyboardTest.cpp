@@ -11,6 +11,8 @@
 #include "Views/Panels/MivoToggleStyle.h"
 #include "support/FakeFrameTime.h"
 #include "support/Frames.h"
+#include "support/SpringSwing.h"
+#include "support/WidgetBounds.h"
 #include "support/XDisplay.h"
 
 #include <cmath>
@@ -19,7 +21,6 @@
 #include <vector>
 
 namespace {
-constexpr double pi = 3.141592653589793;
 const char* const kFocus = "mivo.ext.focus";
 
 // What one motion moves, in a view made afresh for it.
@@ -50,17 +51,12 @@ public:
         return *view;
     }
     // Lays the window out and draws it at the moment of the run.
-    void frameAt(gint64 start, double seconds) {
-        time.microseconds = start + std::llround(seconds * 1e6);
+    void frameAt(double seconds) {
+        time.moveTo(seconds);
         EXPECT_TRUE(drawFrames(window, 2));
     }
-    static double x(Gtk::Widget& widget, Gtk::Widget& in) { return bounds(widget, in).origin.x; }
-    static double y(Gtk::Widget& widget, Gtk::Widget& in) { return bounds(widget, in).origin.y; }
-    static graphene_rect_t bounds(Gtk::Widget& widget, Gtk::Widget& in) {
-        graphene_rect_t area{};
-        EXPECT_TRUE(gtk_widget_compute_bounds(widget.gobj(), in.gobj(), &area)) << widget.get_name();
-        return area;
-    }
+    static double x(Gtk::Widget& widget, Gtk::Widget& in) { return boundsIn(widget, in).origin.x; }
+    static double y(Gtk::Widget& widget, Gtk::Widget& in) { return boundsIn(widget, in).origin.y; }
     static double fillAlpha(const Surface& surface) {
         return std::get<Gdk::RGBA>(surface.fills().at(0)).get_alpha();
     }
@@ -102,11 +98,7 @@ Probe rowTint(ExtensionPanel& panel, const std::string& id, const std::function<
 Probe rowTrash(ExtensionRow* row) {
     auto* trash = WidgetTree::find(*row, "ExtensionRowTrash");
     return {[row] { SimulatedInput::hover(*row, true); },
-            [row, trash] {
-                graphene_rect_t area{};
-                EXPECT_TRUE(gtk_widget_compute_bounds(trash->gobj(), row->gobj(), &area));
-                return static_cast<double>(area.size.width);
-            },
+            [row, trash] { return static_cast<double>(boundsIn(*trash, *row).size.width); },
             [row] { return row->trashBin().moving(); }};
 }
 
@@ -222,7 +214,7 @@ TEST_F(PanelMotionKeyboardTest, EachMotionRunsAlongItsCurveJumpsWithoutAnimation
         settings->property_gtk_enable_animations() = true;
         Probe probe = row.make();
         double from = probe.read();
-        gint64 start = time.microseconds;
+        time.markStart();
         probe.act();
         const Motion& motion = row.motion;
         bool spring = motion.kind == Motion::Kind::spring;
@@ -232,19 +224,17 @@ TEST_F(PanelMotionKeyboardTest, EachMotionRunsAlongItsCurveJumpsWithoutAnimation
         } else {
             moments = {motion.seconds / 4, motion.seconds / 2, motion.seconds * 3 / 4};
         }
-        // A spring of damping fraction z < 1 swings past its end most, by exp(-pi z / sqrt(1 - z^2)),
-        // r / (2 sqrt(1 - z^2)) after it set off.
-        double root = std::sqrt(1 - motion.dampingFraction * motion.dampingFraction);
+        // A spring of damping fraction z < 1 swings past its end most where springSwing says.
+        SpringSwing swing = springSwing(motion);
         bool swings = spring && motion.dampingFraction < 1 && row.swingShows;
-        double peak = motion.seconds / (2 * root);
         if (swings)
-            moments.push_back(peak);
+            moments.push_back(swing.peak);
         std::vector<double> samples;
         for (double moment : moments) {
-            frameAt(start, moment);
+            frameAt(moment);
             samples.push_back(probe.read());
         }
-        frameAt(start, 5);
+        frameAt(5);
         ASSERT_TRUE(runUntil([&] { return !probe.moving(); })) << "it comes to rest";
         drawFrames(window, 2);
         double to = probe.read();
@@ -255,9 +245,8 @@ TEST_F(PanelMotionKeyboardTest, EachMotionRunsAlongItsCurveJumpsWithoutAnimation
         for (std::size_t i = 0; i < moments.size(); ++i) {
             double part = (samples[i] - from) / (to - from);
             EXPECT_NEAR(part, curve.valueAt(moments[i]), 0.02) << "at " << moments[i] << " s";
-            if (swings && moments[i] == peak) {
-                EXPECT_NEAR(part, 1 + std::exp(-pi * motion.dampingFraction / root), 0.02)
-                    << "the spring swings past its end";
+            if (swings && moments[i] == swing.peak) {
+                EXPECT_NEAR(part, 1 + swing.past, 0.02) << "the spring swings past its end";
             } else {
                 EXPECT_GT(part, previous) << "at " << moments[i] << " s";
                 EXPECT_LT(part, 1) << "at " << moments[i] << " s";
@@ -266,7 +255,7 @@ TEST_F(PanelMotionKeyboardTest, EachMotionRunsAlongItsCurveJumpsWithoutAnimation
         }
         // At rest nothing ticks: frames drawn later move nothing.
         EXPECT_FALSE(probe.moving());
-        frameAt(start, 6);
+        frameAt(6);
         EXPECT_EQ(probe.read(), to);
         window.unset_child();
         drainMainLoop();

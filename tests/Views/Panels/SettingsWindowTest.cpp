@@ -3,6 +3,7 @@
 #include "Models/Settings/UserAgents.h"
 #include "Views/Panels/LineLimitedField.h"
 #include "Views/Panels/SettingsView.h"
+#include "support/Frames.h"
 
 #include <gtkmm/notebook.h>
 #include <gtkmm/scrolledwindow.h>
@@ -14,12 +15,6 @@ namespace {
 class SettingsWindowTest : public PanelsFixture {
 protected:
     SettingsView& openWindow() { return present<SettingsView>(Presentation::settings, "SettingsView"); }
-    // Waits until the window has laid out what changed.
-    void settle(SettingsView& view) {
-        auto frames = std::make_shared<int>(0);
-        view.add_tick_callback([frames](const Glib::RefPtr<Gdk::FrameClock>&) { return ++*frames < 3; });
-        ASSERT_TRUE(runUntil([&] { return *frames >= 3; }));
-    }
 };
 } // namespace
 
@@ -28,7 +23,7 @@ TEST_F(SettingsWindowTest, TheWindowKeepsItsFixedSizeOnEveryTab) {
     SettingsView& view = openWindow();
     for (int page = 0; page < view.tabs().get_n_pages(); ++page) {
         view.tabs().set_current_page(page);
-        settle(view);
+        ASSERT_TRUE(drawFrames(view));
         EXPECT_EQ(view.get_width(), SettingsView::panelWidth) << "tab " << page;
         EXPECT_EQ(view.get_height(), SettingsView::panelHeight) << "tab " << page;
         auto* scroller = dynamic_cast<Gtk::ScrolledWindow*>(view.tabs().get_nth_page(page));
@@ -45,11 +40,11 @@ TEST_F(SettingsWindowTest, TheWindowKeepsItsFixedSizeOnEveryTab) {
 TEST_F(SettingsWindowTest, TheAgentFieldHoldsTwoLines) {
     SettingsView& view = openWindow();
     view.tabs().set_current_page(2);
-    settle(view);
+    ASSERT_TRUE(drawFrames(view));
     LineLimitedField& box = view.userAgentField();
     Gtk::TextView& field = box.textView();
     find<Gtk::Switch>(view, "SettingsCustomUserAgent")->activate();
-    settle(view);
+    ASSERT_TRUE(drawFrames(view));
     const int height = box.get_height();
     EXPECT_GT(height, 0);
     auto content = field.get_vadjustment();
@@ -66,7 +61,7 @@ TEST_F(SettingsWindowTest, TheAgentFieldHoldsTwoLines) {
     };
     for (const Case& c : cases) {
         field.get_buffer()->set_text(c.text);
-        settle(view);
+        ASSERT_TRUE(drawFrames(view));
         EXPECT_EQ(box.get_height(), height) << c.text;
         EXPECT_EQ(content->get_upper() <= content->get_page_size(), c.fits) << c.text;
     }
@@ -75,7 +70,7 @@ TEST_F(SettingsWindowTest, TheAgentFieldHoldsTwoLines) {
     field.get_buffer()->place_cursor(field.get_buffer()->end());
     for (const char* typed : {"\n", "S", "econd/2.0"}) {
         g_signal_emit_by_name(field.gobj(), "insert-at-cursor", typed);
-        settle(view);
+        ASSERT_TRUE(drawFrames(view));
     }
     Gdk::Rectangle shown;
     field.get_visible_rect(shown);

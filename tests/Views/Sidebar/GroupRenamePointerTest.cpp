@@ -15,7 +15,7 @@ TEST_F(GroupRenamePointerTest, AClickInTheRenameFieldPlacesTheCursorThere) {
     ASSERT_TRUE(XDisplay::waitForWindowManager());
     realPointer = true;
     ProfileGroup clients = sidebarGroup("Clients");
-    Profile member = sidebarSpace("Member");
+    Profile member = storedSpace("Member");
     member.groupID = clients.id;
     launch({member}, {clients});
     GroupRow& row = *sidebar->spaceList().groupRow(clients.id);

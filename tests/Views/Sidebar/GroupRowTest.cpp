@@ -13,9 +13,9 @@ namespace {
 class GroupRowTest : public SidebarFixture {
 protected:
     void SetUp() override {
-        member = sidebarSpace("Member");
+        member = storedSpace("Member");
         member.groupID = clients.id;
-        loose = sidebarSpace("Loose");
+        loose = storedSpace("Loose");
         launch({member, loose}, {clients, team});
     }
     GroupRow& row(const ProfileGroup& group) { return *sidebar->spaceList().groupRow(group.id); }

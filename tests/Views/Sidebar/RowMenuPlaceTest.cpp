@@ -55,7 +55,7 @@ protected:
 } // namespace
 
 TEST_F(RowMenuPlaceTest, ASpaceRowsMenuFollowsTheRowWhenARowAboveGoes) {
-    auto first = sidebarSpace("First"), second = sidebarSpace("Second"), third = sidebarSpace("Third");
+    auto first = storedSpace("First"), second = storedSpace("Second"), third = storedSpace("Third");
     launch({first, second, third});
     auto& row = *dynamic_cast<LiquidSpaceRow*>(sidebar->spaceList().ungrouped().rowOf(third.id));
     expectFollows(
@@ -69,7 +69,7 @@ TEST_F(RowMenuPlaceTest, ASpaceRowsMenuFollowsTheRowWhenARowAboveGoes) {
 
 TEST_F(RowMenuPlaceTest, AGroupRowsMenuFollowsTheRowWhenAGroupAboveFolds) {
     auto clients = sidebarGroup("Clients"), team = sidebarGroup("Team");
-    auto a = sidebarSpace("A"), b = sidebarSpace("B");
+    auto a = storedSpace("A"), b = storedSpace("B");
     a.groupID = clients.id;
     b.groupID = clients.id;
     launch({a, b}, {clients, team});

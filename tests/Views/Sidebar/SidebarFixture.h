@@ -29,12 +29,6 @@
 #include <string>
 #include <vector>
 
-// The sidebar tests' stored space.
-inline Profile sidebarSpace(const std::string& name, const std::string& tint = "#22B8CF",
-                            bool sleeping = false, bool persistent = true) {
-    return storedSpace(name, tint, sleeping, persistent);
-}
-
 inline ProfileGroup sidebarGroup(const std::string& name, const std::string& icon = "folder.fill") {
     return {Uuid::random(), name, icon, true};
 }

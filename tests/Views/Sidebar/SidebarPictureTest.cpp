@@ -21,7 +21,7 @@ protected:
 } // namespace
 
 TEST_F(SidebarPictureTest, InAPictureTheSidebarLooksTheSameAndItsOrbsRedrawAlone) {
-    auto work = sidebarSpace("Work"), other = sidebarSpace("Other", "#F59A29");
+    auto work = storedSpace("Work"), other = storedSpace("Other", "#F59A29");
     launch({work, other});
     pick(work.id);
 

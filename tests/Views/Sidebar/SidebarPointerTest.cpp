@@ -19,8 +19,8 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(XDisplay::waitForWindowManager());
         realPointer = true;
-        work = sidebarSpace("Work");
-        asleep = sidebarSpace("Asleep", "#F59A29", true);
+        work = storedSpace("Work");
+        asleep = storedSpace("Asleep", "#F59A29", true);
         launch({work, asleep});
     }
     LiquidSpaceRow& row(const Uuid& id) {

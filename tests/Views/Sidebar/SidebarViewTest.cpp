@@ -36,7 +36,7 @@ protected:
 
 TEST_F(SidebarViewTest, EachModeShowsItsLookAtTheWidthTheRootGivesIt) {
     auto clients = sidebarGroup("Clients");
-    auto work = sidebarSpace("Work"), client = sidebarSpace("Acme");
+    auto work = storedSpace("Work"), client = storedSpace("Acme");
     client.groupID = clients.id;
     launch({work, client}, {clients});
 
@@ -108,7 +108,7 @@ TEST_F(SidebarViewTest, TheSpacesCountAndTheUngroupedHeadingFollowModeGroupsAndU
                      (c.ungrouped ? " ungrouped" : ""));
         close();
         auto group = sidebarGroup("Team");
-        auto grouped = sidebarSpace("Grouped"), asleep = sidebarSpace("Asleep", "#F59A29", true);
+        auto grouped = storedSpace("Grouped"), asleep = storedSpace("Asleep", "#F59A29", true);
         grouped.groupID = group.id;
         asleep.groupID = group.id;
         std::vector<Profile> spaces = {grouped, asleep};
@@ -117,7 +117,7 @@ TEST_F(SidebarViewTest, TheSpacesCountAndTheUngroupedHeadingFollowModeGroupsAndU
             spaces = {grouped};
         }
         if (c.ungrouped)
-            spaces.push_back(sidebarSpace("Loose"));
+            spaces.push_back(storedSpace("Loose"));
         launch(spaces, c.groups ? std::vector<ProfileGroup>{group} : std::vector<ProfileGroup>{});
         setMode(c.mode);
         EXPECT_EQ(shown(sidebar->spaceList().ungroupedHeading()), c.heading);
@@ -133,8 +133,8 @@ TEST_F(SidebarViewTest, TheSpacesCountAndTheUngroupedHeadingFollowModeGroupsAndU
 }
 
 TEST_F(SidebarViewTest, TheTintIsTheSelectedSpacesAccent) {
-    auto work = sidebarSpace("Work", "#22B8CF"), asleep = sidebarSpace("Asleep", "#F59A29", true),
-         odd = sidebarSpace("Odd", "#12345");
+    auto work = storedSpace("Work", "#22B8CF"), asleep = storedSpace("Asleep", "#F59A29", true),
+         odd = storedSpace("Odd", "#12345");
     launch({work, asleep, odd});
     EXPECT_EQ(sidebar->tint(), Palette::mivoPurple.rgba()) << "no selection";
     EXPECT_EQ(sidebar->statusOrb().color(), Palette::mivoPurple.rgba());
@@ -150,7 +150,7 @@ TEST_F(SidebarViewTest, TheTintIsTheSelectedSpacesAccent) {
 }
 
 TEST_F(SidebarViewTest, TheActionsPresentTheirPanelsAndSheets) {
-    launch({sidebarSpace("Work")});
+    launch({storedSpace("Work")});
     const Presentation presented[] = {Presentation::vault, Presentation::history, Presentation::addProfile};
     for (std::size_t i = 0; i < 3; ++i) {
         ASSERT_TRUE(press(*sidebar->pills()[i]));
@@ -174,7 +174,7 @@ TEST_F(SidebarViewTest, TheActionsPresentTheirPanelsAndSheets) {
 }
 
 TEST_F(SidebarViewTest, TheLightModeButtonTogglesTheStoredFlagAndShowsIt) {
-    launch({sidebarSpace("Work")});
+    launch({storedSpace("Work")});
     struct Look {
         const char* symbol;
         const char* label;
@@ -214,7 +214,7 @@ TEST_F(SidebarViewTest, TheLightModeButtonTogglesTheStoredFlagAndShowsIt) {
 }
 
 TEST_F(SidebarViewTest, TheModeMenuListsTheModesInOrderAndSetsTheWindowsMode) {
-    launch({sidebarSpace("Work")});
+    launch({storedSpace("Work")});
     for (SidebarMode current : SidebarModes::all) {
         setMode(current);
         auto menu = sidebar->modeMenu().menu();
@@ -237,7 +237,7 @@ TEST_F(SidebarViewTest, TheModeMenuListsTheModesInOrderAndSetsTheWindowsMode) {
 
 TEST_F(SidebarViewTest, EachMenuShowsItsItemsWithTheirSymbolsSubmenusAndDeleteInRed) {
     auto clients = sidebarGroup("Clients");
-    auto work = sidebarSpace("Work"), asleep = sidebarSpace("Asleep", "#F59A29", true);
+    auto work = storedSpace("Work"), asleep = storedSpace("Asleep", "#F59A29", true);
     launch({work, asleep}, {clients});
     auto spaceMenu = [&](const Profile& space) -> ContextMenu& {
         auto* row = dynamic_cast<LiquidSpaceRow*>(sidebar->spaceList().ungrouped().rowOf(space.id));
@@ -289,7 +289,7 @@ TEST_F(SidebarViewTest, EachMenuShowsItsItemsWithTheirSymbolsSubmenusAndDeleteIn
 }
 
 TEST_F(SidebarViewTest, IconOnlyControlsAreNamedByTheirTooltipAndTakeTheFocus) {
-    launch({sidebarSpace("Work")});
+    launch({storedSpace("Work")});
     setMode(SidebarMode::compact);
     std::vector<std::pair<Gtk::Widget*, std::string>> controls = {
         {&sidebar->modeMenu(), "Sidebar Mode"},

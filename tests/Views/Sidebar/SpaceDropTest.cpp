@@ -17,7 +17,7 @@ class SpaceDropTest : public SidebarFixture {
 protected:
     void SetUp() override {
         for (const char* name : {"A", "g", "B", "C", "D"})
-            spaces.push_back(sidebarSpace(name));
+            spaces.push_back(storedSpace(name));
         spaces[1].groupID = group.id;
         launch(spaces, {group});
         storedText = nlohmann::json::parse(*home.preferences().data(ProfileManager::storageKey)).dump(2);

@@ -20,7 +20,7 @@ protected:
         ASSERT_TRUE(XDisplay::waitForWindowManager());
         realPointer = true;
         for (const char* name : {"A", "B", "C"})
-            spaces.push_back(sidebarSpace(name));
+            spaces.push_back(storedSpace(name));
         launch(spaces);
     }
     LiquidSpaceRow& row(std::size_t index) {

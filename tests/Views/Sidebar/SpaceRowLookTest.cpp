@@ -10,6 +10,7 @@
 #include "Views/Sidebar/SpaceList.h"
 #include "Views/Sidebar/SpaceRowList.h"
 #include "support/RenderedWidget.h"
+#include "support/WidgetBounds.h"
 
 #include <cmath>
 
@@ -48,7 +49,7 @@ protected:
 } // namespace
 
 TEST_F(SpaceRowLookTest, TheLitAndHoveredBackgroundsGlowFromTheLeadingEdge) {
-    auto lit = sidebarSpace("Work", "#22B8CF"), hovered = sidebarSpace("Home", "#F59A29");
+    auto lit = storedSpace("Work", "#22B8CF"), hovered = storedSpace("Home", "#F59A29");
     launch({lit, hovered});
     pick(lit.id);
     hover(row(hovered.id), true);
@@ -79,14 +80,10 @@ TEST_F(SpaceRowLookTest, TheLitAndHoveredBackgroundsGlowFromTheLeadingEdge) {
 }
 
 TEST_F(SpaceRowLookTest, ALitAvatarAndASelectedDotTakeTheirGlowsSquarePushingTheRowsBelow) {
-    auto first = sidebarSpace("First"), second = sidebarSpace("Second");
+    auto first = storedSpace("First"), second = storedSpace("Second");
     launch({first, second});
     auto& list = sidebar->spaceList().ungrouped();
-    auto topOf = [&](const Uuid& id) {
-        graphene_rect_t bounds;
-        EXPECT_TRUE(gtk_widget_compute_bounds(list.rowOf(id)->gobj(), GTK_WIDGET(list.gobj()), &bounds));
-        return bounds.origin.y;
-    };
+    auto topOf = [&](const Uuid& id) { return boundsIn(*list.rowOf(id), list).origin.y; };
     struct Look {
         SidebarMode mode;
         int unselected, selected; // the avatar's square

@@ -96,7 +96,7 @@ protected:
 
 // A space with two saved tabs, awake.
 Profile spaceWithTabs(const std::string& name) {
-    Profile space = sidebarSpace(name);
+    Profile space = storedSpace(name);
     space.savedTabs = {{Uuid::random(), "https://a.example/", "A"},
                        {Uuid::random(), "https://b.example/", "B"}};
     space.activeTabId = space.savedTabs[1].id;
@@ -105,7 +105,7 @@ Profile spaceWithTabs(const std::string& name) {
 } // namespace
 
 TEST_F(SpaceRowTest, AClickOnAnAwakeRowOpensItThroughTheSwitchAndASleepingOneIgnoresIt) {
-    auto work = sidebarSpace("Work"), asleep = sidebarSpace("Asleep", "#F59A29", true);
+    auto work = storedSpace("Work"), asleep = storedSpace("Asleep", "#F59A29", true);
     launch({work, asleep});
     for (SidebarMode mode : {SidebarMode::expanded, SidebarMode::compact}) {
         SCOPED_TRACE(std::string(SidebarModes::rawValue(mode)));
@@ -126,9 +126,9 @@ TEST_F(SpaceRowTest, AClickOnAnAwakeRowOpensItThroughTheSwitchAndASleepingOneIgn
 }
 
 TEST_F(SpaceRowTest, TheRowShowsItsSpaceAsItIsNow) {
-    auto persistent = sidebarSpace("Keep", "#22B8CF"),
-         incognito = sidebarSpace("Private", "#F59A29", false, false),
-         asleep = sidebarSpace("Nap", "#FF0000", true, true);
+    auto persistent = storedSpace("Keep", "#22B8CF"),
+         incognito = storedSpace("Private", "#F59A29", false, false),
+         asleep = storedSpace("Nap", "#FF0000", true, true);
     launch({persistent, incognito, asleep});
     struct Case {
         Uuid id;
@@ -181,7 +181,7 @@ TEST_F(SpaceRowTest, TheRowShowsItsSpaceAsItIsNow) {
 }
 
 TEST_F(SpaceRowTest, HoverShowsTheBadgeAndOnlyAnAwakeRowLightsUp) {
-    auto work = sidebarSpace("Work"), asleep = sidebarSpace("Asleep", "#F59A29", true);
+    auto work = storedSpace("Work"), asleep = storedSpace("Asleep", "#F59A29", true);
     launch({work, asleep});
     auto& awake = row(work.id);
     auto& nap = row(asleep.id);
@@ -207,7 +207,7 @@ TEST_F(SpaceRowTest, HoverShowsTheBadgeAndOnlyAnAwakeRowLightsUp) {
 }
 
 TEST_F(SpaceRowTest, TheMenuIsBuiltWhenItOpensFromTheGroupsAsTheyAreThen) {
-    auto work = sidebarSpace("Work");
+    auto work = storedSpace("Work");
     launch({work});
     EXPECT_EQ(openMenuItems(row(work.id)),
               (std::vector<std::string>{"Open", "Move to Group", "Move to Group/None", "--", "Sleep", "--",
@@ -226,7 +226,7 @@ TEST_F(SpaceRowTest, TheMenuIsBuiltWhenItOpensFromTheGroupsAsTheyAreThen) {
 
 TEST_F(SpaceRowTest, EachMenuActionChangesTheStoredList) {
     auto clients = sidebarGroup("Clients");
-    auto work = spaceWithTabs("Work"), other = sidebarSpace("Other");
+    auto work = spaceWithTabs("Work"), other = storedSpace("Other");
     launch({work, other}, {clients});
 
     act(row(work.id), "space.move", clients.id.string());
@@ -283,7 +283,7 @@ TEST_F(SpaceRowTest, ARowActsOnTheSpaceAsItIsNowNotAsItWasShown) {
 }
 
 TEST_F(SpaceRowTest, ARenameElsewhereKeepsTheRowWithItsHoverAndOpenMenu) {
-    auto work = sidebarSpace("Work"), other = sidebarSpace("Other");
+    auto work = storedSpace("Work"), other = storedSpace("Other");
     launch({work, other});
     auto* before = &row(work.id);
     hover(*before, true);
@@ -317,7 +317,7 @@ TEST_F(SpaceRowTest, ARenameElsewhereKeepsTheRowWithItsHoverAndOpenMenu) {
 
 TEST_F(SpaceRowTest, ASpaceOfNoExistingGroupIsListedWithTheUngroupedAndKeepsItsGroup) {
     auto clients = sidebarGroup("Clients");
-    auto dangling = sidebarSpace("Dangling"), filed = sidebarSpace("Filed"), loose = sidebarSpace("Loose");
+    auto dangling = storedSpace("Dangling"), filed = storedSpace("Filed"), loose = storedSpace("Loose");
     dangling.groupID = Uuid::random();
     filed.groupID = clients.id;
     struct Case {
@@ -355,7 +355,7 @@ TEST_F(SpaceRowTest, ASpaceOfNoExistingGroupIsListedWithTheUngroupedAndKeepsItsG
 
 TEST_F(SpaceRowTest, AGroupRowListsItsMembersAndFolds) {
     auto clients = sidebarGroup("Clients"), empty = sidebarGroup("Empty", "");
-    auto a = sidebarSpace("A"), b = sidebarSpace("B"), loose = sidebarSpace("Loose");
+    auto a = storedSpace("A"), b = storedSpace("B"), loose = storedSpace("Loose");
     a.groupID = clients.id;
     b.groupID = clients.id;
     launch({a, loose, b}, {clients, empty});

@@ -13,6 +13,7 @@
 #include "support/MainLoop.h"
 #include "support/StoredSpace.h"
 #include "support/TempHome.h"
+#include "support/WidgetBounds.h"
 
 #include <gtest/gtest.h>
 #include <gtkmm/window.h>
@@ -50,16 +51,10 @@ struct RootViewFixture {
         window.set_child(*view);
         window.set_default_size(width, height);
         window.present();
-        runUntil([&] { return window.get_mapped() && view->get_width() > 0; });
+        EXPECT_TRUE(runUntil([&] { return window.get_mapped() && view->get_width() > 0; }));
     }
     // Where the content area starts, in the root view's points: the stack of canvases fills it.
-    double contentAreaStart() {
-        graphene_rect_t bounds;
-        const Gtk::Widget& stack = view->canvasStack();
-        EXPECT_TRUE(gtk_widget_compute_bounds(const_cast<GtkWidget*>(stack.gobj()), GTK_WIDGET(view->gobj()),
-                                              &bounds));
-        return bounds.origin.x;
-    }
+    double contentAreaStart() { return boundsIn(view->canvasStack(), *view).origin.x; }
 
     GtkmmStarted started;
     TempHome home;

@@ -17,7 +17,10 @@
 #include "Views/Sidebar/SpaceList.h"
 #include "Views/Sidebar/SpaceRowList.h"
 #include "support/FakeFrameTime.h"
+#include "support/Frames.h"
 #include "support/SimulatedInput.h"
+#include "support/SpringSwing.h"
+#include "support/WidgetBounds.h"
 #include "support/WidgetTree.h"
 #include "support/XDisplay.h"
 
@@ -36,8 +39,6 @@
 #include <vector>
 
 namespace {
-constexpr double pi = 3.141592653589793;
-
 // One motion: what brings the view to its start, the change, the property it moves, where that
 // starts and ends, and whether the view's motion is still running.
 struct MotionCase {
@@ -58,25 +59,12 @@ class SidebarMotionKeyboardTest : public testing::Test, protected RootViewFixtur
 protected:
     SidebarMotionKeyboardTest() { setenv("GSK_RENDERER", "cairo", 1); }
     void SetUp() override { ASSERT_TRUE(XDisplay::waitForWindowManager()); }
-    void TearDown() override {
-        settings->property_gtk_enable_animations() = false;
-        if (tick)
-            window.remove_tick_callback(tick);
-    }
+    void TearDown() override { settings->property_gtk_enable_animations() = false; }
 
     void launch(const std::vector<Profile>& spaces, const std::vector<ProfileGroup>& groups) {
-        home.preferences().setData(ProfileManager::storageKey, *ProfileCoding::encodeProfiles(spaces));
-        home.preferences().setData(ProfileManager::groupsKey, *ProfileCoding::encodeGroups(groups));
-        profiles = std::make_unique<ProfileManager>(home.preferences(), stores);
-        state = std::make_unique<WindowState>(*profiles, appState, downloads);
-        view = std::make_unique<ContentView>(
-            *profiles, appState, *state, operations,
-            [](const Uuid&, std::shared_ptr<BrowserViewModel>) { return std::make_unique<Gtk::Box>(); });
-        installApplicationStylesheet(window.get_display());
-        window.set_child(*view);
-        window.set_default_size(1000, 700);
-        window.present();
-        ASSERT_TRUE(runUntil([&] { return window.get_mapped() && view->get_width() > 0; }));
+        store(spaces, groups);
+        open([](const Uuid&, std::shared_ptr<BrowserViewModel>) { return std::make_unique<Gtk::Box>(); },
+             1000, 700);
         // The display's real pointer stays out: hover comes through the rows' own controllers.
         if (auto surface = window.get_surface()) {
             cairo_region_t* none = cairo_region_create();
@@ -84,10 +72,6 @@ protected:
             cairo_region_destroy(none);
         }
         ASSERT_TRUE(XDisplay::activate(window));
-        tick = window.add_tick_callback([this](const Glib::RefPtr<Gdk::FrameClock>&) {
-            ++frames;
-            return true;
-        });
     }
 
     SidebarView& sidebar() {
@@ -104,11 +88,7 @@ protected:
                     break;
         return dynamic_cast<LiquidSpaceRow&>(*found);
     }
-    double top(Gtk::Widget& widget, Gtk::Widget& in) {
-        graphene_rect_t bounds;
-        EXPECT_TRUE(gtk_widget_compute_bounds(widget.gobj(), in.gobj(), &bounds));
-        return bounds.origin.y;
-    }
+    double top(Gtk::Widget& widget, Gtk::Widget& in) { return boundsIn(widget, in).origin.y; }
     void pick(const Uuid& id) {
         state->switchTo(id);
         ASSERT_TRUE(runUntil([&] { return state->selectedProfileID() == id; }));
@@ -116,19 +96,15 @@ protected:
     // Lets two whole frames be drawn at the moment of the run, so what moves and what it lays out
     // stand where they are then.
     void frameAt(double seconds) {
-        time.microseconds = start + std::llround(seconds * 1e6);
-        twoFrames();
-    }
-    void twoFrames() {
-        int seen = frames;
-        EXPECT_TRUE(runUntil([&] { return frames >= seen + 2; }));
+        time.moveTo(seconds);
+        EXPECT_TRUE(drawFrames(window, 2));
     }
     // Runs the change with animations off, so it lands at once, and lets the views lay it out.
     void atOnce(const std::function<void()>& change) {
         settings->property_gtk_enable_animations() = false;
         change();
         drainMainLoop();
-        twoFrames();
+        EXPECT_TRUE(drawFrames(window, 2));
         settings->property_gtk_enable_animations() = true;
     }
 
@@ -136,9 +112,6 @@ protected:
 
     FakeFrameTime time;
     Glib::RefPtr<Gtk::Settings> settings = Gtk::Settings::get_default();
-    guint tick = 0;
-    int frames = 0;
-    gint64 start = 0;
 };
 
 void SidebarMotionKeyboardTest::run(const MotionCase& c) {
@@ -148,7 +121,7 @@ void SidebarMotionKeyboardTest::run(const MotionCase& c) {
     settings->property_gtk_enable_animations() = true;
     double from = c.from(), to = c.to();
     ASSERT_NE(to, from) << "the property moves";
-    start = time.microseconds;
+    time.markStart();
     frameAt(0);
     c.change();
     ASSERT_TRUE(c.moving()) << "the change sets a motion off";
@@ -161,14 +134,13 @@ void SidebarMotionKeyboardTest::run(const MotionCase& c) {
     std::vector<double> moments;
     for (int i = 1; i < 12; ++i)
         moments.push_back(span * i / 12);
-    // A spring of damping z < 1 swings past its end most, by exp(-pi z / sqrt(1 - z^2)),
-    // r / (2 sqrt(1 - z^2)) after it set off.
+    // A spring of damping z < 1 swings past its end most where springSwing says.
     std::optional<double> peak;
     double past = 0;
     if (spring && c.motion.dampingFraction < 1 && !c.heldWithinEnds) {
-        double z = c.motion.dampingFraction, root = std::sqrt(1 - z * z);
-        peak = c.motion.seconds / (2 * root);
-        past = std::exp(-pi * z / root);
+        SpringSwing swing = springSwing(c.motion);
+        peak = swing.peak;
+        past = swing.past;
         moments.push_back(*peak);
         std::sort(moments.begin(), moments.end());
     }
@@ -199,7 +171,7 @@ void SidebarMotionKeyboardTest::run(const MotionCase& c) {
     settings->property_gtk_enable_animations() = false;
     c.change();
     EXPECT_FALSE(c.moving()) << "it jumped";
-    twoFrames();
+    EXPECT_TRUE(drawFrames(window, 2));
     EXPECT_NEAR(c.property(), to, 1e-3);
     settings->property_gtk_enable_animations() = true;
 }
@@ -334,7 +306,7 @@ TEST_F(SidebarMotionKeyboardTest, EveryViewRunsWhatItMovesAlongItsCurve) {
     auto* layer = dynamic_cast<PictureLayer*>(sidebar().get_parent());
     ASSERT_TRUE(layer);
     ASSERT_TRUE(layer->lifts());
-    start = time.microseconds;
+    time.markStart();
     frameAt(5);
     int pictures = layer->pictures();
     for (int i = 1; i <= 10; ++i)
