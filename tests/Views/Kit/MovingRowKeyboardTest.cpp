@@ -15,7 +15,6 @@
 #include <gtkmm/settings.h>
 #include <gtkmm/window.h>
 
-
 namespace {
 constexpr Motion glide = Motion::spring(0.25, 0.8);
 
