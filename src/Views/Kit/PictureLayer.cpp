@@ -1,5 +1,6 @@
 #include "Views/Kit/PictureLayer.h"
 
+#include "Views/Kit/FrameTime.h"
 #include "Views/Kit/Later.h"
 #include "Views/Kit/LiftedView.h"
 #include "Views/Kit/Pixels.h"
@@ -62,6 +63,8 @@ PictureLayer::PictureLayer() {
 }
 
 PictureLayer::~PictureLayer() {
+    if (m_restWatch)
+        remove_tick_callback(m_restWatch);
     for (LiftedView* view : m_lifted)
         view->m_layer = nullptr;
 }
@@ -133,6 +136,13 @@ void PictureLayer::snapshot_vfunc(const Glib::RefPtr<Gtk::Snapshot>& snapshot) {
     }
     int scale = std::max(1, get_scale_factor());
     if (!m_picture || scale != m_scale || !sameDrawing(drawn.get(), m_drawn.get())) {
+        if (moving(drawn.get())) {
+            gtk_snapshot_append_node(snapshot->gobj(), drawn.get());
+            m_drawnAsIs = std::move(drawn);
+            awaitRest();
+            drawLifted(snapshot);
+            return;
+        }
         graphene_rect_t area;
         auto image = Pixels::render(drawn.get(), scale, area);
         if (!image) {
@@ -157,7 +167,34 @@ void PictureLayer::snapshot_vfunc(const Glib::RefPtr<Gtk::Snapshot>& snapshot) {
     drawLifted(snapshot);
 }
 
+bool PictureLayer::moving(GskRenderNode* drawn) {
+    gint64 now = FrameTime::now(get_frame_clock());
+    // Drawn again as it was at the last frame: it has not changed since.
+    bool changed = !m_drawnAsIs || !sameDrawing(drawn, m_drawnAsIs.get());
+    bool moving = m_changedOnce && now - m_changedAt < restTime;
+    if (changed) {
+        m_changedAt = now;
+        m_changedOnce = true;
+    }
+    if (!moving)
+        m_drawnAsIs.reset();
+    return moving;
+}
+
+void PictureLayer::awaitRest() {
+    if (m_restWatch)
+        return;
+    m_restWatch = add_tick_callback([this](const Glib::RefPtr<Gdk::FrameClock>& clock) {
+        if (FrameTime::now(clock) - m_changedAt < restTime)
+            return true;
+        m_restWatch = 0;
+        queue_draw();
+        return false;
+    });
+}
+
 void PictureLayer::forget() {
+    m_drawnAsIs.reset();
     m_drawn.reset();
     m_picture.reset();
     m_image.reset();

@@ -18,10 +18,16 @@
 // that rarely changes (shadows, clips, icons, the shown page) costs far more drawn node by node
 // than painted as one picture. The picture is made again only when the child's drawing changed,
 // which the toolkit tells by handing over other nodes: a child not redrawn hands over the very
-// nodes it drew last. The lifted views inside (`LiftedView`) are drawn above the picture, each
-// where it lies. Other renderers draw the child as it is.
+// nodes it drew last. A child whose drawing keeps changing (a page's animation, a spinner, a
+// spring) is drawn as it is until it rests: a picture made at every frame costs more than the
+// frame. The lifted views inside (`LiftedView`) are drawn above the picture, each where it lies.
+// Other renderers draw the child as it is.
 class PictureLayer : public ChildHost, public LiftingLayer {
 public:
+    // A drawing that changes again within this time of its last change is moving; it takes a
+    // picture once it has stayed the same this long. In microseconds of the frame time.
+    static constexpr gint64 restTime = 500'000;
+
     PictureLayer();
     ~PictureLayer() override;
 
@@ -52,6 +58,10 @@ private:
 
     bool opaque(const Gdk::Rectangle& area) const;
     void forget();
+    // Whether the child, drawing `drawn` now, is moving: drawn as it is, not from a picture.
+    bool moving(GskRenderNode* drawn);
+    // Asks for a drawing once the child has rested, so that it gets its picture.
+    void awaitRest();
 
     // The child's nodes the picture was made from, the picture's own node and the scale it was
     // made at.
@@ -62,6 +72,12 @@ private:
     int m_left = 0, m_top = 0;
     int m_scale = 0;
     int m_pictures = 0;
+    // The child's nodes last drawn as they are (none while drawn from the picture), and the frame
+    // time its drawing last changed.
+    Node m_drawnAsIs;
+    gint64 m_changedAt = 0;
+    bool m_changedOnce = false;
+    guint m_restWatch = 0;
     // The area last asked about and the answer for the picture it was asked of.
     Gdk::Rectangle m_askedArea{0, 0, 0, 0};
     bool m_askedOpaque = false;

@@ -2,6 +2,7 @@
 #include "Views/Kit/LiftedView.h"
 #include "Views/Kit/Surface.h"
 
+#include "support/FakeFrameTime.h"
 #include "support/Gtkmm.h"
 #include "support/MainLoop.h"
 #include "support/RenderedWidget.h"
@@ -92,6 +93,8 @@ protected:
     }
 
     GtkmmStarted started;
+    // The layer tells a moving child from one at rest by the frame time: the tests move it on.
+    FakeFrameTime time;
     Gtk::Window window;
     Gtk::Box row, layerFrame, directFrame;
     Gtk::Label layeredLabel{"Layered"}, directLabel{"Layered"};
@@ -116,6 +119,7 @@ TEST_F(PictureLayerFixture, TheLayerKeepsItsPictureUntilTheChildDrawsAnew) {
     EXPECT_EQ(layer.pictures(), made);
 
     // The child's new look makes a new picture, and it shows.
+    time.advance(1);
     layered.setFills({Gdk::RGBA(0.9, 0.1, 0.1, 1)});
     direct.setFills({Gdk::RGBA(0.9, 0.1, 0.1, 1)});
     drainMainLoop();
@@ -126,10 +130,35 @@ TEST_F(PictureLayerFixture, TheLayerKeepsItsPictureUntilTheChildDrawsAnew) {
 
     // So does a new size.
     made = layer.pictures();
+    time.advance(1);
     layered.set_size_request(120, 90);
     ASSERT_TRUE(runUntil([&] { return layered.get_width() == 120; }));
     RenderedWidget resized(layerFrame);
     EXPECT_GT(layer.pictures(), made);
+}
+
+TEST_F(PictureLayerFixture, AChildThatKeepsChangingIsDrawnAsItIsUntilItRests) {
+    RenderedWidget first(layerFrame);
+    time.advance(1);
+    int made = layer.pictures();
+    for (float red : {0.9f, 0.2f, 0.6f, 0.4f}) {
+        layered.setFills({Gdk::RGBA(red, 0.1, 0.1, 1)});
+        direct.setFills({Gdk::RGBA(red, 0.1, 0.1, 1)});
+        drainMainLoop();
+        RenderedWidget moved(layerFrame), expected(directFrame);
+        EXPECT_LE(largestDifference(moved, expected), 2) << red;
+        // A frame later, as an animation steps.
+        time.advance(0.016);
+    }
+    // The first change, after a rest, took a picture; those that followed it closely took none.
+    EXPECT_EQ(layer.pictures(), made + 1);
+
+    // At rest it takes one of its last look.
+    time.advance(static_cast<double>(PictureLayer::restTime) / 1e6);
+    ASSERT_TRUE(runUntil([&] { return layer.pictures() == made + 2; }));
+    RenderedWidget rested(layerFrame), expected(directFrame);
+    EXPECT_LE(largestDifference(rested, expected), 2);
+    EXPECT_NEAR(rested.at(55, 50).red, 102, 3) << "the last colour, beside the text";
 }
 
 TEST_F(PictureLayerFixture, TellsWhereThePictureIsOpaque) {
@@ -140,6 +169,7 @@ TEST_F(PictureLayerFixture, TellsWhereThePictureIsOpaque) {
 
     int told = 0;
     layer.coverChanged.connect([&] { ++told; });
+    time.advance(1);
     layered.setFills({Gdk::RGBA(0.9, 0.1, 0.1, 1)});
     drainMainLoop();
     RenderedWidget opaque(layerFrame);
