@@ -64,10 +64,16 @@ protected:
         window->remove_tick_callback(id);
         drainMainLoop();
     }
-    // Lets every motion run to its end.
+    // Lets every motion run to its end. The picture layer takes its picture of a drawing once it
+    // has stayed the same for its rest time, and counts a change as the start of a motion only
+    // that long after the last one (the pages' own drawing may have come meanwhile).
     void rest() {
+        const double layerRest = static_cast<double>(PictureLayer::restTime) / 1e6;
         time.advance(10);
         drawFrames();
+        time.advance(layerRest);
+        drawFrames();
+        time.advance(layerRest);
     }
 
     TabPill& pill(std::size_t index) {
