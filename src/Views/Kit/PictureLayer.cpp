@@ -63,8 +63,6 @@ PictureLayer::PictureLayer() {
 }
 
 PictureLayer::~PictureLayer() {
-    if (m_restWatch)
-        remove_tick_callback(m_restWatch);
     for (LiftedView* view : m_lifted)
         view->m_layer = nullptr;
 }
@@ -171,23 +169,20 @@ bool PictureLayer::moving(GskRenderNode* drawn) {
     gint64 now = FrameTime::now(get_frame_clock());
     // Drawn again as it was at the last frame: it has not changed since.
     bool changed = !m_drawnAsIs || !sameDrawing(drawn, m_drawnAsIs.get());
-    bool moving = m_changedOnce && now - m_changedAt < restTime;
-    if (changed) {
+    bool moving = m_changedAt && now - *m_changedAt < restTime;
+    if (changed)
         m_changedAt = now;
-        m_changedOnce = true;
-    }
     if (!moving)
         m_drawnAsIs.reset();
     return moving;
 }
 
 void PictureLayer::awaitRest() {
-    if (m_restWatch)
+    if (m_restWatch.running())
         return;
-    m_restWatch = add_tick_callback([this](const Glib::RefPtr<Gdk::FrameClock>& clock) {
-        if (FrameTime::now(clock) - m_changedAt < restTime)
+    m_restWatch.start([this](const Glib::RefPtr<Gdk::FrameClock>& clock) {
+        if (FrameTime::now(clock) - m_changedAt.value_or(0) < restTime)
             return true;
-        m_restWatch = 0;
         queue_draw();
         return false;
     });

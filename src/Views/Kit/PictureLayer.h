@@ -3,6 +3,7 @@
 #include "Platform/GOwned.h"
 #include "Views/Kit/ChildHost.h"
 #include "Views/Kit/LiftedView.h"
+#include "Views/Kit/TickCallback.h"
 
 #include <cairomm/surface.h>
 #include <gdkmm/rectangle.h>
@@ -10,6 +11,7 @@
 #include <gtkmm/snapshot.h>
 #include <sigc++/signal.h>
 
+#include <optional>
 #include <vector>
 
 // A bin that draws its child from one picture where the toolkit's processor renderer draws the
@@ -72,12 +74,11 @@ private:
     int m_left = 0, m_top = 0;
     int m_scale = 0;
     int m_pictures = 0;
-    // The child's nodes last drawn as they are (none while drawn from the picture), and the frame
-    // time its drawing last changed.
+    // The child's nodes last drawn as they are (none while drawn from the picture), the frame
+    // time its drawing last changed (none before its first drawing) and the wait for its rest.
     Node m_drawnAsIs;
-    gint64 m_changedAt = 0;
-    bool m_changedOnce = false;
-    guint m_restWatch = 0;
+    std::optional<gint64> m_changedAt;
+    TickCallback m_restWatch{*this};
     // The area last asked about and the answer for the picture it was asked of.
     Gdk::Rectangle m_askedArea{0, 0, 0, 0};
     bool m_askedOpaque = false;
